@@ -1,0 +1,44 @@
+#pragma once
+// One element of a template file: its tag, its attributes in document order
+// (values already decoded to text) and its children. Unknown elements and
+// attributes are kept as they are so that a template survives a round trip.
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace tlp::report {
+
+struct FrAttr
+{
+    QString name;
+    QString value;
+};
+
+class FrNode
+{
+public:
+    QString tag;                  // e.g. "TfrxMemoView"
+    QList<FrAttr> attrs;          // document order
+    std::vector<std::unique_ptr<FrNode>> children;
+    FrNode* parent = nullptr;
+
+    bool has(QStringView name) const;
+    QString attr(QStringView name, const QString& defaultValue = {}) const;
+    // Numbers accept a decimal comma or point.
+    double number(QStringView name, double defaultValue = 0) const;
+    int integer(QStringView name, int defaultValue = 0) const;
+    // True/true/1 and False/false/0.
+    bool boolean(QStringView name, bool defaultValue) const;
+    void setAttr(const QString& name, const QString& value);
+    void removeAttr(QStringView name);
+
+    QString name() const { return attr(u"Name"); }
+    FrNode* addChild(const QString& tag);
+    const FrNode* child(QStringView tag) const;      // first child with that tag
+    QList<const FrNode*> childrenByTag(QStringView tag) const;
+    const FrNode* findByName(QStringView name) const; // depth-first, this node included
+};
+
+} // namespace tlp::report

@@ -1,0 +1,25 @@
+#pragma once
+// Draws prepared pages with QPainter. The one renderer behind preview,
+// printing, PDF and PNG output.
+
+#include "report/Prepared.h"
+
+class QPainter;
+
+namespace tlp::report {
+
+struct RenderOptions
+{
+    bool printing = false;   // objects with Printable=False are left out
+};
+
+// The painter's logical unit must be one millimetre, origin the paper's
+// top-left corner (use setupPainterForPage()).
+void renderPage(QPainter& painter, const PreparedPage& page, const RenderOptions& options = {});
+void renderItem(QPainter& painter, const PreparedItem& item, const RenderOptions& options = {});
+
+// Scales and translates the painter so that one unit is one millimetre of
+// a paper whose device resolution is dpi.
+void setupPainterForPage(QPainter& painter, double dpiX, double dpiY);
+
+} // namespace tlp::report
