@@ -71,4 +71,18 @@ public:
 MessageService& messages();
 void setMessageService(MessageService* service);
 
+// Installs a service for the lifetime of the guard and puts the previous one
+// back afterwards (also when an exception leaves the scope).
+class MessageServiceGuard
+{
+public:
+    explicit MessageServiceGuard(MessageService& service);
+    ~MessageServiceGuard();
+    MessageServiceGuard(const MessageServiceGuard&) = delete;
+    MessageServiceGuard& operator=(const MessageServiceGuard&) = delete;
+
+private:
+    MessageService* m_previous;
+};
+
 } // namespace tlp

@@ -24,10 +24,13 @@ public:
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
     QStringList sectionKeys(const QString& section) const;
     bool sectionExists(const QString& section) const;
+    QStringList sectionNames() const;
 
     // Creates the file or section when missing; keeps every other byte.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
+    // Why the last write (or a read of an unreadable file) failed; empty after success.
+    QString lastError() const { return m_error; }
 
     // Folder that stands for the Windows folder (where bare INI names live).
     static QString windowsFolder();
@@ -37,6 +40,7 @@ public:
 
 private:
     QString m_path;
+    mutable QString m_error;
 };
 
 } // namespace tlp

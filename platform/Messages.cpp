@@ -1,0 +1,54 @@
+#include "platform/Messages.h"
+
+#include "platform/QtMessageService.h"
+
+namespace tlp {
+
+namespace {
+
+MessageService*& current()
+{
+    static MessageService* service = nullptr;
+    return service;
+}
+
+} // namespace
+
+QString taskDialogTitle(TaskDlgIcon icon)
+{
+    switch (icon) {
+    case TaskDlgIcon::Error:
+        return QStringLiteral("Fehler");
+    case TaskDlgIcon::Warning:
+        return QStringLiteral("Warnung");
+    case TaskDlgIcon::Information:
+        return QStringLiteral("Information");
+    default:
+        return QStringLiteral("Auswahl");
+    }
+}
+
+MessageService& messages()
+{
+    if (MessageService* s = current())
+        return *s;
+    static QtMessageService fallback;
+    return fallback;
+}
+
+void setMessageService(MessageService* service)
+{
+    current() = service;
+}
+
+MessageServiceGuard::MessageServiceGuard(MessageService& service) : m_previous(current())
+{
+    current() = &service;
+}
+
+MessageServiceGuard::~MessageServiceGuard()
+{
+    current() = m_previous;
+}
+
+} // namespace tlp
