@@ -8,9 +8,16 @@ class QPainter;
 
 namespace tlp::report {
 
+namespace render {
+class RenderCache;
+}
+
 struct RenderOptions
 {
     bool printing = false;   // objects with Printable=False are left out
+    // Keeps encoded bar codes, decoded pictures and fonts between pages of one
+    // output run; must not outlive the prepared report. Null: a cache per call.
+    render::RenderCache* cache = nullptr;
 };
 
 // The painter's logical unit must be one millimetre, origin the paper's

@@ -1,0 +1,327 @@
+#include "report/render/BarcodeRenderer.h"
+
+#include "report/render/Style.h"
+#include "report/render/TextRenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <zint.h>
+
+namespace tlp::report::render {
+
+namespace {
+
+struct SymbolDeleter
+{
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+
+bool isAscii(const QByteArray& b)
+{
+    for (char c : b)
+        if (quint8(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QString requestKey(const BarcodeRequest& r)
+{
+    return QString::number(r.symbology) + u'|' + QString::number(r.option1) + u'|' + QString::number(r.option2)
+           + u'|' + QString::number(r.quietZone) + u'|' + QString::number(int(r.gs1)) + u'|' + r.data;
+}
+
+BarcodeSymbol encode(const BarcodeRequest& r)
+{
+    BarcodeSymbol out;
+    std::unique_ptr<zint_symbol, SymbolDeleter> s(ZBarcode_Create());
+    if (!s) {
+        out.error = QStringLiteral("Strichcode-Bibliothek nicht verfügbar");
+        return out;
+    }
+    s->symbology = r.symbology;
+    s->input_mode = UNICODE_MODE;
+    s->show_hrt = 0;
+    s->scale = 0.5f;   // one vector unit = one module
+    if (r.option1 >= 0)
+        s->option_1 = r.option1;
+    s->option_2 = r.option2;
+    const bool twoD = r.symbology == BARCODE_QRCODE || r.symbology == BARCODE_DATAMATRIX
+                      || r.symbology == BARCODE_PDF417 || r.symbology == BARCODE_AZTEC;
+    if (!twoD)
+        s->height = 50.0f;
+    if (r.quietZone > 0) {
+        s->whitespace_width = r.quietZone;
+        s->whitespace_height = r.quietZone;
+    }
+    QString data = r.data;
+    if (r.gs1) {
+        s->input_mode = GS1_MODE | (data.startsWith(u'(') ? GS1PARENS_MODE : 0);
+    }
+    if (r.symbology == BARCODE_CODABAR && !data.isEmpty()) {
+        // Start and stop characters are part of the data; add them when missing.
+        const QString ends = QStringLiteral("ABCDabcd");
+        if (!ends.contains(data.front()))
+            data.prepend(u'A');
+        if (data.size() < 2 || !ends.contains(data.back()))
+            data.append(u'B');
+    }
+    const QByteArray utf8 = data.toUtf8();
+    if (twoD && !isAscii(utf8) && r.symbology != BARCODE_PDF417)
+        s->eci = 26;   // declare UTF-8 so that readers do not guess the code page
+    if (utf8.isEmpty()) {
+        out.error = QStringLiteral("Keine Daten für den Strichcode");
+        return out;
+    }
+    int ret = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
+    if (ret >= ZINT_ERROR) {
+        out.error = QString::fromUtf8(s->errtxt);
+        return out;
+    }
+    ret = ZBarcode_Buffer_Vector(s.get(), 0);
+    if (ret >= ZINT_ERROR || !s->vector) {
+        out.error = QString::fromUtf8(s->errtxt);
+        return out;
+    }
+    out.size = QSizeF(s->vector->width, s->vector->height);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const zint_vector_rect* rect = s->vector->rectangles; rect; rect = rect->next)
+        if (rect->colour == -1 || rect->colour == 7)
+            path.addRect(QRectF(rect->x, rect->y, rect->width, rect->height));
+    for (const zint_vector_circle* c = s->vector->circles; c; c = c->next)
+        if (c->colour == 0)
+            path.addEllipse(QPointF(c->x, c->y), c->diameter / 2, c->diameter / 2);
+    for (const zint_vector_hexagon* h = s->vector->hexagons; h; h = h->next)
+        path.addEllipse(QPointF(h->x, h->y), h->diameter / 2, h->diameter / 2);
+    out.path = path;
+    out.humanText = QString::fromUtf8(reinterpret_cast<const char*>(s->text));
+    if (out.humanText.isEmpty())
+        out.humanText = r.data;
+    return out;
+}
+
+QString itemData(const PreparedItem& item)
+{
+    if (!item.text.isEmpty())
+        return item.text;
+    if (item.object && item.object->has(u"HexData")) {
+        // Text stored as UTF-16LE hex.
+        const QByteArray raw = QByteArray::fromHex(item.object->attr(u"HexData").toLatin1());
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(raw.constData()), raw.size() / 2);
+    }
+    return item.attr(u"Text");
+}
+
+// Puts the painter into a local frame where the (possibly rotated) box is
+// (0, 0, *w, *h).
+void enterBox(QPainter& painter, const QRectF& r, int rotation, double* w, double* h)
+{
+    const int rot = ((rotation % 360) + 360) % 360;
+    const bool sideways = rot == 90 || rot == 270;
+    *w = sideways ? r.height() : r.width();
+    *h = sideways ? r.width() : r.height();
+    if (rot == 90) {
+        painter.translate(r.bottomLeft());
+        painter.rotate(-90);
+    } else if (rot == 180) {
+        painter.translate(r.bottomRight());
+        painter.rotate(180);
+    } else if (rot == 270) {
+        painter.translate(r.topRight());
+        painter.rotate(90);
+    } else {
+        painter.translate(r.topLeft());
+    }
+}
+
+QColor barColor(const PreparedItem& item)
+{
+    const QColor c = parseColor(item.attr(u"ColorBar", QStringLiteral("0")), usesArgbColors(item.object));
+    return c.isValid() ? c : QColor(Qt::black);
+}
+
+} // namespace
+
+bool linearBarcodeRequest(const QString& barType, bool check, BarcodeRequest* r)
+{
+    struct Entry
+    {
+        const char16_t* name;
+        int symbology;
+        bool checkOption;   // CalcCheckSum adds an optional check digit
+    };
+    static const Entry table[] = {
+        {u"bcCode_2_5_interleaved", BARCODE_C25INTER, true},
+        {u"bcCode_2_5_industrial", BARCODE_C25IND, true},
+        {u"bcCode_2_5_matrix", BARCODE_C25STANDARD, true},
+        {u"bcCode39", BARCODE_CODE39, true},
+        {u"bcCode39Extended", BARCODE_EXCODE39, true},
+        {u"bcCode128", BARCODE_CODE128, false},
+        {u"bcCode128A", BARCODE_CODE128, false},
+        {u"bcCode128B", BARCODE_CODE128B, false},
+        {u"bcCode128C", BARCODE_CODE128, false},
+        {u"bcCode93", BARCODE_CODE93, false},
+        {u"bcCode93Extended", BARCODE_CODE93, false},
+        {u"bcCodeMSI", BARCODE_MSI_PLESSEY, true},
+        {u"bcCodePostNet", BARCODE_POSTNET, false},
+        {u"bcCodeCodabar", BARCODE_CODABAR, true},
+        {u"bcCodeEAN8", BARCODE_EANX, false},
+        {u"bcCodeEAN13", BARCODE_EANX, false},
+        {u"bcCodeUPC_A", BARCODE_UPCA, false},
+        {u"bcCodeUPC_E0", BARCODE_UPCE, false},
+        {u"bcCodeUPC_E1", BARCODE_UPCE, false},
+        {u"bcCodeUPC_Supp2", BARCODE_EANX, false},
+        {u"bcCodeUPC_Supp5", BARCODE_EANX, false},
+        {u"bcCodeEAN128", BARCODE_GS1_128, false},
+        {u"bcCodeEAN128A", BARCODE_GS1_128, false},
+        {u"bcCodeEAN128B", BARCODE_GS1_128, false},
+        {u"bcCodeEAN128C", BARCODE_GS1_128, false},
+    };
+    for (const Entry& e : table) {
+        if (QStringView(e.name).compare(barType, Qt::CaseInsensitive) == 0) {
+            r->symbology = e.symbology;
+            r->option2 = e.checkOption && check ? 1 : 0;
+            r->gs1 = e.symbology == BARCODE_GS1_128;
+            return true;
+        }
+    }
+    return false;
+}
+
+const BarcodeSymbol& encodeBarcode(const BarcodeRequest& request, RenderCache& cache)
+{
+    const QString key = requestKey(request);
+    if (const BarcodeSymbol* s = cache.symbol(key))
+        return *s;
+    return cache.storeSymbol(key, encode(request));
+}
+
+void drawErrorBox(QPainter& painter, const QRectF& r, const QString& message, RenderCache& cache)
+{
+    painter.save();
+    QPen pen(Qt::red, 0.3);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r);
+    painter.drawLine(r.topLeft(), r.bottomRight());
+    painter.drawLine(r.bottomLeft(), r.topRight());
+    painter.restore();
+    TextBlock block;
+    block.text = message;
+    block.font.family = QStringLiteral("Arial");
+    block.font.emMm = qBound(1.0, r.height() / 5, 2.5);
+    block.font.color = Qt::red;
+    block.hAlign = Qt::AlignHCenter;
+    block.vAlign = Qt::AlignVCenter;
+    block.gapXMm = 0.5;
+    drawTextBlock(painter, r, block, cache);
+}
+
+void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache)
+{
+    const QRectF r = item.rect.normalized();
+    drawFill(painter, r, fillColor(item));
+    const QString name = item.attr(u"Name");
+    BarcodeRequest request;
+    const QString barType = item.attr(u"BarType", QStringLiteral("bcCode39"));
+    if (!linearBarcodeRequest(barType, item.boolean(u"CalcCheckSum", false), &request)) {
+        const QString msg = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+        cache.note(QStringLiteral("%1: %2").arg(name, msg));
+        drawErrorBox(painter, r, msg, cache);
+        return;
+    }
+    request.data = itemData(item);
+    const BarcodeSymbol& symbol = encodeBarcode(request, cache);
+    if (!symbol.error.isEmpty()) {
+        cache.note(QStringLiteral("%1 (%2): %3").arg(name, request.data, symbol.error));
+        drawErrorBox(painter, r, symbol.error, cache);
+        return;
+    }
+
+    painter.save();
+    double w = 0, h = 0;
+    enterBox(painter, r, int(item.number(u"Rotation", 0)), &w, &h);
+    // One module is Zoom pixels wide; a symbol wider than its box is narrowed to fit.
+    double moduleMm = qMax(0.01, item.number(u"Zoom", 1)) * kMmPerPx;
+    if (symbol.size.width() * moduleMm > w && symbol.size.width() > 0)
+        moduleMm = w / symbol.size.width();
+    const double symW = symbol.size.width() * moduleMm;
+    double x0 = 0;
+    const QString hAlign = item.attr(u"HAlign");
+    if (hAlign == u"haCenter")
+        x0 = (w - symW) / 2;
+    else if (hAlign == u"haRight")
+        x0 = w - symW;
+
+    const bool showText = item.boolean(u"ShowText", true);
+    const FontSpec font = fontSpec(item);
+    double textH = showText ? font.emMm * 1.2 : 0;
+    if (textH > h / 2)
+        textH = 0;
+    const double barsH = h - textH;
+    if (symbol.size.height() > 0 && barsH > 0) {
+        painter.save();
+        painter.translate(x0, 0);
+        painter.scale(moduleMm, barsH / symbol.size.height());
+        painter.fillPath(symbol.path, barColor(item));
+        painter.restore();
+    }
+    if (textH > 0) {
+        TextBlock block;
+        block.text = symbol.humanText;
+        block.font = font;
+        block.hAlign = Qt::AlignHCenter;
+        block.vAlign = Qt::AlignTop;
+        block.wordWrap = false;
+        block.clip = false;
+        drawTextBlock(painter, QRectF(x0, barsH, symW, textH), block, cache);
+    }
+    painter.restore();
+    drawFrame(painter, r, frameSpec(item));
+}
+
+void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cache)
+{
+    const QRectF r = item.rect.normalized();
+    drawFill(painter, r, fillColor(item));
+    const QString name = item.attr(u"Name");
+    const QString barType = item.attr(u"BarType", QStringLiteral("bcCodeQR"));
+    BarcodeRequest request;
+    if (barType.contains(QStringLiteral("QR"), Qt::CaseInsensitive)) {
+        request.symbology = BARCODE_QRCODE;
+        const QString level = item.attr(u"BarProperties.ErrorLevels", QStringLiteral("ecL"));
+        request.option1 = level == u"ecH" ? 4 : level == u"ecQ" ? 3 : level == u"ecM" ? 2 : 1;
+    } else if (barType.contains(QStringLiteral("DataMatrix"), Qt::CaseInsensitive)) {
+        request.symbology = BARCODE_DATAMATRIX;
+    } else if (barType.contains(QStringLiteral("PDF417"), Qt::CaseInsensitive)) {
+        request.symbology = BARCODE_PDF417;
+    } else if (barType.contains(QStringLiteral("Aztec"), Qt::CaseInsensitive)) {
+        request.symbology = BARCODE_AZTEC;
+    } else {
+        const QString msg = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+        cache.note(QStringLiteral("%1: %2").arg(name, msg));
+        drawErrorBox(painter, r, msg, cache);
+        return;
+    }
+    request.quietZone = int(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
+    request.data = itemData(item);
+    const BarcodeSymbol& symbol = encodeBarcode(request, cache);
+    if (!symbol.error.isEmpty()) {
+        cache.note(QStringLiteral("%1: %2").arg(name, symbol.error));
+        drawErrorBox(painter, r, symbol.error, cache);
+        return;
+    }
+    if (symbol.size.width() > 0 && symbol.size.height() > 0) {
+        painter.save();
+        double w = 0, h = 0;
+        enterBox(painter, r, int(item.number(u"Rotation", 0)), &w, &h);
+        const double scale = qMin(w / symbol.size.width(), h / symbol.size.height());
+        painter.translate((w - symbol.size.width() * scale) / 2, (h - symbol.size.height() * scale) / 2);
+        painter.scale(scale, scale);
+        painter.fillPath(symbol.path, barColor(item));
+        painter.restore();
+    }
+    drawFrame(painter, r, frameSpec(item));
+}
+
+} // namespace tlp::report::render

@@ -1,0 +1,77 @@
+#include "report/render/RenderCache.h"
+
+namespace tlp::report::render {
+
+namespace {
+// Symbols of distinct data (one per label) are not worth keeping forever.
+constexpr int kMaxSymbols = 4096;
+constexpr int kMaxBlobPictures = 256;
+} // namespace
+
+QFont RenderCache::font(const QString& family, int pixelSize, int style)
+{
+    const QString key = family + u'|' + QString::number(pixelSize) + u'|' + QString::number(style);
+    auto it = m_fonts.constFind(key);
+    if (it != m_fonts.constEnd())
+        return it.value();
+    QFont f(family);
+    f.setPixelSize(qMax(1, pixelSize));
+    f.setBold(style & 1);
+    f.setItalic(style & 2);
+    f.setUnderline(style & 4);
+    f.setStrikeOut(style & 8);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    m_fonts.insert(key, f);
+    return f;
+}
+
+const BarcodeSymbol* RenderCache::symbol(const QString& key) const
+{
+    auto it = m_symbols.constFind(key);
+    return it == m_symbols.constEnd() ? nullptr : &it.value();
+}
+
+const BarcodeSymbol& RenderCache::storeSymbol(const QString& key, BarcodeSymbol symbol)
+{
+    if (m_symbols.size() >= kMaxSymbols)
+        m_symbols.clear();
+    return *m_symbols.insert(key, std::move(symbol));
+}
+
+bool RenderCache::picture(const void* key, QImage* image) const
+{
+    auto it = m_pictures.constFind(key);
+    if (it == m_pictures.constEnd())
+        return false;
+    *image = it.value();
+    return true;
+}
+
+void RenderCache::storePicture(const void* key, const QImage& image)
+{
+    m_pictures.insert(key, image);
+}
+
+bool RenderCache::blobPicture(const QByteArray& bytes, QImage* image) const
+{
+    auto it = m_blobPictures.constFind(bytes);
+    if (it == m_blobPictures.constEnd())
+        return false;
+    *image = it.value();
+    return true;
+}
+
+void RenderCache::storeBlobPicture(const QByteArray& bytes, const QImage& image)
+{
+    if (m_blobPictures.size() >= kMaxBlobPictures)
+        m_blobPictures.clear();
+    m_blobPictures.insert(bytes, image);
+}
+
+void RenderCache::note(const QString& text)
+{
+    if (!m_notes.contains(text))
+        m_notes.append(text);
+}
+
+} // namespace tlp::report::render

@@ -1,0 +1,58 @@
+#pragma once
+// What the renderer keeps between items and pages of one output run: encoded
+// bar-code symbols, decoded pictures and fonts. A cache must not outlive the
+// prepared report whose objects it was used with.
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tlp::report {
+
+class FrNode;
+
+namespace render {
+
+// A bar code encoded once, in module units (one module = 1.0).
+struct BarcodeSymbol
+{
+    QPainterPath path;      // dark modules
+    QSizeF size;            // whole symbol without human-readable text
+    QString humanText;      // text to print below a linear code (check digits included)
+    QString error;          // empty when encoded
+};
+
+class RenderCache
+{
+public:
+    QFont font(const QString& family, int pixelSize, int style);
+
+    const BarcodeSymbol* symbol(const QString& key) const;
+    const BarcodeSymbol& storeSymbol(const QString& key, BarcodeSymbol symbol);
+
+    // Pictures decoded from a template object (keyed by the object) or from
+    // data bytes (keyed by their content).
+    bool picture(const void* key, QImage* image) const;
+    void storePicture(const void* key, const QImage& image);
+    bool blobPicture(const QByteArray& bytes, QImage* image) const;
+    void storeBlobPicture(const QByteArray& bytes, const QImage& image);
+
+    // Problems met while drawing, each reported once.
+    void note(const QString& text);
+    QStringList notes() const { return m_notes; }
+
+private:
+    QHash<QString, QFont> m_fonts;
+    QHash<QString, BarcodeSymbol> m_symbols;
+    QHash<const void*, QImage> m_pictures;
+    QHash<QByteArray, QImage> m_blobPictures;
+    QStringList m_notes;
+};
+
+} // namespace render
+} // namespace tlp::report

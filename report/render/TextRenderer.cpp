@@ -1,0 +1,333 @@
+#include "report/render/TextRenderer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextCharFormat>
+#include <cmath>
+#include <memory>
+
+namespace tlp::report::render {
+
+namespace {
+
+// Text is laid out in hundredths of a millimetre: fonts take whole pixel
+// sizes only, so a finer unit keeps sizes exact.
+constexpr int kUnitsPerMm = 100;
+
+Qt::Alignment hAlignOf(const QString& v)
+{
+    if (v == u"haRight")
+        return Qt::AlignRight;
+    if (v == u"haCenter")
+        return Qt::AlignHCenter;
+    if (v == u"haBlock")
+        return Qt::AlignJustify;
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment vAlignOf(const QString& v)
+{
+    if (v == u"vaCenter")
+        return Qt::AlignVCenter;
+    if (v == u"vaBottom")
+        return Qt::AlignBottom;
+    return Qt::AlignTop;
+}
+
+QString decodeEntity(const QString& name)
+{
+    if (name == u"lt")
+        return QStringLiteral("<");
+    if (name == u"gt")
+        return QStringLiteral(">");
+    if (name == u"amp")
+        return QStringLiteral("&");
+    if (name == u"quot")
+        return QStringLiteral("\"");
+    if (name == u"apos")
+        return QStringLiteral("'");
+    if (name == u"nbsp")
+        return QString(QChar(0xA0));
+    if (name.startsWith(u'#')) {
+        bool ok = false;
+        const uint code = name.startsWith(u"#x") || name.startsWith(u"#X") ? name.mid(2).toUInt(&ok, 16)
+                                                                           : name.mid(1).toUInt(&ok);
+        if (ok && code > 0 && code <= 0x10FFFF)
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+    }
+    return {};
+}
+
+QColor htmlColor(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    if (v.startsWith(u"cl", Qt::CaseInsensitive) || v.front().isDigit() || v.startsWith(u'$'))
+        return parseColor(v);
+    return QColor(v);   // #rrggbb and colour names
+}
+
+} // namespace
+
+void parseHtmlTags(const QString& html, QString* plain, QList<QTextLayout::FormatRange>* formats)
+{
+    plain->clear();
+    formats->clear();
+    struct State
+    {
+        int bold = 0, italic = 0, underline = 0, strike = 0;
+        QList<QColor> colors;
+    } st;
+    int runStart = 0;
+    auto flush = [&] {
+        if (plain->size() > runStart && (st.bold || st.italic || st.underline || st.strike || !st.colors.isEmpty())) {
+            QTextCharFormat f;
+            if (st.bold)
+                f.setFontWeight(QFont::Bold);
+            if (st.italic)
+                f.setFontItalic(true);
+            if (st.underline)
+                f.setFontUnderline(true);
+            if (st.strike)
+                f.setFontStrikeOut(true);
+            if (!st.colors.isEmpty() && st.colors.last().isValid())
+                f.setForeground(st.colors.last());
+            formats->append({int(runStart), int(plain->size() - runStart), f});
+        }
+        runStart = int(plain->size());
+    };
+    const int n = int(html.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = html.at(i);
+        if (c == u'&') {
+            const int semi = int(html.indexOf(u';', i + 1));
+            if (semi > i && semi - i <= 10) {
+                const QString decoded = decodeEntity(html.mid(i + 1, semi - i - 1));
+                if (!decoded.isEmpty()) {
+                    plain->append(decoded);
+                    i = semi;
+                    continue;
+                }
+            }
+            plain->append(c);
+            continue;
+        }
+        if (c != u'<') {
+            plain->append(c);
+            continue;
+        }
+        const int close = int(html.indexOf(u'>', i + 1));
+        if (close < 0) {
+            plain->append(c);
+            continue;
+        }
+        const QString tag = html.mid(i + 1, close - i - 1).trimmed();
+        const bool end = tag.startsWith(u'/');
+        const QString name = (end ? tag.mid(1) : tag).section(u' ', 0, 0).toLower();
+        int delta = end ? -1 : 1;
+        bool known = true;
+        if (name == u"b" || name == u"strong" || name == u"i" || name == u"em" || name == u"u" || name == u"s"
+            || name == u"strike" || name == u"font") {
+            flush();
+            int* counter = name == u"b" || name == u"strong" ? &st.bold
+                           : name == u"i" || name == u"em"   ? &st.italic
+                           : name == u"u"                    ? &st.underline
+                           : name == u"font"                 ? nullptr
+                                                             : &st.strike;
+            if (counter) {
+                *counter = qMax(0, *counter + delta);
+            } else if (end) {
+                if (!st.colors.isEmpty())
+                    st.colors.removeLast();
+            } else {
+                QColor color;
+                const int at = int(tag.indexOf(QStringLiteral("color"), 0, Qt::CaseInsensitive));
+                if (at >= 0) {
+                    const int eq = int(tag.indexOf(u'=', at));
+                    if (eq > 0)
+                        color = htmlColor(tag.mid(eq + 1).section(u' ', 0, 0));
+                }
+                st.colors.append(color);
+            }
+        } else if (name == u"br" || name == u"br/") {
+            plain->append(u'\n');
+        } else {
+            known = false;
+        }
+        if (known)
+            i = close;
+        else
+            plain->append(c);   // not a tag we know: keep the text as written
+    }
+    flush();
+}
+
+void drawFill(QPainter& painter, const QRectF& rectMm, const QColor& color)
+{
+    if (color.isValid() && color.alpha() > 0)
+        painter.fillRect(rectMm, color);
+}
+
+void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame)
+{
+    if (!(frame.edges & 15))
+        return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    auto edges = [&](double inset) {
+        const QRectF b = r.adjusted(inset, inset, -inset, -inset);
+        if ((frame.edges & 15) == 15) {
+            painter.drawRect(b);
+            return;
+        }
+        if (frame.edges & 1)
+            painter.drawLine(b.topLeft(), b.bottomLeft());
+        if (frame.edges & 2)
+            painter.drawLine(b.topRight(), b.bottomRight());
+        if (frame.edges & 4)
+            painter.drawLine(b.topLeft(), b.topRight());
+        if (frame.edges & 8)
+            painter.drawLine(b.bottomLeft(), b.bottomRight());
+    };
+    QPen pen = framePen(frame);
+    if (frame.isDouble) {
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        edges(-frame.widthMm);
+        edges(frame.widthMm);
+    } else {
+        if ((frame.edges & 15) != 15)
+            pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        edges(0);
+    }
+    painter.restore();
+}
+
+void drawTextBlock(QPainter& painter, const QRectF& boxMm, const TextBlock& block, RenderCache& cache)
+{
+    if (block.text.isEmpty())
+        return;
+    const int rot = ((block.rotation % 360) + 360) % 360;
+    const bool sideways = rot == 90 || rot == 270;
+    const double wMm = sideways ? boxMm.height() : boxMm.width();
+    const double hMm = sideways ? boxMm.width() : boxMm.height();
+    const double k = kUnitsPerMm;
+
+    const QFont font = cache.font(block.font.family, qRound(block.font.emMm * k), block.font.style);
+    const QFontMetricsF fm(font);
+    const double innerW = qMax(1.0, (wMm - 2 * block.gapXMm) * k);
+    const double innerH = (hMm - 2 * block.gapYMm) * k;
+    const double extra = block.lineExtraMm * k;
+    const double lineH = fm.height() + extra;
+
+    QTextOption option;
+    option.setWrapMode(block.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(block.hAlign);
+    option.setUseDesignMetrics(true);
+
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    double y = 0;
+    bool overflow = false;
+    int start = 0;
+    const int total = int(block.text.size());
+    while (start <= total) {
+        int end = int(block.text.indexOf(u'\n', start));
+        if (end < 0)
+            end = total;
+        const QString para = block.text.mid(start, end - start);
+        auto layout = std::make_unique<QTextLayout>(para, font);
+        layout->setTextOption(option);
+        if (!block.formats.isEmpty()) {
+            QList<QTextLayout::FormatRange> local;
+            for (const auto& f : block.formats) {
+                const int s = qMax(f.start, start);
+                const int e = qMin(f.start + f.length, end);
+                if (e > s)
+                    local.append({s - start, e - s, f.format});
+            }
+            layout->setFormats(local);
+        }
+        layout->beginLayout();
+        for (;;) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(innerW);
+            line.setPosition(QPointF(0, y + (fm.ascent() - line.ascent())));
+            if (line.naturalTextWidth() > innerW + 0.5)
+                overflow = true;
+            y += lineH;
+        }
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+        start = end + 1;
+    }
+    const double textH = y - extra;
+    if (textH > innerH + 0.5)
+        overflow = true;
+    double top = block.gapYMm * k;
+    if (block.vAlign & Qt::AlignVCenter)
+        top += (innerH - textH) / 2;
+    else if (block.vAlign & Qt::AlignBottom)
+        top += innerH - textH;
+
+    painter.save();
+    if (rot == 0) {
+        painter.translate(boxMm.topLeft());
+    } else if (rot == 90) {
+        painter.translate(boxMm.bottomLeft());
+        painter.rotate(-90);
+    } else if (rot == 180) {
+        painter.translate(boxMm.bottomRight());
+        painter.rotate(180);
+    } else if (rot == 270) {
+        painter.translate(boxMm.topRight());
+        painter.rotate(90);
+    } else {
+        painter.translate(boxMm.center());
+        painter.rotate(-rot);
+        painter.translate(-boxMm.width() / 2, -boxMm.height() / 2);
+    }
+    painter.scale(1 / k, 1 / k);
+    if (overflow && block.clip)
+        painter.setClipRect(QRectF(0, 0, wMm * k, hMm * k), Qt::IntersectClip);
+    painter.setPen(block.font.color);
+    painter.setFont(font);
+    const QPointF origin(block.gapXMm * k, top);
+    for (const auto& layout : layouts)
+        layout->draw(&painter, origin);
+    painter.restore();
+}
+
+void drawMemo(QPainter& painter, const PreparedItem& item, RenderCache& cache)
+{
+    const QRectF r = item.rect;
+    drawFill(painter, r, fillColor(item));
+
+    TextBlock block;
+    QString text = item.text;
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    if (item.boolean(u"AllowHTMLTags", false))
+        parseHtmlTags(text, &block.text, &block.formats);
+    else
+        block.text = text;
+    block.font = fontSpec(item);
+    block.hAlign = hAlignOf(item.attr(u"HAlign"));
+    block.vAlign = vAlignOf(item.attr(u"VAlign"));
+    block.wordWrap = item.boolean(u"WordWrap", true);
+    block.gapXMm = item.number(u"GapX", 2) * kMmPerPx;
+    block.gapYMm = item.number(u"GapY", 1) * kMmPerPx;
+    block.lineExtraMm = item.number(u"LineSpacing", 2) * kMmPerPx;
+    block.rotation = int(item.number(u"Rotation", 0));
+    block.clip = item.boolean(u"Clipped", true);
+    drawTextBlock(painter, r, block, cache);
+
+    drawFrame(painter, r, frameSpec(item));
+}
+
+} // namespace tlp::report::render
