@@ -5,12 +5,31 @@
 #include "report/FrNode.h"
 #include "report/Prepared.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <memory>
 
 namespace tlp::report {
+
+// A data set a template names: the host's component name and the name
+// expressions use.
+struct TemplateDataSet
+{
+    QString dataSet;
+    QString dataSetName;
+};
+
+// A report variable of the template. Its value is an expression; a name
+// starting with a space is a category heading, not a variable.
+struct TemplateVariable
+{
+    QString name;
+    QString value;
+    bool isCategory() const { return name.startsWith(u' '); }
+};
 
 class Template
 {
@@ -23,14 +42,39 @@ public:
     bool save(const QString& path, QString* error) const;
     QByteArray toBytes() const;
 
+    // The tree as read; saving writes this one.
     FrNode* root() { return m_root.get(); }
     const FrNode* root() const { return m_root.get(); }
+    // The tree to print: the same as root(), or for a template that inherits
+    // from a parent template the parent's tree with this one's changes.
+    const FrNode* reportRoot() const { return m_merged ? m_merged.get() : m_root.get(); }
     QString fileName() const { return m_fileName; }
+
+    // Data sets and variables as the file lists them (elements, PropData or
+    // attributes on the root), after inheritance.
+    const QList<TemplateDataSet>& dataSets() const { return m_dataSets; }
+    const QList<TemplateVariable>& variables() const { return m_variables; }
+    // Things the reader tolerated (text cut after the root, ...).
+    const QStringList& warnings() const { return m_warnings; }
+
+    // An empty template as the designer makes one (A4, 10 mm margins).
+    static std::shared_ptr<Template> createEmpty();
+
+    // Code page for texts that are not valid UTF-8 (the file does not say).
+    static void setAnsiCodePage(int codePage);
+    static int ansiCodePage();
 
 private:
     std::unique_ptr<FrNode> m_root;
+    std::unique_ptr<FrNode> m_merged;
     QString m_fileName;
+    QByteArray m_prolog;   // everything before the root's start tag
+    QByteArray m_trailer;  // everything after the root's end tag
+    QList<TemplateDataSet> m_dataSets;
+    QList<TemplateVariable> m_variables;
+    QStringList m_warnings;
     friend class TemplateReader;
+    friend class TemplateWriter;
 };
 
 struct PrepareContext
@@ -40,6 +84,12 @@ struct PrepareContext
     std::function<QVariant(const QString& name)> getValue;
     // Called now and then with the pages so far; returning false cancels.
     std::function<bool(int pagesSoFar)> progress;
+    // Number and date formats of the texts ([Date], FormatFloat, DisplayFormat).
+    QLocale locale = QLocale(QLocale::German, QLocale::Germany);
+    // The progress callback runs after this many data rows.
+    int progressEveryRows = 200;
+    // Fixed "now" for Date/Time (tests); invalid means the clock.
+    QDateTime now;
 };
 
 // Prepares the report. On failure returns an empty report and sets *error.

@@ -1,5 +1,7 @@
 #include "report/FrNode.h"
 
+#include <utility>
+
 namespace tlp::report {
 
 bool FrNode::has(QStringView name) const
@@ -57,7 +59,10 @@ void FrNode::setAttr(const QString& name, const QString& value)
 {
     for (FrAttr& a : attrs)
         if (a.name == name) {
-            a.value = value;
+            if (a.value != value) {
+                a.value = value;
+                a.raw.clear();
+            }
             return;
         }
     attrs.append({name, value});
@@ -102,6 +107,29 @@ const FrNode* FrNode::findByName(QStringView name) const
         if (const FrNode* found = c->findByName(name))
             return found;
     return nullptr;
+}
+
+FrNode* FrNode::findByName(QStringView name)
+{
+    return const_cast<FrNode*>(std::as_const(*this).findByName(name));
+}
+
+std::unique_ptr<FrNode> FrNode::clone() const
+{
+    auto copy = std::make_unique<FrNode>();
+    copy->tag = tag;
+    copy->attrs = attrs;
+    copy->spaceBefore = spaceBefore;
+    copy->spaceBeforeEnd = spaceBeforeEnd;
+    copy->selfClosing = selfClosing;
+    copy->fromFile = fromFile;
+    copy->children.reserve(children.size());
+    for (const auto& c : children) {
+        auto cc = c->clone();
+        cc->parent = copy.get();
+        copy->children.push_back(std::move(cc));
+    }
+    return copy;
 }
 
 } // namespace tlp::report
