@@ -1,0 +1,355 @@
+#include "app/MainWindow.h"
+
+#include "app/pages/Icons.h"
+#include "app/pages/PageKit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tlp {
+
+using namespace pagekit;
+
+TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FrmMainTalomirLabelPrint"));
+    setWindowTitle(QStringLiteral("TALOMIR Label-Print"));
+    setWindowIcon(icons::label());
+    setMinimumSize(1024, 600);
+    resize(1152, 720);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("panMain"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    PageControlMain = new QTabWidget(central);
+    PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
+    PageControlMain->setDocumentMode(true);
+    PageControlMain->tabBar()->hide();   // pages are switched by the program only
+    column->addWidget(PageControlMain, 1);
+
+    buildMenuPage();
+    buildArtikelPage();
+    buildQrPage();
+    buildQrConfigPage();
+    buildTypenschilderPage();
+    buildAuftrEtiPage();
+    buildAdrEtikettPage();
+
+    buildStatusBar(central);
+    column->addWidget(labStatus);
+    column->addWidget(panMsg->parentWidget());
+    setCentralWidget(central);
+
+    buildRememberedLabels();
+    buildNoticePanel();
+    buildTimers();
+
+    PageControlMain->setCurrentWidget(tsMenu);
+}
+
+TFrmMainTalomirLabelPrint::~TFrmMainTalomirLabelPrint() = default;
+
+void TFrmMainTalomirLabelPrint::applyDefaultLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette pal = QApplication::style()->standardPalette();
+    pal.setColor(QPalette::Window, QColor(0xf3, 0xf4, 0xf6));
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf7, 0xfa));
+    pal.setColor(QPalette::Button, QColor(0xf7, 0xf8, 0xfa));
+    pal.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xb5));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, QColor(0xff, 0xfb, 0xe6));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(pal);
+}
+
+void TFrmMainTalomirLabelPrint::showPage(QWidget* page)
+{
+    if (page && PageControlMain->indexOf(page) >= 0)
+        PageControlMain->setCurrentWidget(page);
+}
+
+QWidget* TFrmMainTalomirLabelPrint::currentPage() const
+{
+    return PageControlMain->currentWidget();
+}
+
+// ---------------------------------------------------------------- status bar
+
+void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
+{
+    // Upper row: status text with the close button at its right.
+    labStatus = new QLabel(parent);
+    labStatus->setObjectName(QStringLiteral("labStatus"));
+    labStatus->setAutoFillBackground(true);
+    labStatus->setFrameShape(QFrame::HLine);
+    labStatus->setFrameShadow(QFrame::Plain);
+    labStatus->setStyleSheet(QStringLiteral("QLabel#labStatus { border-top: 1px solid #c9ced6; }"));
+    auto* upper = new QHBoxLayout(labStatus);
+    upper->setContentsMargins(kMargin, 6, kMargin, 6);
+    upper->addStretch(1);
+    btnClose = makeActionButton(labStatus, QStringLiteral("btnClose"), QStringLiteral("Beenden"), icons::close(),
+                                QStringLiteral("Programm beenden"));
+    btnClose->setMinimumHeight(34);
+    upper->addWidget(btnClose);
+
+    // Lower row: the message line and the four panels at its right.
+    auto* lower = new QFrame(parent);
+    lower->setObjectName(QStringLiteral("panStatusBar"));
+    lower->setFrameShape(QFrame::NoFrame);
+    lower->setAutoFillBackground(true);
+    QPalette pal = lower->palette();
+    pal.setColor(QPalette::Window, QColor(0xe6, 0xe9, 0xee));
+    lower->setPalette(pal);
+    auto* row = new QHBoxLayout(lower);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(3);
+
+    panMsg = new QLabel(lower);
+    panMsg->setObjectName(QStringLiteral("panMsg"));
+    panMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panMsg->setFrameShape(QFrame::StyledPanel);
+    panMsg->setFrameShadow(QFrame::Sunken);
+    panMsg->setMinimumWidth(200);
+    panMsg->setMinimumHeight(panMsg->fontMetrics().height() + 8);
+    panMsg->setMargin(2);
+    row->addWidget(panMsg, 1);
+
+    auto panel = [lower, row](const QString& name, const QString& hint, int minWidth) {
+        auto* p = new QLabel(lower);
+        p->setObjectName(name);
+        p->setAlignment(Qt::AlignCenter);
+        p->setFrameShape(QFrame::StyledPanel);
+        p->setFrameShadow(QFrame::Sunken);
+        p->setMinimumWidth(minWidth);
+        p->setMargin(2);
+        if (!hint.isEmpty())
+            setHint(p, hint);
+        row->addWidget(p);
+        return p;
+    };
+    // Left to right; read from the right edge: database, version, user, branch.
+    panFiliale = panel(QStringLiteral("panFiliale"), QStringLiteral("Filiale"), 70);
+    panUser = panel(QStringLiteral("panUser"), QString(), 90);
+    panVers = panel(QStringLiteral("panVers"), QStringLiteral("Programm-Version"), 110);
+    panDB = panel(QStringLiteral("panDB"), QStringLiteral("Verwendete Datenbank"), 110);
+    panFiliale->hide();   // shown once a branch is known
+}
+
+// -------------------------------------------------------------- notice panel
+
+void TFrmMainTalomirLabelPrint::buildNoticePanel()
+{
+    panHinweis = new QFrame(this);
+    panHinweis->setObjectName(QStringLiteral("panHinweis"));
+    panHinweis->setFrameShape(QFrame::Box);
+    panHinweis->setLineWidth(1);
+    panHinweis->setFixedSize(581, 112);
+    auto* layout = new QVBoxLayout(panHinweis);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    panHinweisCaption = new QLabel(QStringLiteral("Hinweis"), panHinweis);
+    panHinweisCaption->setObjectName(QStringLiteral("panHinweisCaption"));
+    panHinweisCaption->setFixedHeight(29);
+    panHinweisCaption->setAutoFillBackground(true);
+    QPalette cap = panHinweisCaption->palette();
+    cap.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    cap.setColor(QPalette::WindowText, Qt::white);
+    panHinweisCaption->setPalette(cap);
+    QFont capFont(QStringLiteral("Arial"));
+    capFont.setPointSize(12);
+    panHinweisCaption->setFont(capFont);
+    layout->addWidget(panHinweisCaption);
+
+    panHinweisText = new QLabel(panHinweis);
+    panHinweisText->setObjectName(QStringLiteral("panHinweisText"));
+    panHinweisText->setAutoFillBackground(true);
+    QPalette txt = panHinweisText->palette();
+    txt.setColor(QPalette::Window, QColor(0xe2, 0xe2, 0xe2));
+    txt.setColor(QPalette::WindowText, Qt::black);
+    panHinweisText->setPalette(txt);
+    panHinweisText->setAlignment(Qt::AlignCenter);
+    panHinweisText->setWordWrap(true);
+    panHinweisText->setMargin(6);
+    layout->addWidget(panHinweisText, 1);
+
+    panHinweis->hide();
+}
+
+// ---------------------------------------------------- remembered choices
+
+void TFrmMainTalomirLabelPrint::buildRememberedLabels()
+{
+    auto hidden = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->hide();
+        return label;
+    };
+    labLetzterDruckerEtiketten = hidden("labLetzterDruckerEtiketten");
+    labLetztesEtikett = hidden("labLetztesEtikett");
+    labLetzterDruckerForm = hidden("labLetzterDruckerForm");
+    labLetztesForm = hidden("labLetztesForm");
+    labLetzterDruckerQR = hidden("labLetzterDruckerQR");
+    labLetztesQR = hidden("labLetztesQR");
+    labLetzterDruckerTypenschilder = hidden("labLetzterDruckerTypenschilder");
+    labLetztesEtikettTypenschilder = hidden("labLetztesEtikettTypenschilder");
+    labLetzterDruckerAuftrEti = hidden("labLetzterDruckerAuftrEti");
+    labLetztesEtikettAuftrEti = hidden("labLetztesEtikettAuftrEti");
+    labLetzterDruckerAdrEtikett = hidden("labLetzterDruckerAdrEtikett");
+    labLetztesAdrEtikett = hidden("labLetztesAdrEtikett");
+}
+
+QList<QLabel*> TFrmMainTalomirLabelPrint::rememberedLabels() const
+{
+    return {labLetzterDruckerEtiketten,     labLetztesEtikett,         labLetzterDruckerForm,
+            labLetztesForm,                 labLetzterDruckerQR,       labLetztesQR,
+            labLetzterDruckerTypenschilder, labLetztesEtikettTypenschilder,
+            labLetzterDruckerAuftrEti,      labLetztesEtikettAuftrEti, labLetzterDruckerAdrEtikett,
+            labLetztesAdrEtikett};
+}
+
+QList<QToolButton*> TFrmMainTalomirLabelPrint::pageCloseButtons() const
+{
+    return {btnCloseEtikettArtikel, btnCloseQR, btnCloseTypenschilder, btnCloseAuftrEti, btnCloseAdrEtikett};
+}
+
+QList<QToolButton*> TFrmMainTalomirLabelPrint::helpButtons() const
+{
+    return {btnExportArtikelHelp, LMDSpeedButton10, LMDSpeedButton4, LMDSpeedButton14, LMDSpeedButton3,
+            btnQRConfigHelp};
+}
+
+QList<QPushButton*> TFrmMainTalomirLabelPrint::designerButtons() const
+{
+    return {btnEditReport, btnEditReportQr, btnEditReportTypenschilder, btnEditReportSerienDruck,
+            btnEditReportAuftrEti};
+}
+
+QList<QLineEdit*> TFrmMainTalomirLabelPrint::typenTexte() const
+{
+    return {LMDEdit1, LMDEdit2, LMDEdit3, LMDEdit4, LMDEdit5, LMDEdit6, LMDEdit7, LMDEdit8, LMDEdit9, LMDEdit10};
+}
+
+// ------------------------------------------------------------------ timers
+
+void TFrmMainTalomirLabelPrint::buildTimers()
+{
+    TimerAutoPrint = new QTimer(this);
+    TimerAutoPrint->setObjectName(QStringLiteral("TimerAutoPrint"));
+    TimerAutoPrint->setInterval(300);
+
+    // Runs from the start: its first tick finds the notice panel hidden and
+    // the handler switches it off.
+    TimerHinweis = new QTimer(this);
+    TimerHinweis->setObjectName(QStringLiteral("TimerHinweis"));
+    TimerHinweis->setInterval(5000);
+    TimerHinweis->start();
+}
+
+// ------------------------------------------------------------------ sizes
+
+int TFrmMainTalomirLabelPrint::artEtiReportDruckerWidth() const
+{
+    const QList<int> sizes = splitArtikel->sizes();
+    const int shown = sizes.value(1);
+    return shown > 0 ? shown : panArtEtiReportDrucker->property("tlpWidth").toInt();
+}
+
+void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
+{
+    if (width <= 0)
+        return;
+    panArtEtiReportDrucker->setProperty("tlpWidth", width);
+    QList<int> sizes = splitArtikel->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), width + 400);
+    splitArtikel->setSizes({total - width, width});
+}
+
+int TFrmMainTalomirLabelPrint::druckerEtikettenHeight() const
+{
+    const int shown = splitArtEtiReportDrucker->sizes().value(1);
+    return shown > 0 ? shown : lbxDruckerEtiketten->property("tlpHeight").toInt();
+}
+
+void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
+{
+    if (height <= 0)
+        return;
+    lbxDruckerEtiketten->setProperty("tlpHeight", height);
+    QList<int> sizes = splitArtEtiReportDrucker->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), height + 150);
+    splitArtEtiReportDrucker->setSizes({total - height, height});
+}
+
+// ------------------------------------------------------------------ events
+
+void TFrmMainTalomirLabelPrint::centreOnScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A window larger than the screen keeps its title bar and left edge on it.
+    const QRect avail = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(avail.center());
+    move(std::max(frame.left(), avail.left()), std::max(frame.top(), avail.top()));
+}
+
+void TFrmMainTalomirLabelPrint::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || m_shownOnce)
+        return;
+    m_shownOnce = true;
+    centreOnScreen();
+    Q_EMIT firstShown();
+}
+
+void TFrmMainTalomirLabelPrint::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    event->accept();
+}
+
+void TFrmMainTalomirLabelPrint::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The message line shows the outer size of the window.
+    const QRect outer = frameGeometry();
+    panMsg->setText(QString::number(outer.width()) + QStringLiteral(" x ") + QString::number(outer.height()));
+    Q_EMIT resized();
+}
+
+bool TFrmMainTalomirLabelPrint::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        Q_EMIT hintChanged(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;   // the window has no status bar of its own
+    }
+    return QMainWindow::event(event);
+}
+
+} // namespace tlp

@@ -1,0 +1,89 @@
+// The menu page: shown when the host names no label kind.
+
+#include "app/MainWindow.h"
+#include "app/pages/Icons.h"
+#include "app/pages/PageKit.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tlp {
+
+using namespace pagekit;
+
+namespace {
+
+QPushButton* linkButton(QWidget* parent, const QString& name, const QString& text, bool enabled)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setEnabled(enabled);
+    button->setProperty("tlpRole", QStringLiteral("link"));
+    QFont f = button->font();
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    f.setUnderline(enabled);
+    button->setFont(f);
+    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; color: #1f5fa6; border: none; }"
+                                         "QPushButton:hover { color: #0d3d73; }"
+                                         "QPushButton:disabled { color: #9aa3ad; }"));
+    return button;
+}
+
+} // namespace
+
+void TFrmMainTalomirLabelPrint::buildMenuPage()
+{
+    tsMenu = new QWidget;
+    tsMenu->setObjectName(QStringLiteral("tsMenu"));
+    PageControlMain->addTab(tsMenu, QStringLiteral("Menü"));
+
+    auto* outer = new QVBoxLayout(tsMenu);
+    outer->setContentsMargins(40, 40, 40, 40);
+
+    auto* card = new QFrame(tsMenu);
+    card->setObjectName(QStringLiteral("panMenu"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    card->setBackgroundRole(QPalette::Base);
+    card->setMaximumWidth(640);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(28, 24, 28, 28);
+    column->setSpacing(kSpacing);
+
+    auto* title = new QLabel(QStringLiteral("TALOMIR Label-Print"), card);
+    title->setObjectName(QStringLiteral("labMenuCaption"));
+    QFont tf = title->font();
+    tf.setPointSizeF(tf.pointSizeF() * 1.8);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setStyleSheet(QStringLiteral("color: #22344a;"));
+    column->addWidget(title);
+
+    labMenuText = makeHtmlLabel(card, QStringLiteral("labMenuText"),
+                                QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>"
+                                               "Wählen Sie aus welche Daten Sie drucken wollen:"));
+    QFont mf = labMenuText->font();
+    mf.setPointSizeF(mf.pointSizeF() * 1.1);
+    labMenuText->setFont(mf);
+    column->addSpacing(6);
+    column->addWidget(labMenuText);
+    column->addSpacing(6);
+
+    btnMenuEtiketten = linkButton(card, QStringLiteral("btnMenuEtiketten"), QStringLiteral("Etiketten"), true);
+    btnMenuAdressen = linkButton(card, QStringLiteral("btnMenuAdressen"),
+                                 QStringLiteral("Kontakt-Adressen und Ansprechpartner"), false);
+    btnMenuTabelle = linkButton(card, QStringLiteral("btnMenuTabelle"), QStringLiteral("Eine andere Tabelle"), false);
+    for (QPushButton* b : {btnMenuEtiketten, btnMenuAdressen, btnMenuTabelle})
+        column->addWidget(b, 0, Qt::AlignLeft);
+    column->addStretch(1);
+
+    outer->addWidget(card, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
+}
+
+} // namespace tlp
