@@ -1,0 +1,196 @@
+#include "report/output/PageOutput.h"
+
+#include "report/PageRenderer.h"
+#include "report/render/RenderCache.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tlp::report {
+
+QPageLayout pageLayoutFor(const PreparedPage& page)
+{
+    QSizeF size = page.paperSize;
+    if (size.width() <= 0 || size.height() <= 0)
+        size = QSizeF(210, 297);
+    const bool landscape = size.width() > size.height();
+    const QSizeF portrait = landscape ? size.transposed() : size;
+    const QPageSize pageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi)
+{
+    if (pageIndex < 0 || pageIndex >= report.pages.size())
+        return {};
+    const PreparedPage& page = report.pages.at(pageIndex);
+    const QSizeF mm = page.paperSize;
+    QImage image(qMax(1, qRound(mm.width() / 25.4 * dpi)), qMax(1, qRound(mm.height() / 25.4 * dpi)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    setupPainterForPage(painter, dpi, dpi);
+    renderPage(painter, page);
+    return image;
+}
+
+bool exportPdf(const PreparedReport& report, const QString& fileName, QString* error,
+               const PdfExportOptions& options)
+{
+    if (report.pages.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Der Bericht hat keine Seiten.");
+        return false;
+    }
+    QPdfWriter writer(fileName);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    writer.setResolution(1200);
+    writer.setCreator(options.creator);
+    if (!options.title.isEmpty())
+        writer.setTitle(options.title);
+    writer.setPageLayout(pageLayoutFor(report.pages.first()));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+        return false;
+    }
+    render::RenderCache cache;
+    RenderOptions ro;
+    ro.cache = &cache;
+    for (int i = 0; i < report.pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(pageLayoutFor(report.pages.at(i)));
+            writer.newPage();
+        }
+        setupPainterForPage(painter, writer.resolution(), writer.resolution());
+        renderPage(painter, report.pages.at(i), ro);
+    }
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
+               QString* error)
+{
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("Das Verzeichnis %1 kann nicht erstellt werden.").arg(folder);
+        return false;
+    }
+    for (int i = 0; i < report.pages.size(); ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("page-%1.png").arg(i + 1, 4, 10, QLatin1Char('0')));
+        if (!renderPageImage(report, i, dpi).save(path, "PNG")) {
+            if (error)
+                *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
+            return false;
+        }
+        if (files)
+            files->append(path);
+    }
+    return true;
+}
+
+bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error)
+{
+    QString name = printerName.trimmed();
+    if (name.isEmpty() || name.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0) {
+        name = QPrinterInfo::defaultPrinterName();
+        if (name.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("Es ist kein Drucker eingerichtet.");
+            return false;
+        }
+    }
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+    // An unknown name silently turns the printer into a PDF writer.
+    if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
+        if (error)
+            *error = QStringLiteral("Der Drucker \"%1\" ist nicht installiert.").arg(name);
+        return false;
+    }
+    return true;
+}
+
+bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
+                bool collate, const std::function<void(int, int)>& onPage, QString* error)
+{
+    if (pages.isEmpty())
+        return true;
+    copies = qMax(1, copies);
+    printer.setFullPage(true);
+    int paintedCopies = copies;
+    if (copies > 1 && printer.supportsMultipleCopies()) {
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        paintedCopies = 1;
+    } else {
+        printer.setCopyCount(1);
+    }
+    // Order of (page, copy) pairs to paint.
+    QList<QPair<int, int>> order;
+    if (collate || paintedCopies == 1) {
+        for (int c = 1; c <= paintedCopies; ++c)
+            for (int p : pages)
+                order.append({p, c});
+    } else {
+        for (int p : pages)
+            for (int c = 1; c <= paintedCopies; ++c)
+                order.append({p, c});
+    }
+    printer.setPageLayout(pageLayoutFor(report.pages.at(order.first().first)));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = QStringLiteral("Der Druck auf \"%1\" konnte nicht gestartet werden.").arg(printer.printerName());
+        return false;
+    }
+    render::RenderCache cache;
+    RenderOptions ro;
+    ro.printing = true;
+    ro.cache = &cache;
+    for (int i = 0; i < order.size(); ++i) {
+        const PreparedPage& page = report.pages.at(order.at(i).first);
+        if (i > 0) {
+            printer.setPageLayout(pageLayoutFor(page));
+            if (!printer.newPage()) {
+                painter.end();
+                if (error)
+                    *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+                return false;
+            }
+            if (onPage)
+                onPage(order.at(i - 1).first + 1, order.at(i - 1).second);
+        }
+        // The paper may start at the printable area on some devices: align to the paper.
+        setupPainterForPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        painter.translate(paper.left() * 25.4 / printer.logicalDpiX(), paper.top() * 25.4 / printer.logicalDpiY());
+        renderPage(painter, page, ro);
+    }
+    const bool ok = painter.end();
+    if (onPage)
+        onPage(order.last().first + 1, order.last().second);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tlp::report

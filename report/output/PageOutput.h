@@ -1,0 +1,46 @@
+#pragma once
+// Page output: paper layout of prepared pages, PDF and PNG files, printers.
+
+#include "report/Prepared.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <functional>
+
+class QPrinter;
+
+namespace tlp::report {
+
+// Exact paper of the page, no margins; landscape when wider than high.
+QPageLayout pageLayoutFor(const PreparedPage& page);
+
+// One page as an image at dpi, on white.
+QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi);
+
+struct PdfExportOptions
+{
+    QString title;
+    QString creator = QStringLiteral("TALOMIR Label-Print");
+};
+
+// Vector PDF with selectable text and embedded fonts.
+bool exportPdf(const PreparedReport& report, const QString& fileName, QString* error,
+               const PdfExportOptions& options = {});
+
+// Writes "page-0001.png", ... into folder (created when missing); files
+// receives the paths written.
+bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
+               QString* error);
+
+// Sets up printer for the named printer ("" or "Default": the system's
+// default). False with a message when there is no such printer.
+bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error);
+
+// Paints the pages (zero-based indexes) on printer. With copies > 1 the
+// printer makes the copies when it can; otherwise they are painted here,
+// collated (1,2,3,1,2,3) or not (1,1,2,2,3,3). onPage(page, copy), both
+// one-based, runs after each page has been sent.
+bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
+                bool collate, const std::function<void(int page, int copy)>& onPage, QString* error);
+
+} // namespace tlp::report
