@@ -8,9 +8,12 @@ class QPainter;
 
 namespace tlp::report::render {
 
-// Plain text of an RTF document: paragraphs and line breaks as '\n',
-// \'hh (Windows-1252) and \uN characters decoded, destinations skipped.
-QString rtfPlainText(const QString& rtf);
+// The RTF text of a rich-text item: its prepared text, else the RichEdit
+// property stored in the object's PropData.
+QString richSource(const PreparedItem& item);
+
+// Plain text of a rich text, lines separated by '\n'.
+QString richPlainText(const QString& rtf);
 
 void drawRich(QPainter& painter, const PreparedItem& item, RenderCache& cache);
 
