@@ -103,8 +103,7 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
     labStatus = new QLabel(parent);
     labStatus->setObjectName(QStringLiteral("labStatus"));
     labStatus->setAutoFillBackground(true);
-    labStatus->setFrameShape(QFrame::HLine);
-    labStatus->setFrameShadow(QFrame::Plain);
+    labStatus->setIndent(kMargin);
     labStatus->setStyleSheet(QStringLiteral("QLabel#labStatus { border-top: 1px solid #c9ced6; }"));
     auto* upper = new QHBoxLayout(labStatus);
     upper->setContentsMargins(kMargin, 6, kMargin, 6);
@@ -113,6 +112,8 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
                                 QStringLiteral("Programm beenden"));
     btnClose->setMinimumHeight(34);
     upper->addWidget(btnClose);
+    // A label sizes itself by its text; the row must fit the button.
+    labStatus->setMinimumHeight(btnClose->sizeHint().height() + 12);
 
     // Lower row: the message line and the four panels at its right.
     auto* lower = new QFrame(parent);

@@ -94,13 +94,13 @@ void TFrmMainTalomirLabelPrint::buildAdrEtikettPage()
     LMDSpinEdit1->setMinimumWidth(80);
     LMDSpinEdit1->setAlignment(Qt::AlignRight);
     ag->addWidget(makeCaption(address, QStringLiteral("Adr.Nr.:")), 0, 0);
-    ag->addWidget(labAdrNr, 0, 1);
+    labAdrNr->setMaximumWidth(180);
+    ag->addWidget(labAdrNr, 0, 1, Qt::AlignLeft);
     ag->addWidget(makeCaption(address, QStringLiteral("Exemplare:"), LMDSpinEdit1), 0, 2, Qt::AlignRight);
     ag->addWidget(LMDSpinEdit1, 0, 3);
     ag->addWidget(makeCaption(address, QStringLiteral("Kurzname:")), 1, 0);
     ag->addWidget(labAdrKurzname, 1, 1, 1, 3);
-    ag->addWidget(makeCaption(address, QStringLiteral("Name:")), 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    ag->addWidget(labAdrName, 2, 1, 1, 3);
+    addFieldRow(ag, 2, QStringLiteral("Name:"), labAdrName, 3);
     ag->addWidget(makeCaption(address, QStringLiteral("Ort:")), 3, 0);
     ag->addWidget(labAdrOrt, 3, 1, 1, 3);
     ag->setColumnStretch(1, 1);

@@ -181,10 +181,8 @@ QWidget* TFrmMainTalomirLabelPrint::buildArtikelEinzelPage()
         {QStringLiteral("Art.Nr.:"), labArtikelArtNr},         {QStringLiteral("Bezeichnung:"), labArtikelBezeichnung},
         {QStringLiteral("Inventar-Nr.:"), labArtikelInventarNr}, {QStringLiteral("Serien-Nr.:"), labArtikelSerienNr},
         {QStringLiteral("Typ:"), labArtikelTyp}};
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->addWidget(makeCaption(item, rows[r].first), r, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(rows[r].second, r, 1);
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        addFieldRow(grid, r, rows[r].first, rows[r].second);
     grid->setColumnStretch(1, 1);
     left->addWidget(item);
 

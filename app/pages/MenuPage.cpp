@@ -50,7 +50,7 @@ void TFrmMainTalomirLabelPrint::buildMenuPage()
     card->setFrameShape(QFrame::StyledPanel);
     card->setAutoFillBackground(true);
     card->setBackgroundRole(QPalette::Base);
-    card->setMaximumWidth(640);
+    card->setFixedWidth(600);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(28, 24, 28, 28);
     column->setSpacing(kSpacing);
@@ -70,6 +70,7 @@ void TFrmMainTalomirLabelPrint::buildMenuPage()
     QFont mf = labMenuText->font();
     mf.setPointSizeF(mf.pointSizeF() * 1.1);
     labMenuText->setFont(mf);
+    labMenuText->setMinimumHeight(labMenuText->fontMetrics().lineSpacing() * 4);
     column->addSpacing(6);
     column->addWidget(labMenuText);
     column->addSpacing(6);

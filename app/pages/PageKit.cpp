@@ -3,6 +3,7 @@
 #include "app/pages/Icons.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,6 +138,22 @@ QLabel* makeDataField(QWidget* parent, const QString& name, bool wordWrap, int l
         field->setMaximumHeight(lineHeight * lines + 10);
     field->setMinimumWidth(120);
     return field;
+}
+
+Qt::Alignment captionAlignment(const QWidget* field)
+{
+    return Qt::AlignLeft | (field->maximumHeight() < QWIDGETSIZE_MAX ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+void addFieldRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, int fieldColumnSpan)
+{
+    QWidget* parent = grid->parentWidget();
+    QLabel* label = makeCaption(parent, caption, field);
+    const Qt::Alignment align = captionAlignment(field);
+    if (align & Qt::AlignTop)
+        label->setContentsMargins(0, field->fontMetrics().leading() + 5, 0, 0);
+    grid->addWidget(label, row, 0, align);
+    grid->addWidget(field, row, 1, 1, fieldColumnSpan);
 }
 
 QLabel* makeCaption(QWidget* parent, const QString& text, QWidget* buddy)

@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QBoxLayout;
 class QFormLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -54,6 +55,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 // Read-only data field showing one value of the current record.
 QLabel* makeDataField(QWidget* parent, const QString& name, bool wordWrap = false, int lines = 1);
+
+// Alignment of a field's caption in a grid: centred on a one-line field,
+// at the first line of a taller one.
+Qt::Alignment captionAlignment(const QWidget* field);
+
+// Adds caption and field as one row of a grid, the caption aligned with the
+// field's first line of text.
+void addFieldRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, int fieldColumnSpan = 1);
 
 // Caption for a field; the buddy gets the keyboard focus on the caption's accelerator.
 QLabel* makeCaption(QWidget* parent, const QString& text, QWidget* buddy = nullptr);

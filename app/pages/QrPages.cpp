@@ -100,10 +100,8 @@ void TFrmMainTalomirLabelPrint::buildQrPage()
                                                 {QStringLiteral("Typ:"), labQrTyp},
                                                 {QStringLiteral("Bezeichnung:"), labQrBezeichnung},
                                                 {QStringLiteral("Dokument:"), labQrDokument}};
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->addWidget(makeCaption(doc, rows[r].first), r, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(rows[r].second, r, 1);
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        addFieldRow(grid, r, rows[r].first, rows[r].second);
     grid->setColumnStretch(1, 1);
     ll->addWidget(doc);
 
@@ -214,7 +212,7 @@ void TFrmMainTalomirLabelPrint::buildQrConfigPage()
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(kMargin + 4);
-    bodyLayout->addLayout(columns, 1);
+    bodyLayout->addLayout(columns);
 
     // Server and account
     auto* server = makeGroup(body, QStringLiteral("grpQrServer"), QStringLiteral("Server"));
@@ -287,7 +285,6 @@ void TFrmMainTalomirLabelPrint::buildQrConfigPage()
                                            QStringLiteral("Beispiel: \\\\server\\freigabe\\dokumente"));
     form->addWidget(labQrCopyDirectoryBeispiel, r++, 1, 1, 2);
     form->setColumnStretch(1, 1);
-    form->setRowStretch(r, 1);
     columns->addWidget(server, 3);
 
     // TLS options of the FTP connection
@@ -316,8 +313,10 @@ void TFrmMainTalomirLabelPrint::buildQrConfigPage()
     tl->addWidget(rgrpUseTLS, 0, 0, 1, 2);
     tl->addWidget(rgrpSSLVeersion, 1, 0);
     tl->addWidget(grpAuthType, 1, 1);
-    tl->setRowStretch(2, 1);
     columns->addWidget(tls, 2);
+    columns->setAlignment(server, Qt::AlignTop);
+    columns->setAlignment(tls, Qt::AlignTop);
+    bodyLayout->addStretch(1);
 }
 
 } // namespace tlp
