@@ -55,10 +55,12 @@ QString resolveCaseInsensitive(const QString& path)
         QString chosen = part;
         if (matching && part != u"." && part != u"..") {
             const QString dirPath = built.isEmpty() ? QStringLiteral(".") : built;
-            const QString candidate = (built.isEmpty() || built.endsWith(u'/')) ? QString(built + part) : QString(built + u'/' + part);
+            const QString candidate = (built.isEmpty() || built.endsWith(u'/'))
+                                          ? QString(built + part)
+                                          : QString(built + u'/' + part);
             if (!QFileInfo::exists(candidate)) {
-                QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                              | QDir::NoDotAndDotDot);
+                QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                              QDir::NoDotAndDotDot);
                 std::sort(entries.begin(), entries.end());
                 const auto hit = std::find_if(entries.cbegin(), entries.cend(), [&](const QString& e) {
                     return e.compare(part, Qt::CaseInsensitive) == 0;
@@ -66,7 +68,7 @@ QString resolveCaseInsensitive(const QString& path)
                 if (hit != entries.cend())
                     chosen = *hit;
                 else
-                    matching = false;  // nothing below a missing folder can exist
+                    matching = false; // nothing below a missing folder can exist
             }
         }
         if (!built.isEmpty() && !built.endsWith(u'/'))

@@ -91,7 +91,8 @@ void ProfileDocument::parse()
             line.kind = Line::Section;
             const qsizetype close = trimmed.indexOf(u']');
             line.name = trimBlanks(QStringView(trimmed).mid(1, close < 0 ? -1 : close - 1));
-        } else if (const qsizetype eq = content.indexOf(u'='); eq > 0 && !trimBlanks(content.left(eq)).isEmpty()) {
+        } else if (const qsizetype eq = content.indexOf(u'=');
+                   eq > 0 && !trimBlanks(content.left(eq)).isEmpty()) {
             line.kind = Line::Key;
             line.name = trimBlanks(content.left(eq));
             qsizetype v = pos + eq + 1;
@@ -178,8 +179,8 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
         m_error = QStringLiteral("Ungültiger Abschnittsname \"%1\".").arg(sectionName);
         return false;
     }
-    if (key.isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.startsWith(u'[')
-        || key.startsWith(u';')) {
+    if (key.isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.startsWith(u'[') ||
+        key.startsWith(u';')) {
         m_error = QStringLiteral("Ungültiger Schlüssel \"%1\".").arg(keyName);
         return false;
     }
@@ -190,8 +191,9 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
 
     const QString added = section + key + value;
     if (m_encoding == TextEncoding::Cp1252 && !fitsCp1252(added)) {
-        m_error = QStringLiteral("Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI) nicht speichern kann.")
-                      .arg(key);
+        m_error =
+            QStringLiteral("Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI) nicht speichern kann.")
+                .arg(key);
         return false;
     }
     if (m_encoding == TextEncoding::Ascii) {
@@ -212,8 +214,10 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
             m_text.replace(line.valueStart, line.end - line.valueStart, value);
         } else {
             int after = s->header;
+            // After the last key, so trailing comments and blank lines stay
+            // in front of the next section.
             for (int i = s->last; i > s->header; --i) {
-                if (m_lines.at(i).kind != Line::Blank) {
+                if (m_lines.at(i).kind != Line::Blank && m_lines.at(i).kind != Line::Comment) {
                     after = i;
                     break;
                 }

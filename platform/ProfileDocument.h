@@ -17,7 +17,7 @@ namespace tlp {
 
 class ProfileDocument
 {
-public:
+  public:
     ProfileDocument() = default;
     static ProfileDocument fromBytes(const QByteArray& bytes);
 
@@ -45,21 +45,21 @@ public:
     // Value as GetPrivateProfileString returns it from the raw text after '='.
     static QString unquote(const QString& raw);
 
-private:
+  private:
     struct Line
     {
-        qsizetype start = 0;       // first character of the line
-        qsizetype end = 0;         // end of the content (before CR LF / LF)
-        qsizetype valueStart = 0;  // for key lines: first non-blank after '='
-        QString name;              // section or key name, trimmed
+        qsizetype start = 0;      // first character of the line
+        qsizetype end = 0;        // end of the content (before CR LF / LF)
+        qsizetype valueStart = 0; // for key lines: first non-blank after '='
+        QString name;             // section or key name, trimmed
         enum Kind { Blank, Comment, Section, Key, Other } kind = Other;
     };
     struct Section
     {
         QString name;
-        int header = 0;     // index of the header line
-        int last = 0;       // last line index of the section
-        QHash<QString, int> keys;  // folded key -> first line index
+        int header = 0;           // index of the header line
+        int last = 0;             // last line index of the section
+        QHash<QString, int> keys; // folded key -> first line index
         QStringList keyOrder;
     };
 
@@ -71,7 +71,7 @@ private:
     QString m_lineEnd = QStringLiteral("\r\n");
     QList<Line> m_lines;
     QList<Section> m_sections;
-    QHash<QString, int> m_sectionIndex;  // folded name -> first section
+    QHash<QString, int> m_sectionIndex; // folded name -> first section
     mutable QString m_error;
 };
 

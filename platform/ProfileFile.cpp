@@ -98,8 +98,9 @@ DocPtr loadDocument(const QString& path, QString* error)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
             if (error)
-                *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, f.errorString());
-            return doc;  // unreadable: no keys, not cached
+                *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                             .arg(path, f.errorString());
+            return doc; // unreadable: no keys, not cached
         }
         *doc = ProfileDocument::fromBytes(f.readAll());
     }
@@ -218,7 +219,7 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     QString readError;
     ProfileDocument doc = *loadDocument(m_path, &readError);
     if (!readError.isEmpty()) {
-        m_error = readError;  // never overwrite a file whose content is unknown
+        m_error = readError; // never overwrite a file whose content is unknown
         return false;
     }
     QByteArray bytes;
@@ -230,7 +231,8 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(m_path, out.errorString());
+        m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+                      .arg(m_path, out.errorString());
         return false;
     }
     QMutexLocker lock(&cacheMutex());

@@ -189,7 +189,7 @@ QDialog* QtMessageService::createTaskDialog(const TaskDialogRequest& r)
 {
     auto* dlg = new QDialog;
     dlg->setWindowTitle(taskDialogTitle(r.icon));
-    dlg->setProperty(kTaskIdProperty, int(idCancel));  // closing the window cancels
+    dlg->setProperty(kTaskIdProperty, int(idCancel)); // closing the window cancels
     auto* layout = new QVBoxLayout(dlg);
 
     auto* top = new QHBoxLayout;

@@ -11,7 +11,7 @@ namespace tlp {
 
 class QtMessageService : public MessageService
 {
-public:
+  public:
     int messageBox(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) override;
     int taskDialog(const TaskDialogRequest& request) override;
     void plainMessage(const QString& text) override;

@@ -12,7 +12,7 @@ int RecordingMessageService::nextAnswer(bool okOnly)
 {
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
-    return okOnly ? mrOk : m_defaultAnswer;  // mrOk == idOk
+    return okOnly ? mrOk : m_defaultAnswer; // mrOk == idOk
 }
 
 int RecordingMessageService::messageBox(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
@@ -35,8 +35,9 @@ int RecordingMessageService::taskDialog(const TaskDialogRequest& request)
     c.kind = Kind::TaskDialog;
     c.text = request.instruction;
     c.task = request;
-    const bool okOnly = request.customButtons.isEmpty()
-                        && (request.commonButtons == TaskDlgButtons(TaskDlgButton::OK) || !request.commonButtons);
+    const bool okOnly =
+        request.customButtons.isEmpty() &&
+        (request.commonButtons == TaskDlgButtons(TaskDlgButton::OK) || !request.commonButtons);
     c.answer = nextAnswer(okOnly);
     m_calls.append(c);
     return c.answer;

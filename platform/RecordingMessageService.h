@@ -10,18 +10,18 @@ namespace tlp {
 
 class RecordingMessageService : public MessageService
 {
-public:
+  public:
     enum class Kind { MessageBox, TaskDialog, PlainMessage };
 
     struct Call
     {
         Kind kind = Kind::MessageBox;
-        QString text;              // message box / plain message text; task dialog instruction
+        QString text; // message box / plain message text; task dialog instruction
         MsgDlgType type = MsgDlgType::Information;
         MsgDlgButtons buttons;
         int helpCtx = 0;
-        TaskDialogRequest task;    // for task dialogs
-        int answer = 0;            // what the call returned
+        TaskDialogRequest task; // for task dialogs
+        int answer = 0;         // what the call returned
     };
 
     int messageBox(const QString& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) override;
@@ -46,7 +46,7 @@ public:
     qsizetype pendingAnswers() const { return m_answers.size(); }
     void clear();
 
-private:
+  private:
     int nextAnswer(bool okOnly);
 
     QList<Call> m_calls;

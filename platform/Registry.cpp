@@ -35,8 +35,8 @@ RegistryKey::RegistryKey(const QString& keyPath) : m_keyPath(keyPath)
         parts.removeFirst();
     const QString organization = parts.isEmpty() ? QStringLiteral("Talomir") : parts.takeFirst();
     const QString application = parts.isEmpty() ? QString() : parts.takeFirst();
-    m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization,
-                                             application);
+    m_settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
     if (!parts.isEmpty())
         m_settings->beginGroup(parts.join(u'/'));
 #endif

@@ -15,7 +15,7 @@ namespace tlp {
 
 class RegistryKey
 {
-public:
+  public:
     // `keyPath` with backslashes, relative to the current user's root.
     explicit RegistryKey(const QString& keyPath);
     ~RegistryKey();
@@ -38,7 +38,7 @@ public:
     // Where the store of this key lives (a file outside Windows).
     QString storageLocation() const;
 
-private:
+  private:
     bool sync();
     QString m_keyPath;
     std::unique_ptr<QSettings> m_settings;

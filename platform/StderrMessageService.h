@@ -16,7 +16,7 @@ namespace tlp {
 
 class StderrMessageService : public MessageService
 {
-public:
+  public:
     // `out` defaults to the process's standard error.
     explicit StderrMessageService(FILE* out = nullptr);
 
@@ -31,7 +31,7 @@ public:
     static int answerFor(MsgDlgButtons buttons);
     static int answerFor(const TaskDialogRequest& request);
 
-private:
+  private:
     void write(const QString& kind, const QString& text);
     FILE* m_out;
 };

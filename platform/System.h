@@ -10,7 +10,7 @@ namespace tlp {
 
 class SystemServices
 {
-public:
+  public:
     virtual ~SystemServices() = default;
     // The system's question sound.
     virtual void beep() = 0;
@@ -30,12 +30,13 @@ public:
 
 class QtSystemServices : public SystemServices
 {
-public:
+  public:
     void beep() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
     bool openDocument(const QString& fileOrUrl) override;
-    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder = {}) override;
     QStringList printerNames() const override;
     QString defaultPrinterName() const override;
 };
@@ -43,7 +44,7 @@ public:
 // Records what the program asked for and answers with configured values.
 class TestSystemServices : public SystemServices
 {
-public:
+  public:
     struct StartedProgram
     {
         QString program;
@@ -55,7 +56,8 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString clipboardText() const override { return clipboard; }
     bool openDocument(const QString& fileOrUrl) override;
-    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder = {}) override;
     QStringList printerNames() const override { return printers; }
     QString defaultPrinterName() const override { return defaultPrinter; }
 
@@ -77,13 +79,13 @@ void setSystemServices(SystemServices* services);
 // Installs services for the lifetime of the guard, then restores the previous.
 class SystemServicesGuard
 {
-public:
+  public:
     explicit SystemServicesGuard(SystemServices& services);
     ~SystemServicesGuard();
     SystemServicesGuard(const SystemServicesGuard&) = delete;
     SystemServicesGuard& operator=(const SystemServicesGuard&) = delete;
 
-private:
+  private:
     SystemServices* m_previous;
 };
 

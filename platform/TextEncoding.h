@@ -13,7 +13,7 @@ enum class TextEncoding { Ascii, Cp1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
 struct DecodedText
 {
-    QString text;           // without the byte-order mark
+    QString text; // without the byte-order mark
     TextEncoding encoding = TextEncoding::Ascii;
 };
 

@@ -7,13 +7,13 @@ namespace tlp {
 
 class WaitCursor
 {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-private:
+  private:
     bool m_active = false;
 };
 
