@@ -19,6 +19,11 @@ public:
     virtual bool hasField(const QString& name) const;  // case-insensitive
     virtual QVariant value(const QString& field) const = 0; // current row; case-insensitive
 
+    // Field access by position in fieldNames(); the engine resolves names
+    // once and then reads by index. -1 when there is no such field.
+    virtual int fieldIndex(const QString& name) const;
+    virtual QVariant valueAt(int index) const;
+
     virtual void first() = 0;
     virtual void next() = 0;
     virtual bool eof() const = 0;

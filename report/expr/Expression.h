@@ -1,0 +1,96 @@
+#pragma once
+// Expressions as templates write them inside "[...]", in Expression,
+// Condition, Filter and Highlight attributes and in variable values:
+// fields <DS."Field"> or DS."Field", variables <Name> or Name, system
+// variables (Page#, TotalPages#, Line#, Date, Time), numbers, 'strings'
+// with doubled quotes, + - * / div mod, comparisons, and/or/not, and the
+// common functions (IIF, Copy, Trim, FormatFloat, SUM, COUNT, ...).
+// An expression is compiled once per template object and then evaluated
+// for each row.
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace tlp::report {
+
+struct ExprNode;
+
+// Binds names while compiling.
+class ExprResolver
+{
+public:
+    virtual ~ExprResolver() = default;
+    // A field of a data set; false when the data set or field is not offered.
+    virtual bool bindField(const QString& dataSet, const QString& field, int* binding, int* index) = 0;
+    // An aggregate (SUM, COUNT, ...) over a band; returns its id.
+    virtual int addAggregate(ExprNode* node) = 0;
+};
+
+// Supplies values while evaluating.
+class ExprEnv
+{
+public:
+    virtual ~ExprEnv() = default;
+    virtual QVariant field(int binding, int index) = 0;
+    // System variables, template variables and the host's values.
+    virtual QVariant variable(const QString& name, bool* found) = 0;
+    virtual QVariant aggregate(int id) = 0;
+    virtual QLocale locale() const = 0;
+    virtual QDateTime now() const = 0;
+    // Something could not be evaluated (missing field, unknown variable).
+    virtual void problem(const QString& message) = 0;
+};
+
+struct ExprNode
+{
+    enum Kind { Literal, Field, MissingField, Variable, Unary, Binary, Call, Aggregate };
+    Kind kind = Literal;
+    QVariant value;      // Literal
+    QString name;        // Variable, Call, Aggregate (function); MissingField (shown name)
+    QString band;        // Aggregate: the band it runs over
+    int op = 0;          // Unary/Binary operator
+    int binding = -1;    // Field
+    int index = -1;      // Field
+    int aggregateId = -1;
+    std::vector<std::unique_ptr<ExprNode>> args;
+};
+
+class Expression
+{
+public:
+    Expression() = default;
+    // Compiles text; on a syntax error isValid() is false and error() says why.
+    static Expression compile(const QString& text, ExprResolver* resolver);
+
+    bool isValid() const { return m_root != nullptr; }
+    bool isEmpty() const { return m_source.trimmed().isEmpty(); }
+    QString error() const { return m_error; }
+    QString source() const { return m_source; }
+    // Uses system variables such as TotalPages# (second pass needed).
+    bool usesVariable(QStringView name) const;
+
+    QVariant evaluate(ExprEnv& env) const;
+
+    Expression(Expression&&) = default;
+    Expression& operator=(Expression&&) = default;
+
+private:
+    std::unique_ptr<ExprNode> m_root;
+    QString m_source;
+    QString m_error;
+};
+
+QVariant evaluateNode(const ExprNode& node, ExprEnv& env);
+
+// Value helpers shared with the formatting of memo texts.
+bool isNumeric(const QVariant& v);
+double toNumber(const QVariant& v, bool* ok = nullptr);
+bool toBool(const QVariant& v);
+// The text of a value as the report shows it without a display format.
+QString displayText(const QVariant& v, const QLocale& locale);
+
+} // namespace tlp::report

@@ -1,0 +1,116 @@
+#pragma once
+// Builds the pages of a report: walks the bands of each report page over
+// the data sets (cursor from the first row, row by row), evaluates the
+// objects' texts and places them in millimetres on the paper.
+
+#include "report/Engine.h"
+#include "report/expr/Expression.h"
+#include "report/expr/TextTemplate.h"
+#include "report/prepare/BandTree.h"
+
+#include <QHash>
+#include <QSet>
+#include <unordered_map>
+
+namespace tlp::report {
+
+class Preparer : public ExprResolver, public ExprEnv
+{
+public:
+    Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages);
+    ~Preparer() override;
+
+    // False with *error on cancel or a fatal problem.
+    bool run(PreparedReport* out, QString* error);
+    bool usesTotalPages() const { return m_usesTotalPages; }
+
+    // ExprResolver
+    bool bindField(const QString& dataSet, const QString& field, int* binding, int* index) override;
+    int addAggregate(ExprNode* node) override;
+    // ExprEnv
+    QVariant field(int binding, int index) override;
+    QVariant variable(const QString& name, bool* found) override;
+    QVariant aggregate(int id) override;
+    QLocale locale() const override { return m_context.locale; }
+    QDateTime now() const override { return m_now; }
+    void problem(const QString& message) override;
+
+private:
+    struct Binding
+    {
+        ReportDataSet* dataSet = nullptr;
+        QList<int> used;             // field indexes expressions read
+        QHash<int, QVariant> saved;  // values of the previous row (group footers)
+        bool useSaved = false;
+    };
+    struct Compiled;   // one template object, ready to evaluate
+    struct BandInfo;   // a band with its compiled objects
+    struct Aggregate
+    {
+        ExprNode* node = nullptr;
+        BandInfo* container = nullptr;
+        BandInfo* over = nullptr;
+        double sum = 0;
+        qlonglong count = 0;
+        QVariant min, max;
+    };
+
+    BandInfo* info(const BandNode* band);
+    void compileBand(BandInfo& bi);
+    int bindingFor(const QString& name);
+    ReportDataSet* findDataSet(const QString& name) const;
+
+    // layout
+    void startPageSequence(const FrNode& page, const BandTree& tree);
+    void newPage();
+    void finishPage();
+    bool fits(double heightMm) const;
+    void breakColumnOrPage();
+    double bandHeight(BandInfo& bi, QList<PreparedItem>* items, double x, double y);
+    void printBand(BandInfo* bi, double xOffsetMm = 0, bool advance = true, double* usedHeight = nullptr);
+    void placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height);
+    bool runDataBand(BandNode* band);
+    void resetAggregatesOf(BandInfo* container);
+    void accumulate(BandInfo* dataBand);
+    QString evaluateMemo(const Compiled& c, PreparedItem& item);
+    bool tick();
+
+    std::shared_ptr<const Template> m_tmpl;
+    const PrepareContext& m_context;
+    int m_totalPages;
+    QDateTime m_now;
+    PreparedReport* m_out = nullptr;
+
+    std::vector<Binding> m_bindings;
+    std::vector<Aggregate> m_aggregates;
+    std::unordered_map<const BandNode*, std::unique_ptr<BandInfo>> m_bands;
+    BandInfo* m_compilingBand = nullptr;
+    std::vector<std::unique_ptr<BandInfo>> m_pageObjectBands;
+    QHash<QString, QString> m_variableSource;  // lower-case name -> value expression
+    QHash<QString, std::shared_ptr<Expression>> m_variableCache;
+    int m_variableDepth = 0;
+    QSet<QString> m_problems;
+    bool m_usesTotalPages = false;
+    bool m_cancelled = false;
+    int m_rows = 0;
+
+    // current page sequence
+    const FrNode* m_page = nullptr;
+    const BandTree* m_tree = nullptr;
+    BandInfo* m_pageObjects = nullptr;
+    QSizeF m_paper;
+    bool m_landscape = false;
+    double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;  // printable area (mm from the paper's corner)
+    QList<double> m_columnX;   // page columns: offsets in mm
+    double m_columnWidth = 0;
+    int m_column = 0;
+    double m_columnTop = 0;
+    double m_y = 0;
+    bool m_pageEmpty = true;
+    bool m_pageOpen = false;   // nothing but page header/objects on the current page
+    int m_pageNo = 0;
+    int m_line = 0;
+    QList<BandNode*> m_reprintHeaders;
+};
+
+} // namespace tlp::report
