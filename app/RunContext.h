@@ -32,13 +32,16 @@ struct RunContext
     QString sFiliale;          // /FIL value for the branch panel
     bool bFilialeGiven = false;
     QString sArtNr;
+    bool bArtNrGiven = false;   // /ARTNR present: the type-plate page shows it
     int iLfdNr = 0;
     QString sFIRSTNR;
     QString sLASTNR;
     int iFertAuftrNr = 0;
+    bool bAuftrNrGiven = false; // /AUFTRNR present: the type-plate page shows it
     int iAdrNr = 0;
     QString sPartnerName;
     bool bUnattended = false;  // /UNATTENDED: no one at the screen
+    bool bAutoPrintFailed = false; // set by the automatic print when it could not print
 
     // Program
     QString sProgVersion;

@@ -1,0 +1,128 @@
+#include "app/Localization.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tlp {
+
+namespace {
+
+// Windows language codes, written upper case.
+const QHash<QString, QString>& windowsCodes()
+{
+    static const QHash<QString, QString> table = {
+        {"NTV", "de"},    {"DEU", "de_DE"}, {"DES", "de_CH"}, {"DEA", "de_AT"}, {"DEL", "de_LU"},
+        {"DEC", "de_LI"}, {"ENU", "en_US"}, {"ENG", "en_GB"}, {"ENA", "en_AU"}, {"ENC", "en_CA"},
+        {"ENZ", "en_NZ"}, {"ENI", "en_IE"}, {"FRA", "fr_FR"}, {"FRB", "fr_BE"}, {"FRC", "fr_CA"},
+        {"FRS", "fr_CH"}, {"FRL", "fr_LU"}, {"ITA", "it_IT"}, {"ITS", "it_CH"}, {"NLD", "nl_NL"},
+        {"NLB", "nl_BE"}, {"PLK", "pl_PL"},
+    };
+    return table;
+}
+
+// ISO 639-2 codes (bibliographic and terminology forms), written lower case.
+const QHash<QString, QString>& isoCodes()
+{
+    static const QHash<QString, QString> table = {
+        {"deu", "de"}, {"ger", "de"}, {"eng", "en"}, {"fra", "fr"}, {"fre", "fr"},
+        {"ita", "it"}, {"nld", "nl"}, {"dut", "nl"}, {"pol", "pl"},
+    };
+    return table;
+}
+
+} // namespace
+
+QString LocaleNameForLanguageCode(const QString& code)
+{
+    const QString c = code.trimmed();
+    // "ENG" and "ITA" exist in both lists: the case tells which is meant.
+    if (c == c.toLower() && isoCodes().contains(c))
+        return isoCodes().value(c);
+    if (const QString w = windowsCodes().value(c.toUpper()); !w.isEmpty())
+        return w;
+    return isoCodes().value(c.toLower());
+}
+
+bool IsNativeLanguageCode(const QString& code)
+{
+    return LocaleNameForLanguageCode(code).startsWith(QLatin1String("de"));
+}
+
+Localizer& Localizer::instance()
+{
+    static Localizer localizer;
+    return localizer;
+}
+
+bool Localizer::initialise()
+{
+    // Translations are looked up when switching; nothing can fail here
+    // beyond a missing application object.
+    m_initialised = QCoreApplication::instance() != nullptr;
+    return m_initialised;
+}
+
+QStringList Localizer::translationFolders()
+{
+    QStringList folders{QStringLiteral(":/i18n")};
+    if (QCoreApplication::instance()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        folders << dir << dir + QStringLiteral("/i18n");
+    }
+    return folders;
+}
+
+void Localizer::removeTranslators()
+{
+    for (QTranslator** t : {&m_app, &m_qt}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+    m_current.clear();
+}
+
+bool Localizer::SwitchToExt(const QString& code)
+{
+    const QString name = LocaleNameForLanguageCode(code);
+    if (name.isEmpty())
+        return false;
+    if (IsNativeLanguageCode(code)) {
+        removeTranslators();
+        return true;
+    }
+    const QLocale locale(name);
+    auto* app = new QTranslator;
+    bool loaded = false;
+    for (const QString& folder : translationFolders()) {
+        if (app->load(locale, QStringLiteral("talomir"), QStringLiteral("_"), folder)) {
+            loaded = true;
+            break;
+        }
+    }
+    if (!loaded) {
+        delete app;
+        return false;
+    }
+    removeTranslators();
+    m_app = app;
+    QCoreApplication::installTranslator(m_app);
+    // Qt's own texts (standard buttons) follow when their translation is there.
+    auto* qt = new QTranslator;
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qt = qt;
+        QCoreApplication::installTranslator(m_qt);
+    } else {
+        delete qt;
+    }
+    m_current = name;
+    return true;
+}
+
+} // namespace tlp

@@ -1,0 +1,355 @@
+#include "app/StartUp.h"
+
+#include "app/CommandLine.h"
+#include "app/IniConfig.h"
+#include "app/Localization.h"
+#include "app/Notices.h"
+#include "app/RunContext.h"
+#include "app/UserCfg.h"
+#include "app/WidgetAccess.h"
+#include "base/Random.h"
+#include "db/DbErrors.h"
+#include "platform/Messages.h"
+#include "platform/StderrMessageService.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace tlp {
+
+namespace {
+
+const char* const kStartUpProperty = "tlpStartUp";
+
+const QString kRefusal =
+    QStringLiteral("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!");
+
+// The designer buttons that /DESIGNER shows (the address page's one is always
+// shown).
+const char* const kDesignerButtons[] = {"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder",
+                                        "btnEditReportSerienDruck", "btnEditReportAuftrEti"};
+
+void setNamedVisible(QWidget* window, const char* name, bool visible)
+{
+    if (QWidget* w = namedWidget(window, QLatin1String(name)))
+        w->setVisible(visible);
+}
+
+} // namespace
+
+QString ExitCodeText(int code)
+{
+    switch (code) {
+    case ExitOk: return {};
+    case ExitNoIniSwitch: return QStringLiteral("Aufruf ohne /K= (keine INI-Datei angegeben)");
+    case ExitInvalidDatabaseType: return QStringLiteral("Datenbanktyp in der INI-Datei unzulässig");
+    case ExitUserCheckFailed: return QStringLiteral("Anmeldung des Benutzers fehlgeschlagen");
+    case ExitAutoPrintFailed: return QStringLiteral("automatischer Druck fehlgeschlagen");
+    case ExitStartSequenceFailed: return QStringLiteral("Fehler beim Öffnen des Hauptfensters");
+    default: return QStringLiteral("Programmende mit Fehler");
+    }
+}
+
+StartUp::StartUp(QWidget* window, RunContext& ctx, StartUpHooks hooks, QStringList args)
+    : QObject(window), m_window(window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
+{
+    window->setProperty(kStartUpProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    window->installEventFilter(this);
+}
+
+StartUp::~StartUp() = default;
+
+StartUp* StartUp::forWindow(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    return qobject_cast<StartUp*>(window->property(kStartUpProperty).value<QObject*>());
+}
+
+void StartUp::showUnhandledError(std::exception_ptr error)
+{
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort&) {
+        return;
+    } catch (const DatabaseError& e) {
+        text = e.message();
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unbekannter Fehler");
+    }
+    messages().messageBox(text, MsgDlgType::Error, MsgDlgButton::OK, 0);
+}
+
+bool StartUp::FormCreate()
+{
+    QWidget* w = m_window;
+    try {
+        // 1
+        m_ctx.sProgVersion = m_hooks.GetProgVersion ? m_hooks.GetProgVersion() : QString();
+        m_ctx.strProgKurzname = QStringLiteral("TalomirLabelPrint");
+        // 2
+        Protocol(w, QStringLiteral("Create Form..."));
+        // 3
+        if (m_hooks.PrepareGrids) {
+            m_hooks.PrepareGrids(w);
+        } else {
+            for (QAbstractItemView* grid : w->findChildren<QAbstractItemView*>())
+                if (grid->selectionModel())
+                    grid->selectionModel()->clearSelection();
+        }
+        // 4
+        m_notices = new Notices(w);
+        if (w->metaObject()->indexOfSignal("hintChanged(QString)") >= 0)
+            connect(w, SIGNAL(hintChanged(QString)), m_notices, SLOT(setApplicationHint(QString)));
+        else
+            m_notices->installHintHandler();
+        // 5
+        m_ctx.bMultiLager = false;
+        m_ctx.bNoStyles = false;
+        m_ctx.bDesigner = false;
+        // 6
+        setNamedVisible(w, "panAdrEtikettSuchenAdr", false);
+        // 7
+        m_ctx.FontGrids = QFont();
+        // 8
+        seedRandomFromClock();
+        // 9
+        ClearCommandLineFields(m_ctx);
+        // 10
+        ParseCommandLine(m_args, m_ctx);
+        applyCommandLineToWindow();
+    } catch (...) {
+        showUnhandledError(std::current_exception());
+        // Without a parsed command line nothing further can run.
+        if (m_ctx.strIniFile.isEmpty()) {
+            m_exitCode = ExitNoIniSwitch;
+            return false;
+        }
+        return true;
+    }
+
+    // 11
+    if (m_ctx.strIniFile.isEmpty()) {
+        messages().plainMessage(kRefusal);
+        m_exitCode = ExitNoIniSwitch;
+        return false;
+    }
+
+    try {
+        // 12
+        Protocol(w, QStringLiteral("Get Ini..."));
+        ReadIniFile(m_ctx, w);
+        if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
+            // The type check has told the user; nothing can be reached.
+            m_exitCode = ExitInvalidDatabaseType;
+            return false;
+        }
+        // 13
+        switchLanguage();
+        // 14
+        ReadUserCfg(m_ctx, w);
+        // 15
+        if (m_ctx.iSoftware == 1)
+            m_ctx.sObergruppe = QStringLiteral("OBERGRUPPE");
+        else if (m_ctx.iSoftware == 2)
+            m_ctx.sObergruppe = QStringLiteral("BEREICH");
+        // 16
+        for (const char* name : kDesignerButtons)
+            setNamedVisible(w, name, m_ctx.bDesigner);
+        setNamedVisible(w, "btnEditReportAdrEtikett", true);
+        // 17
+        Protocol(w, QStringLiteral("Connect..."));
+        try {
+            if (m_hooks.MakeADOConnectionString)
+                m_hooks.MakeADOConnectionString(w, m_ctx);
+        } catch (...) {
+            Protocol(w, QStringLiteral("Connected..."));
+            throw;
+        }
+        Protocol(w, QStringLiteral("Connected..."));
+        // 18
+        if (m_hooks.LoadUploadQR)
+            m_hooks.LoadUploadQR(w, m_ctx);
+        // 19
+        if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
+            m_exitCode = ExitUserCheckFailed;
+            return false;
+        }
+        // 20
+        if (m_hooks.DisableReportDatasets)
+            m_hooks.DisableReportDatasets(w, m_ctx);
+        // 21
+        if (auto* pages = qobject_cast<QTabWidget*>(namedWidget(w, QStringLiteral("PageControlMain"))))
+            pages->tabBar()->hide();
+    } catch (...) {
+        // The remaining steps are skipped; the window still opens.
+        showUnhandledError(std::current_exception());
+    }
+    return true;
+}
+
+void StartUp::applyCommandLineToWindow()
+{
+    QWidget* w = m_window;
+    if (m_ctx.bArtNrGiven)
+        setWidgetText(namedWidget(w, QStringLiteral("editArtNr")), m_ctx.sArtNr);
+    if (m_ctx.bAuftrNrGiven)
+        setWidgetText(namedWidget(w, QStringLiteral("editAuftrNr")), QString::number(m_ctx.iFertAuftrNr));
+    if (m_ctx.bFilialeGiven) {
+        if (QWidget* fil = namedWidget(w, QStringLiteral("panFiliale"))) {
+            setWidgetText(fil, m_ctx.sFiliale);
+            fil->setVisible(true);
+        }
+    }
+    if (m_ctx.bReadOnly) {
+        for (int i = 1; i <= 10; ++i)
+            if (auto* edit = qobject_cast<QLineEdit*>(namedWidget(w, QStringLiteral("LMDEdit%1").arg(i))))
+                edit->setReadOnly(true);
+    }
+}
+
+void StartUp::switchLanguage()
+{
+    Localizer& localizer = Localizer::instance();
+    if (!localizer.initialised())
+        return;
+    try {
+        if (m_ctx.sSprache.isEmpty())
+            m_ctx.sSprache = QStringLiteral("NTV");
+        Protocol(m_window, QStringLiteral("Set Localizer..."));
+        // An unknown code or a missing translation leaves the interface German.
+        localizer.SwitchToExt(m_ctx.sSprache);
+        Protocol(m_window, QStringLiteral("Localizer ok..."));
+    } catch (...) {
+    }
+}
+
+bool StartUp::typePlatePageInUse() const
+{
+    // The type-plate page is set up only when no mode of higher priority
+    // took the window; otherwise its texts were never loaded.
+    return m_ctx.bTypenschilder && !m_ctx.bArtikelEtiketten && !m_ctx.bArtikelFormular && !m_ctx.bQrEtiketten;
+}
+
+void StartUp::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    try {
+        if (typePlatePageInUse() && m_hooks.SaveTypenTexte) {
+            const auto* first = qobject_cast<QLineEdit*>(namedWidget(m_window, QStringLiteral("LMDEdit1")));
+            const bool editable = first ? !first->isReadOnly() : !m_ctx.bReadOnly;
+            if (editable)
+                m_hooks.SaveTypenTexte(m_window, m_ctx);
+        }
+        WriteUserCfg(m_ctx, m_window);
+    } catch (...) {
+        showUnhandledError(std::current_exception());
+    }
+}
+
+void StartUp::runStartSequence()
+{
+    try {
+        if (m_hooks.FormShow)
+            m_hooks.FormShow(m_window, m_ctx);
+    } catch (...) {
+        // An error the start sequence did not handle ends the program.
+        showUnhandledError(std::current_exception());
+        m_exitCode = ExitStartSequenceFailed;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(ExitStartSequenceFailed); });
+        return;
+    }
+    if (!m_ctx.bUnattended)
+        return;
+    // An automatic print runs from its timer once the message loop runs; the
+    // window closes after it, or here when there is none.
+    auto* autoPrint = m_window->findChild<QTimer*>(QStringLiteral("TimerAutoPrint"));
+    if (autoPrint && autoPrint->isActive())
+        connect(autoPrint, &QTimer::timeout, this, [this] {
+            QTimer::singleShot(0, this, &StartUp::afterAutoPrint);
+        });
+    else
+        startSequenceFinished();
+}
+
+void StartUp::afterAutoPrint()
+{
+    // A successful automatic print closes the window itself; a window still
+    // open means the print stopped with an error.
+    if (m_window && m_window->isVisible() && !m_closed)
+        m_ctx.bAutoPrintFailed = true;
+    startSequenceFinished();
+}
+
+void StartUp::startSequenceFinished()
+{
+    if (!m_ctx.bUnattended || m_finishRequested || m_closed)
+        return;
+    m_finishRequested = true;
+    QTimer::singleShot(0, m_window, [w = m_window] {
+        if (w)
+            w->close();
+    });
+}
+
+bool StartUp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Show && !m_shown) {
+            m_shown = true;
+            runStartSequence();
+        } else if (event->type() == QEvent::Close) {
+            FormClose();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void InitApplication(QApplication& app)
+{
+    // The title of the message boxes; the window keeps its own caption.
+    QCoreApplication::setApplicationName(QStringLiteral("TALOMIR Label Print"));
+    app.setQuitOnLastWindowClosed(true);
+    if (HasUnattendedSwitch(QCoreApplication::arguments().mid(1))) {
+        static StderrMessageService service;
+        setMessageService(&service);
+    }
+}
+
+int RunProgram(QApplication& app, QWidget* window, RunContext& ctx, const StartUpHooks& hooks)
+{
+    Localizer::instance().initialise();
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    auto* startUp = new StartUp(window, ctx, hooks, args);
+
+    int code = ExitOk;
+    if (startUp->FormCreate()) {
+        if (hooks.CreateImageHolder)
+            hooks.CreateImageHolder();
+        window->show();
+        const int loop = app.exec();
+        code = startUp->exitCode() != ExitOk ? startUp->exitCode() : loop;
+        if (code == ExitOk && ctx.bUnattended && ctx.bAutoPrintFailed)
+            code = ExitAutoPrintFailed;
+    } else {
+        code = startUp->exitCode();
+    }
+    if (code != ExitOk)
+        std::fprintf(stderr, "TalomirLabelPrint: Ende mit Code %d: %s\n", code, ExitCodeText(code).toUtf8().constData());
+    return code;
+}
+
+} // namespace tlp

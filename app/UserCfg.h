@@ -1,0 +1,58 @@
+#pragma once
+// The per-user remembered choices (short name + ".CFG"): the printer and
+// template last used for each label kind and a few states of the main window.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tlp {
+
+struct RunContext;
+
+struct UserChoices
+{
+    // Caption of each hidden memory label by its name (the key).
+    QMap<QString, QString> memories;
+    int lbxDruckerEtikettenHeight = 213;
+    int panArtEtiReportDruckerWidth = 300;
+    int rgrpMehrfachdruckSort = 0;
+    bool chkMehrfachdruckCollate = false;
+    bool chkSeriendruckPause = false;
+    bool chkPromptBeforeAuftrEti = false;
+    bool chkAusPosMitNichtCaseArtikeln = false;
+};
+
+// Section of the file: the component name of the main window.
+inline const QString kUserCfgSection = QStringLiteral("FrmMainTalomirLabelPrint");
+
+// The twelve memory keys in the order they are written at close.
+const QStringList& RememberedChoiceKeys();
+
+// Reads the file; missing keys give the defaults.
+UserChoices ReadUserChoices(const QString& fileName);
+
+// Writes the non-empty memories, then the width, the sort choice and the four
+// check states. Every other byte of the file is kept. Stops at the first
+// failed write; returns false with *error naming the file.
+bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QString* error);
+
+// Takes the choices into the window's named widgets and back.
+void ApplyUserChoices(QWidget* window, const UserChoices& choices);
+UserChoices CollectUserChoices(const QWidget* window);
+
+// The short name as a part of a file name: path separators and the drive
+// colon become '_', so a name from the command line cannot leave the folder.
+QString ShortNameForFile(const QString& kurzname);
+
+// Builds strUserFile, extends strUserDir by the short name, creates both
+// folders when missing, and reads the file into the window.
+void ReadUserCfg(RunContext& ctx, QWidget* window);
+
+// Writes the window's choices to strUserFile; a failure is shown in an error
+// box.
+bool WriteUserCfg(const RunContext& ctx, const QWidget* window);
+
+} // namespace tlp

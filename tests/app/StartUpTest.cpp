@@ -1,0 +1,230 @@
+#include "AppFixtures.h"
+
+#include "app/RunContext.h"
+#include "app/StartUp.h"
+#include "db/DbErrors.h"
+
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tlp;
+using namespace tlp::test;
+
+namespace {
+
+class AppStartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ini = dir.filePath("VANTOR");
+        writeFile(ini + ".INI", QStringLiteral("[Path]\r\nProg=%1/\r\n[Options]\r\nDatabaseDriverName=MSSQL\r\n")
+                                    .arg(dir.path())
+                                    .toUtf8());
+        hooks.GetProgVersion = [this] { calls << "GetProgVersion"; return QStringLiteral("1.2.3"); };
+        hooks.PrepareGrids = [this](QWidget*) { calls << "PrepareGrids"; };
+        hooks.MakeADOConnectionString = [this](QWidget*, RunContext&) { calls << "Connect"; };
+        hooks.LoadUploadQR = [this](QWidget*, RunContext&) { calls << "LoadUploadQR"; };
+        hooks.CheckAnmeldung = [this](QWidget*, RunContext&) { calls << "CheckAnmeldung"; return userOk; };
+        hooks.DisableReportDatasets = [this](QWidget*, RunContext&) { calls << "DisableReportDatasets"; };
+        hooks.SaveTypenTexte = [this](QWidget*, RunContext&) { calls << "SaveTypenTexte"; };
+    }
+
+    StartUp* create(const QStringList& args)
+    {
+        startUp = new StartUp(&window, ctx, hooks, args);
+        created = startUp->FormCreate();
+        return startUp;
+    }
+
+    QStringList protocolLines() const { return window.memoProt->toPlainText().split('\n'); }
+
+    QTemporaryDir dir;
+    QString ini;
+    FakeMainWindow window;
+    RunContext ctx;
+    StartUpHooks hooks;
+    QStringList calls;
+    bool userOk = true;
+    StartUp* startUp = nullptr;
+    bool created = false;
+    ScopedRecorder messages;
+};
+
+} // namespace
+
+TEST_F(AppStartUp, WithoutIniSwitchTheProgramRefusesAndReadsNothing)
+{
+    create({"/U=ANNA", "/ARTETI"});
+    EXPECT_FALSE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitNoIniSwitch);
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().kind, RecordingMessageService::Kind::PlainMessage);
+    EXPECT_EQ(messages.recorder.last().text,
+              "Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!");
+    EXPECT_EQ(protocolLines(), QStringList({"Protokoll:", "Create Form..."}));
+    EXPECT_EQ(calls, QStringList({"GetProgVersion", "PrepareGrids"}));
+    EXPECT_TRUE(ctx.strAppPath.isEmpty());
+}
+
+TEST_F(AppStartUp, CreationRunsEveryStepInOrder)
+{
+    create({"/K=" + ini, "/U=ANNA", "/VANTOR", "/ARTETI", "/ARTNR=4711", "/AUFTRNR=12a", "/FILIALE2"});
+    ASSERT_TRUE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitOk);
+    EXPECT_EQ(protocolLines(), QStringList({"Protokoll:", "Create Form...", "Get Ini...", "Set Localizer...",
+                                            "Localizer ok...", "Connect...", "Connected..."}));
+    EXPECT_EQ(messages.recorder.protocolLines().size(), 6);
+    EXPECT_EQ(calls, QStringList({"GetProgVersion", "PrepareGrids", "Connect", "LoadUploadQR", "CheckAnmeldung",
+                                  "DisableReportDatasets"}));
+    EXPECT_EQ(ctx.sProgVersion, "1.2.3");
+    EXPECT_EQ(ctx.strProgKurzname, "TalomirLabelPrint");
+    EXPECT_EQ(ctx.sSprache, "NTV");
+    EXPECT_EQ(ctx.sObergruppe, "OBERGRUPPE");
+    EXPECT_EQ(ctx.strUserFile, dir.filePath("User/ANNA.CFG"));
+    EXPECT_TRUE(QDir(dir.filePath("User/ANNA")).exists());
+    EXPECT_EQ(window.text("editArtNr"), "4711");
+    EXPECT_EQ(window.text("editAuftrNr"), "0");
+    EXPECT_EQ(window.panFiliale->text(), "ALE2");
+    EXPECT_FALSE(window.panFiliale->isHidden());
+    EXPECT_TRUE(window.named("panAdrEtikettSuchenAdr")->isHidden());
+    EXPECT_TRUE(window.pages->tabBar()->isHidden());
+    for (const char* name : {"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder",
+                             "btnEditReportSerienDruck", "btnEditReportAuftrEti"})
+        EXPECT_TRUE(window.named(name)->isHidden()) << name;
+    EXPECT_FALSE(window.named("btnEditReportAdrEtikett")->isHidden());
+    EXPECT_FALSE(static_cast<QLineEdit*>(window.named("LMDEdit1"))->isReadOnly());
+    EXPECT_EQ(messages.recorder.count(), 0);
+}
+
+TEST_F(AppStartUp, SwitchEffectsOnTheWindow)
+{
+    create({"/K=" + ini, "/KADOS", "/DESIGNER", "/READONLY", "/LNG=xyz"});
+    ASSERT_TRUE(created);
+    EXPECT_EQ(ctx.sObergruppe, "BEREICH");
+    EXPECT_EQ(ctx.sSprache, "xyz");
+    EXPECT_TRUE(protocolLines().contains("Localizer ok..."));
+    EXPECT_FALSE(window.named("btnEditReportSerienDruck")->isHidden());
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(static_cast<QLineEdit*>(window.named(qPrintable(QStringLiteral("LMDEdit%1").arg(i))))
+                        ->isReadOnly());
+    // Neither /ARTNR nor /AUFTRNR: the edits stay empty; no /FIL: the panel stays hidden.
+    EXPECT_EQ(window.text("editArtNr"), "");
+    EXPECT_EQ(window.text("editAuftrNr"), "");
+    EXPECT_TRUE(window.panFiliale->isHidden());
+    EXPECT_TRUE(ctx.sObergruppe == "BEREICH");
+}
+
+TEST_F(AppStartUp, FailedUserCheckEndsTheProgram)
+{
+    userOk = false;
+    create({"/K=" + ini, "/U=ANNA"});
+    EXPECT_FALSE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitUserCheckFailed);
+    EXPECT_FALSE(calls.contains("DisableReportDatasets"));
+}
+
+TEST_F(AppStartUp, InvalidDatabaseTypeEndsTheProgram)
+{
+    writeFile(ini + ".INI", "[Options]\r\nDatabaseDriverName=dBase\r\n");
+    create({"/K=" + ini});
+    EXPECT_FALSE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitInvalidDatabaseType);
+    EXPECT_FALSE(calls.contains("Connect"));
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_TRUE(messages.recorder.last().text.contains("DBASE"));
+}
+
+TEST_F(AppStartUp, AnUnhandledErrorSkipsTheRestAndTheWindowStillOpens)
+{
+    hooks.MakeADOConnectionString = [](QWidget*, RunContext&) { throw std::runtime_error("Server nicht da"); };
+    create({"/K=" + ini});
+    EXPECT_TRUE(created);
+    EXPECT_EQ(protocolLines().mid(5), QStringList({"Connect...", "Connected..."}));
+    EXPECT_FALSE(calls.contains("LoadUploadQR"));
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().text, "Server nicht da");
+    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
+
+    // The silent abort has shown its message already.
+    messages.recorder.clear();
+    hooks.MakeADOConnectionString = [](QWidget*, RunContext&) { throw SilentAbort(); };
+    FakeMainWindow other;
+    RunContext otherCtx;
+    StartUp second(&other, otherCtx, hooks, {"/K=" + ini});
+    EXPECT_TRUE(second.FormCreate());
+    EXPECT_EQ(messages.recorder.count(), 0);
+}
+
+TEST_F(AppStartUp, ClosingSavesTypePlateTextsOnlyWhenThatPageIsInUseAndEditable)
+{
+    struct Case
+    {
+        QStringList switches;
+        bool saved;
+    };
+    const Case cases[] = {
+        {{"/TYPENSCHILD"}, true},
+        {{"/TYPENSCHILD", "/READONLY"}, false},
+        {{"/ARTETI", "/TYPENSCHILD"}, false},
+        {{"/AUFTRETI"}, false},
+    };
+    for (const Case& c : cases) {
+        FakeMainWindow w;
+        RunContext context;
+        calls.clear();
+        StartUp s(&w, context, hooks, QStringList{"/K=" + ini, "/U=ANNA"} + c.switches);
+        ASSERT_TRUE(s.FormCreate());
+        static_cast<QLabel*>(w.named("labLetztesEtikett"))->setText("t.fr3");
+        w.close();
+        EXPECT_EQ(calls.contains("SaveTypenTexte"), c.saved) << c.switches.join(' ').toStdString();
+        EXPECT_TRUE(readFile(dir.filePath("User/ANNA.CFG")).contains("labLetztesEtikett=t.fr3"));
+        QFile::remove(dir.filePath("User/ANNA.CFG"));
+    }
+}
+
+TEST_F(AppStartUp, UnattendedRunClosesAfterTheStartSequence)
+{
+    int shows = 0;
+    hooks.FormShow = [&shows](QWidget*, RunContext&) { ++shows; };
+    create({"/K=" + ini, "/U=ANNA", "/UNATTENDED"});
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(ctx.bUnattended);
+    window.show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+    window.show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath("User/ANNA.CFG")));
+    EXPECT_FALSE(ctx.bAutoPrintFailed);
+}
+
+TEST_F(AppStartUp, UnattendedAutoPrintThatLeavesTheWindowOpenCountsAsFailed)
+{
+    auto* timer = window.findChild<QTimer*>("TimerAutoPrint");
+    int prints = 0;
+    hooks.FormShow = [&](QWidget*, RunContext&) {
+        // The print stops with an error and so does not close the window.
+        QObject::connect(timer, &QTimer::timeout, [&] { timer->stop(); ++prints; });
+        timer->start();
+    };
+    create({"/K=" + ini, "/U=ANNA", "/ARTETI", "/AUTOPRINT", "/UNATTENDED"});
+    ASSERT_TRUE(created);
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000));
+    EXPECT_EQ(prints, 1);
+    EXPECT_TRUE(ctx.bAutoPrintFailed);
+}
+
+TEST_F(AppStartUp, WithoutUnattendedTheWindowStaysOpen)
+{
+    create({"/K=" + ini, "/U=ANNA"});
+    window.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+}

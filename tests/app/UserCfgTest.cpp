@@ -1,0 +1,165 @@
+#include "AppFixtures.h"
+
+#include "app/RunContext.h"
+#include "app/UserCfg.h"
+#include "app/WidgetAccess.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlp;
+using namespace tlp::test;
+
+namespace {
+
+class AppUserCfg : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    FakeMainWindow window;
+    ScopedRecorder messages;
+};
+
+} // namespace
+
+TEST_F(AppUserCfg, FileAndFolderNamesFromTheShortName)
+{
+    struct Case
+    {
+        QString kurzname, file, folder;
+    };
+    const QString base = dir.filePath("User");
+    const Case cases[] = {
+        {"ANNA", base + "/ANNA.CFG", base + "/ANNA"},
+        {"ABCDEFGHIJ", base + "/ABCDEFGHIJ.CFG", base + "/ABCDEFGHIJ"},
+        {"", base + "/.CFG", base + "/"},
+        // A short name cannot lead out of the user folder.
+        {"..\\..\\x", base + "/.._.._x.CFG", base + "/.._.._x"},
+        {"..", base + "/__.CFG", base + "/__"},
+    };
+    for (const Case& c : cases) {
+        RunContext ctx;
+        ctx.strUserDir = base;
+        ctx.strKurzname = c.kurzname;
+        ReadUserCfg(ctx, &window);
+        EXPECT_EQ(ctx.strUserFile, c.file) << c.kurzname.toStdString();
+        EXPECT_EQ(ctx.strUserDir, c.folder) << c.kurzname.toStdString();
+        EXPECT_TRUE(QDir(c.folder).exists()) << c.kurzname.toStdString();
+    }
+    EXPECT_EQ(messages.recorder.count(), 0);
+}
+
+TEST_F(AppUserCfg, ReadsIntoTheWindowWithDefaults)
+{
+    writeFile(dir.filePath("User/ANNA.CFG"), "[FrmMainTalomirLabelPrint]\r\n"
+                                             "labLetzterDruckerEtiketten=Zebra\r\n"
+                                             "labLetztesEtikett=klein.fr3\r\n"
+                                             "labLetztesAdrEtikett=adr.fr3\r\n"
+                                             "lbxDruckerEtikettenHeight=150\r\n"
+                                             "panArtEtiReportDrucker.Width=420\r\n"
+                                             "rgrpMehrfachdruckSort=1\r\n"
+                                             "chkMehrfachdruckCollate=1\r\n"
+                                             "chkSeriendruckPause=7\r\n"
+                                             "chkPromptBeforeAuftrEti=x\r\n");
+    RunContext ctx;
+    ctx.strUserDir = dir.filePath("User");
+    ctx.strKurzname = "ANNA";
+    ReadUserCfg(ctx, &window);
+
+    EXPECT_EQ(window.text("labLetzterDruckerEtiketten"), "Zebra");
+    EXPECT_EQ(window.text("labLetztesEtikett"), "klein.fr3");
+    EXPECT_EQ(window.text("labLetztesAdrEtikett"), "adr.fr3");
+    EXPECT_EQ(window.text("labLetzterDruckerQR"), "");
+    EXPECT_EQ(window.named("lbxDruckerEtiketten")->height(), 150);
+    EXPECT_EQ(window.named("panArtEtiReportDrucker")->width(), 420);
+    EXPECT_EQ(widgetItemIndex(window.named("rgrpMehrfachdruckSort")), 1);
+    EXPECT_TRUE(widgetChecked(window.named("chkMehrfachdruckCollate")));
+    EXPECT_TRUE(widgetChecked(window.named("chkSeriendruckPause")));
+    EXPECT_FALSE(widgetChecked(window.named("chkPromptBeforeAuftrEti")));
+    EXPECT_FALSE(widgetChecked(window.named("chkAusPosMitNichtCaseArtikeln")));
+
+    const UserChoices defaults = ReadUserChoices(dir.filePath("none.CFG"));
+    EXPECT_EQ(defaults.lbxDruckerEtikettenHeight, 213);
+    EXPECT_EQ(defaults.panArtEtiReportDruckerWidth, 300);
+    EXPECT_EQ(defaults.rgrpMehrfachdruckSort, 0);
+}
+
+TEST_F(AppUserCfg, WritingKeepsEmptyMemoriesAndEveryOtherByte)
+{
+    const QString file = dir.filePath("User/ANNA.CFG");
+    writeFile(file, "; eigene Notiz\r\n"
+                    "[Andere]\r\n"
+                    "labLetztesEtikett=bleibt\r\n"
+                    "\r\n"
+                    "[FrmMainTalomirLabelPrint]\r\n"
+                    "labLetzterDruckerEtiketten=Alt\r\n"
+                    "labLetztesQR=qr-alt.fr3\r\n"
+                    "Fremd=1\r\n"
+                    "lbxDruckerEtikettenHeight=99\r\n");
+    RunContext ctx;
+    ctx.strUserFile = file;
+    setWidgetText(window.named("labLetzterDruckerEtiketten"), "Neu");
+    setWidgetText(window.named("labLetztesAdrEtikett"), "adr.fr3");
+    window.named("panArtEtiReportDrucker")->setFixedWidth(333);
+    window.named("lbxDruckerEtiketten")->setFixedHeight(120);
+    setWidgetItemIndex(window.named("rgrpMehrfachdruckSort"), 1);
+    setWidgetChecked(window.named("chkSeriendruckPause"), true);
+    setWidgetChecked(window.named("chkAusPosMitNichtCaseArtikeln"), true);
+
+    ASSERT_TRUE(WriteUserCfg(ctx, &window));
+    EXPECT_EQ(QString::fromLatin1(readFile(file)), QString::fromLatin1(
+                                                       "; eigene Notiz\r\n"
+                                                       "[Andere]\r\n"
+                                                       "labLetztesEtikett=bleibt\r\n"
+                                                       "\r\n"
+                                                       "[FrmMainTalomirLabelPrint]\r\n"
+                                                       "labLetzterDruckerEtiketten=Neu\r\n"
+                                                       "labLetztesQR=qr-alt.fr3\r\n"
+                                                       "Fremd=1\r\n"
+                                                       "lbxDruckerEtikettenHeight=99\r\n"
+                                                       "labLetztesAdrEtikett=adr.fr3\r\n"
+                                                       "panArtEtiReportDrucker.Width=333\r\n"
+                                                       "rgrpMehrfachdruckSort=1\r\n"
+                                                       "chkMehrfachdruckCollate=0\r\n"
+                                                       "chkSeriendruckPause=1\r\n"
+                                                       "chkAusPosMitNichtCaseArtikeln=1\r\n"
+                                                       "chkPromptBeforeAuftrEti=0\r\n"));
+    EXPECT_EQ(messages.recorder.count(), 0);
+
+    // Round trip: what was written reads back into a fresh window.
+    FakeMainWindow again;
+    ApplyUserChoices(&again, ReadUserChoices(file));
+    EXPECT_EQ(again.text("labLetzterDruckerEtiketten"), "Neu");
+    EXPECT_EQ(again.text("labLetztesQR"), "qr-alt.fr3");
+    EXPECT_EQ(again.named("panArtEtiReportDrucker")->width(), 333);
+    EXPECT_EQ(again.named("lbxDruckerEtiketten")->height(), 99);
+    EXPECT_EQ(widgetItemIndex(again.named("rgrpMehrfachdruckSort")), 1);
+    EXPECT_TRUE(widgetChecked(again.named("chkSeriendruckPause")));
+}
+
+TEST_F(AppUserCfg, AFailedWriteIsShownAndStops)
+{
+    // A folder where the file should be: nothing can be written.
+    const QString file = dir.filePath("User/ANNA.CFG");
+    QDir().mkpath(file);
+    RunContext ctx;
+    ctx.strUserFile = file;
+    setWidgetText(window.named("labLetztesEtikett"), "x.fr3");
+    EXPECT_FALSE(WriteUserCfg(ctx, &window));
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
+    EXPECT_TRUE(messages.recorder.last().text.contains("ANNA.CFG"));
+    EXPECT_TRUE(messages.recorder.last().text.contains("labLetztesEtikett"));
+}
+
+TEST_F(AppUserCfg, AFolderThatCannotBeCreatedIsReportedAndReadingGoesOn)
+{
+    writeFile(dir.filePath("blocked"), "a file, not a folder");
+    RunContext ctx;
+    ctx.strUserDir = dir.filePath("blocked");
+    ctx.strKurzname = "ANNA";
+    ReadUserCfg(ctx, &window);
+    EXPECT_EQ(ctx.strUserFile, dir.filePath("blocked/ANNA.CFG"));
+    ASSERT_GE(messages.recorder.count(), 1);
+    EXPECT_TRUE(messages.recorder.texts().join('\n').contains("konnte nicht angelegt werden"));
+    EXPECT_EQ(window.text("labLetztesEtikett"), "");
+}
