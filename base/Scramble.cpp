@@ -2,6 +2,7 @@
 
 #include "base/AnsiCodePage.h"
 #include "base/Random.h"
+#include "platform/ProfileFile.h"
 
 namespace tlp {
 
@@ -62,6 +63,29 @@ bool parseScrambleKey(const QString& text, uint8_t defaultValue, uint8_t* value,
     }
     *value = static_cast<uint8_t>(v);
     return true;
+}
+
+bool readScrambleKeys(const ProfileFile& ini, ScrambleKeys* keys, QString* error)
+{
+    ScrambleKeys read;
+    QStringList problems;
+    const struct
+    {
+        const char* key;
+        uint8_t defaultValue;
+        uint8_t* target;
+    } entries[] = {{"ScrambleMask", ScrambleKeys::defaultMask, &read.mask},
+                   {"ScrambleAddend", ScrambleKeys::defaultAddend, &read.addend}};
+    for (const auto& e : entries) {
+        QString problem;
+        const QString key = QLatin1String(e.key);
+        if (!parseScrambleKey(ini.readString(QStringLiteral("Options"), key), e.defaultValue, e.target, &problem))
+            problems.append(QStringLiteral("[Options] %1: %2").arg(key, problem));
+    }
+    *keys = read;
+    if (error)
+        *error = problems.join(u'\n');
+    return problems.isEmpty();
 }
 
 QString ScrambleText(const QString& plain, uint8_t)

@@ -12,6 +12,8 @@
 
 namespace tlp {
 
+class ProfileFile;
+
 // The one-byte constants of both forms. They must equal those of the tool that
 // wrote the settings; the installation's INI file can set them
 // ([Options] ScrambleMask, ScrambleAddend).
@@ -30,6 +32,11 @@ void setScrambleKeys(const ScrambleKeys& keys);
 // with "$" or "0x" ("$A5", "0xA5"). An empty text keeps the default. Returns
 // false for anything else or a value beyond 255; *error then names the value.
 bool parseScrambleKey(const QString& text, uint8_t defaultValue, uint8_t* value, QString* error);
+
+// Reads [Options] ScrambleMask and ScrambleAddend into *keys (a key that is
+// missing or wrong keeps the built-in value). Returns false when a value is
+// wrong; *error then names the key and the value.
+bool readScrambleKeys(const ProfileFile& ini, ScrambleKeys* keys, QString* error);
 
 // `key` is not used: the configured mask is always applied.
 QString ScrambleText(const QString& plain, uint8_t key = 0);

@@ -1,6 +1,10 @@
 #include "base/AnsiCodePage.h"
 #include "base/Random.h"
 #include "base/Scramble.h"
+#include "platform/ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -116,6 +120,9 @@ TEST_F(ScrambleTest, OlderForm)
     const QString two = oldForm(QStringLiteral("aa"), ScrambleKeys::defaultAddend);
     EXPECT_NE(two.at(0), two.at(1));
     EXPECT_NE(oldForm(QStringLiteral("a"), 0x2B).at(0), oldForm(QStringLiteral("ab"), 0x2B).at(0));
+    const QString decoded = UnscrambleTextOld(QStringLiteral("xx"));
+    EXPECT_NE(decoded.at(0), decoded.at(1));
+    EXPECT_NE(UnscrambleTextOld(QStringLiteral("x")).at(0), decoded.at(0));
 
     setScrambleKeys({ScrambleKeys::defaultMask, 7});
     EXPECT_EQ(UnscrambleTextOld(oldForm(QStringLiteral("Geheim"), 7)), QStringLiteral("Geheim"));
@@ -141,6 +148,36 @@ TEST(ScrambleKeySetting, Parse)
         else
             EXPECT_TRUE(error.contains(QString::fromLatin1(c.text).trimmed())) << error.toStdString();
     }
+}
+
+TEST(ScrambleKeySetting, ReadFromIni)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vantor.ini"));
+    auto write = [&path](const QByteArray& content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    ScrambleKeys keys;
+    QString error;
+
+    write("[Path]\r\nX=1\r\n");
+    EXPECT_TRUE(readScrambleKeys(ProfileFile(path), &keys, &error));
+    EXPECT_EQ(keys.mask, ScrambleKeys::defaultMask);
+    EXPECT_EQ(keys.addend, ScrambleKeys::defaultAddend);
+
+    write("[Options]\r\nScrambleMask=$5A\r\nScrambleAddend=17\r\n");
+    EXPECT_TRUE(readScrambleKeys(ProfileFile(path), &keys, &error));
+    EXPECT_EQ(keys.mask, 0x5A);
+    EXPECT_EQ(keys.addend, 17);
+
+    write("[Options]\r\nScrambleMask=300\r\nScrambleAddend=9\r\n");
+    EXPECT_FALSE(readScrambleKeys(ProfileFile(path), &keys, &error));
+    EXPECT_EQ(keys.mask, ScrambleKeys::defaultMask);
+    EXPECT_EQ(keys.addend, 9);
+    EXPECT_TRUE(error.contains(QStringLiteral("ScrambleMask"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("300"))) << error.toStdString();
 }
 
 TEST(Cp1252, EveryByteRoundTrips)
