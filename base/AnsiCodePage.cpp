@@ -8,10 +8,9 @@ namespace {
 
 // 0x80..0x9F; the rest of the code page equals Latin-1.
 constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 } // namespace
@@ -71,24 +70,58 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
 {
     const char* name = nullptr;
     switch (codePage) {
-    case 437: name = "IBM437"; break;
-    case 850: name = "IBM850"; break;
-    case 874: name = "windows-874"; break;
-    case 932: name = "Shift_JIS"; break;
-    case 936: name = "GBK"; break;
-    case 949: name = "windows-949"; break;
-    case 950: name = "Big5"; break;
-    case 1250: name = "windows-1250"; break;
-    case 1251: name = "windows-1251"; break;
-    case 1253: name = "windows-1253"; break;
-    case 1254: name = "windows-1254"; break;
-    case 1255: name = "windows-1255"; break;
-    case 1256: name = "windows-1256"; break;
-    case 1257: name = "windows-1257"; break;
-    case 1258: name = "windows-1258"; break;
-    case 10000: name = "macintosh"; break;
-    case 65001: return QString::fromUtf8(bytes);
-    default: break;
+    case 437:
+        name = "IBM437";
+        break;
+    case 850:
+        name = "IBM850";
+        break;
+    case 874:
+        name = "windows-874";
+        break;
+    case 932:
+        name = "Shift_JIS";
+        break;
+    case 936:
+        name = "GBK";
+        break;
+    case 949:
+        name = "windows-949";
+        break;
+    case 950:
+        name = "Big5";
+        break;
+    case 1250:
+        name = "windows-1250";
+        break;
+    case 1251:
+        name = "windows-1251";
+        break;
+    case 1253:
+        name = "windows-1253";
+        break;
+    case 1254:
+        name = "windows-1254";
+        break;
+    case 1255:
+        name = "windows-1255";
+        break;
+    case 1256:
+        name = "windows-1256";
+        break;
+    case 1257:
+        name = "windows-1257";
+        break;
+    case 1258:
+        name = "windows-1258";
+        break;
+    case 10000:
+        name = "macintosh";
+        break;
+    case 65001:
+        return QString::fromUtf8(bytes);
+    default:
+        break;
     }
     if (name) {
         QStringDecoder decoder(name);

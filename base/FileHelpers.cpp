@@ -137,8 +137,9 @@ bool EnsureFolder(const QString& folder, bool announce, bool checkOnly)
 
     systemServices().beep();
     if (announce)
-        ShowMessageDlg(QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF]existiert nicht, er wird daher neu angelegt!"),
-                       {path}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
+        ShowMessageDlg(
+            QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF]existiert nicht, er wird daher neu angelegt!"),
+            {path}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
     bool created = false;
     try {
         created = CreateFolderPath(path);
@@ -173,16 +174,19 @@ bool EnsureFolderAsk(const QString& folder, bool ask)
         return true;
     if (ask) {
         // The path goes in as it is: it is no message text with placeholders.
-        const QString question = QStringLiteral("Das Verzeichnis ") + folder +
-                                 QStringLiteral(" existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?");
-        if (messages().messageBox(question, MsgDlgType::Warning, MsgDlgButton::Yes | MsgDlgButton::No, 0) != mrYes)
+        const QString question =
+            QStringLiteral("Das Verzeichnis ") + folder +
+            QStringLiteral(" existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?");
+        if (messages().messageBox(question, MsgDlgType::Warning, MsgDlgButton::Yes | MsgDlgButton::No, 0) !=
+            mrYes)
             return false;
     }
     if (makePath(folder))
         return true;
     if (makePath(RemoveDoubledBackslashes(folder)))
         return true;
-    throw FolderError(QStringLiteral("Verzeichnis ") + folder + QStringLiteral(" kann nicht erstellt werden"));
+    throw FolderError(QStringLiteral("Verzeichnis ") + folder +
+                      QStringLiteral(" kann nicht erstellt werden"));
 }
 
 bool CopyFileShell(const QString& source, const QString& target, bool silent)
@@ -200,9 +204,11 @@ bool CopyFileShell(const QString& source, const QString& target, bool silent)
             const QFileInfo toInfo(to);
             bool go = QDir().mkpath(toInfo.absolutePath());
             if (go && !silent && toInfo.exists()) {
-                go = ShowMessageDlg(QStringLiteral("Die Datei \"[S]\" ist bereits vorhanden.[LF][LF]Soll sie ersetzt werden?"),
-                                    {target}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No, 0,
-                                    0) == mrYes;
+                go = ShowMessageDlg(
+                         QStringLiteral(
+                             "Die Datei \"[S]\" ist bereits vorhanden.[LF][LF]Soll sie ersetzt werden?"),
+                         {target}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No, 0,
+                         0) == mrYes;
                 if (!go)
                     return false;
             }
@@ -211,7 +217,8 @@ bool CopyFileShell(const QString& source, const QString& target, bool silent)
         }
     }
     if (!copied) {
-        const QString text = QStringLiteral("Das Kopieren \n\rvon %1 \n\rnach %2 konnte nicht durchgeführt werden!");
+        const QString text =
+            QStringLiteral("Das Kopieren \n\rvon %1 \n\rnach %2 konnte nicht durchgeführt werden!");
         messages().plainMessage(text.arg(source, target));
     }
     return copied;
@@ -223,8 +230,8 @@ void ListFiles(const QString& folder, const QString& mask, QStringList& list)
     const QDir dir(localPath(folder));
     if (!dir.exists())
         return;
-    const QFileInfoList entries = dir.entryInfoList(
-        {mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const QFileInfoList entries =
+        dir.entryInfoList({mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& e : entries) {
         if (!e.isDir())
             list.append(e.fileName());

@@ -13,14 +13,14 @@ namespace tlp {
 // A folder that could not be created; the text is meant for the user.
 class FolderError : public std::runtime_error
 {
-public:
+  public:
     explicit FolderError(const QString& message)
         : std::runtime_error(message.toStdString()), m_message(message)
     {
     }
     QString message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 

@@ -58,7 +58,8 @@ bool parseScrambleKey(const QString& text, uint8_t defaultValue, uint8_t* value,
         v = t.toUInt(&ok, 10);
     if (!ok || v > 255) {
         if (error)
-            *error = QStringLiteral("\"%1\" ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)").arg(t);
+            *error =
+                QStringLiteral("\"%1\" ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)").arg(t);
         return false;
     }
     *value = static_cast<uint8_t>(v);
@@ -79,7 +80,8 @@ bool readScrambleKeys(const ProfileFile& ini, ScrambleKeys* keys, QString* error
     for (const auto& e : entries) {
         QString problem;
         const QString key = QLatin1String(e.key);
-        if (!parseScrambleKey(ini.readString(QStringLiteral("Options"), key), e.defaultValue, e.target, &problem))
+        if (!parseScrambleKey(ini.readString(QStringLiteral("Options"), key), e.defaultValue, e.target,
+                              &problem))
             problems.append(QStringLiteral("[Options] %1: %2").arg(key, problem));
     }
     *keys = read;

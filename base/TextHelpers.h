@@ -12,8 +12,8 @@ namespace tlp {
 // of the changed text. Count 0 replaces all, a positive Count at most that
 // many, a negative Count changes nothing. When NewText contains OldText the
 // inserted text is never searched again.
-QString ReplaceOccurrences(const QString& S, const QString& OldText, const QString& NewText, bool CaseSensitive,
-                           int Count);
+QString ReplaceOccurrences(const QString& S, const QString& OldText, const QString& NewText,
+                           bool CaseSensitive, int Count);
 
 // Removes single line breaks (CR LF) and keeps paragraph breaks (two CR LF).
 QString JoinWrappedLines(const QString& S);

@@ -33,8 +33,8 @@ bool contains(const QString& haystack, const QString& needle, bool caseSensitive
 
 } // namespace
 
-QString ReplaceOccurrences(const QString& S, const QString& OldText, const QString& NewText, bool CaseSensitive,
-                           int Count)
+QString ReplaceOccurrences(const QString& S, const QString& OldText, const QString& NewText,
+                           bool CaseSensitive, int Count)
 {
     if (S.isEmpty() || OldText.isEmpty() || Count < 0)
         return S;
@@ -50,7 +50,7 @@ QString ReplaceOccurrences(const QString& S, const QString& OldText, const QStri
     // which is what searching anew from the start amounts to.
     QString out;
     out.reserve(S.size());
-    std::vector<QChar> pending;  // input, last character first
+    std::vector<QChar> pending; // input, last character first
     pending.reserve(S.size());
     for (qsizetype i = S.size() - 1; i >= 0; --i)
         pending.push_back(S.at(i));

@@ -18,15 +18,15 @@ namespace tlp::rtf {
 
 struct CharFormat
 {
-    int font = -1;          // font number of the font table; -1: the default font
-    int halfPoints = 24;    // font size in half points
+    int font = -1;       // font number of the font table; -1: the default font
+    int halfPoints = 24; // font size in half points
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    int foreground = 0;     // colour table index; 0: automatic
-    int background = 0;     // colour table index; 0: none
-    int vertical = 0;       // 1 superscript, -1 subscript
+    int foreground = 0; // colour table index; 0: automatic
+    int background = 0; // colour table index; 0: none
+    int vertical = 0;   // 1 superscript, -1 subscript
     bool hidden = false;
 
     bool operator==(const CharFormat&) const = default;
@@ -48,7 +48,7 @@ struct ParagraphFormat
 
 struct Run
 {
-    QString text;           // a manual line break is QChar::LineSeparator
+    QString text; // a manual line break is QChar::LineSeparator
     CharFormat format;
 };
 
@@ -63,16 +63,16 @@ struct Paragraph
 struct Font
 {
     QString name;
-    int codePage = 0;       // 0: the document's code page
+    int codePage = 0; // 0: the document's code page
 };
 
 struct Document
 {
     QHash<int, Font> fonts;
-    QList<QColor> colors;   // index 0 and entries without values are invalid (automatic)
+    QList<QColor> colors; // index 0 and entries without values are invalid (automatic)
     int defaultFont = 0;
     int codePage = 1252;
-    QList<Paragraph> paragraphs;  // at least one after reading
+    QList<Paragraph> paragraphs; // at least one after reading
 
     // Lines joined by CR LF, no line break after the last one.
     QString plainText() const;

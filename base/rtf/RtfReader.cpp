@@ -24,24 +24,69 @@ struct State
 };
 
 enum class Word {
-    Unknown, Par, Line, Tab, Pard, Plain, Bold, Italic, Underline, UnderlineNone, Strike, Font, FontSize,
-    Foreground, Background, Super, Sub, NoSuperSub, Hidden, AlignLeft, AlignRight, AlignCenter, AlignJustify,
-    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter, DefaultFont, AnsiCodePage, Ansi, Mac, Pc,
-    Pca, Unicode, UnicodeSkip, FontTable, ColorTable, FontCharset, FontCodePage, Red, Green, Blue, Bin, Skip,
-    Cell, Row, Symbol
+    Unknown,
+    Par,
+    Line,
+    Tab,
+    Pard,
+    Plain,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Font,
+    FontSize,
+    Foreground,
+    Background,
+    Super,
+    Sub,
+    NoSuperSub,
+    Hidden,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstIndent,
+    SpaceBefore,
+    SpaceAfter,
+    DefaultFont,
+    AnsiCodePage,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    Unicode,
+    UnicodeSkip,
+    FontTable,
+    ColorTable,
+    FontCharset,
+    FontCodePage,
+    Red,
+    Green,
+    Blue,
+    Bin,
+    Skip,
+    Cell,
+    Row,
+    Symbol
 };
 
 struct WordInfo
 {
     Word word;
-    char16_t symbol = 0;  // for Word::Symbol
+    char16_t symbol = 0; // for Word::Symbol
 };
 
 const QHash<QString, WordInfo>& wordTable()
 {
     static const QHash<QString, WordInfo> table = [] {
         QHash<QString, WordInfo> t;
-        auto add = [&t](const char* name, Word w, char16_t sym = 0) { t.insert(QLatin1String(name), {w, sym}); };
+        auto add = [&t](const char* name, Word w, char16_t sym = 0) {
+            t.insert(QLatin1String(name), {w, sym});
+        };
         add("par", Word::Par);
         add("sect", Word::Par);
         add("page", Word::Par);
@@ -51,8 +96,9 @@ const QHash<QString, WordInfo>& wordTable()
         add("plain", Word::Plain);
         add("b", Word::Bold);
         add("i", Word::Italic);
-        for (const char* u : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulw", "ulwave", "ulhwave",
-                              "ulldash", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
+        for (const char* u :
+             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth", "ulw", "ulwave", "ulhwave",
+              "ulldash", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
             add(u, Word::Underline);
         add("ulnone", Word::UnderlineNone);
         add("strike", Word::Strike);
@@ -108,14 +154,20 @@ const QHash<QString, WordInfo>& wordTable()
         add("ldblquote", Word::Symbol, 0x201C);
         add("rdblquote", Word::Symbol, 0x201D);
         // Destinations whose text is not part of the document.
-        for (const char* d : {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
-                              "footerl", "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor",
-                              "object", "objdata", "fldinst", "xe", "tc", "txe", "rxe", "themedata",
-                              "colorschememapping", "latentstyles", "datastore", "listtable", "listoverridetable",
-                              "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl", "template", "docvar",
-                              "private", "nonshppict", "shpinst", "pntext", "listtext", "pn", "xmlnstbl",
-                              "mmathPr", "userprops", "bkmkstart", "bkmkend", "fchars", "lchars", "author",
-                              "operator", "title", "subject", "keywords", "comment", "doccomm", "company"})
+        for (const char* d : {"stylesheet",   "info",      "pict",      "header",
+                              "headerl",      "headerr",   "headerf",   "footer",
+                              "footerl",      "footerr",   "footerf",   "footnote",
+                              "annotation",   "atnid",     "atnauthor", "object",
+                              "objdata",      "fldinst",   "xe",        "tc",
+                              "txe",          "rxe",       "themedata", "colorschememapping",
+                              "latentstyles", "datastore", "listtable", "listoverridetable",
+                              "rsidtbl",      "generator", "filetbl",   "revtbl",
+                              "pgdsctbl",     "template",  "docvar",    "private",
+                              "nonshppict",   "shpinst",   "pntext",    "listtext",
+                              "pn",           "xmlnstbl",  "mmathPr",   "userprops",
+                              "bkmkstart",    "bkmkend",   "fchars",    "lchars",
+                              "author",       "operator",  "title",     "subject",
+                              "keywords",     "comment",   "doccomm",   "company"})
             add(d, Word::Skip);
         return t;
     }();
@@ -125,23 +177,40 @@ const QHash<QString, WordInfo>& wordTable()
 int codePageOfCharset(int charset)
 {
     switch (charset) {
-    case 0: return 1252;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0;  // default, symbol and unknown sets: the document's code page
+    case 0:
+        return 1252;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return 0; // default, symbol and unknown sets: the document's code page
     }
 }
 
@@ -170,14 +239,14 @@ bool isAsciiDigit(QChar c)
 
 class Reader
 {
-public:
+  public:
     explicit Reader(const QString& src) : m_src(src) {}
 
     Document read();
 
-private:
+  private:
     void openGroup();
-    bool closeGroup();  // false when the outermost group closed
+    bool closeGroup(); // false when the outermost group closed
     void controlWord();
     void controlSymbol(QChar c);
     void applyWord(const QString& name, bool hasParam, int param);
@@ -195,9 +264,9 @@ private:
     Document m_doc;
     State m_state;
     std::vector<State> m_stack;
-    int m_overflow = 0;           // groups opened beyond the depth cap
-    int m_skip = 0;               // fallback characters still to skip after \u
-    QByteArray m_bytes;           // \'hh bytes not yet decoded
+    int m_overflow = 0; // groups opened beyond the depth cap
+    int m_skip = 0;     // fallback characters still to skip after \u
+    QByteArray m_bytes; // \'hh bytes not yet decoded
     int m_bytesCodePage = 1252;
     Paragraph m_para;
     // Font and colour table entries being read.
@@ -372,7 +441,7 @@ void Reader::controlSymbol(QChar c)
         put(QStringLiteral("\t"));
         break;
     default:
-        break;  // \| \: and unknown symbols carry no text
+        break; // \| \: and unknown symbols carry no text
     }
 }
 
@@ -538,15 +607,33 @@ void Reader::applyWord(const QString& name, bool hasParam, int param)
     case Word::Plain:
         chr = CharFormat();
         break;
-    case Word::Bold: chr.bold = on; break;
-    case Word::Italic: chr.italic = on; break;
-    case Word::Underline: chr.underline = on; break;
-    case Word::UnderlineNone: chr.underline = false; break;
-    case Word::Strike: chr.strike = on; break;
-    case Word::Hidden: chr.hidden = on; break;
-    case Word::Super: chr.vertical = 1; break;
-    case Word::Sub: chr.vertical = -1; break;
-    case Word::NoSuperSub: chr.vertical = 0; break;
+    case Word::Bold:
+        chr.bold = on;
+        break;
+    case Word::Italic:
+        chr.italic = on;
+        break;
+    case Word::Underline:
+        chr.underline = on;
+        break;
+    case Word::UnderlineNone:
+        chr.underline = false;
+        break;
+    case Word::Strike:
+        chr.strike = on;
+        break;
+    case Word::Hidden:
+        chr.hidden = on;
+        break;
+    case Word::Super:
+        chr.vertical = 1;
+        break;
+    case Word::Sub:
+        chr.vertical = -1;
+        break;
+    case Word::NoSuperSub:
+        chr.vertical = 0;
+        break;
     case Word::Font:
         if (m_state.dest == Dest::FontTable) {
             endFontEntry();
@@ -558,26 +645,58 @@ void Reader::applyWord(const QString& name, bool hasParam, int param)
     case Word::FontSize:
         chr.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 24;
         break;
-    case Word::Foreground: chr.foreground = std::max(param, 0); break;
-    case Word::Background: chr.background = std::max(param, 0); break;
-    case Word::AlignLeft: para.align = ParagraphFormat::Align::Left; break;
-    case Word::AlignRight: para.align = ParagraphFormat::Align::Right; break;
-    case Word::AlignCenter: para.align = ParagraphFormat::Align::Center; break;
-    case Word::AlignJustify: para.align = ParagraphFormat::Align::Justify; break;
-    case Word::LeftIndent: para.leftIndent = std::clamp(param, -31680, 31680); break;
-    case Word::RightIndent: para.rightIndent = std::clamp(param, -31680, 31680); break;
-    case Word::FirstIndent: para.firstIndent = std::clamp(param, -31680, 31680); break;
-    case Word::SpaceBefore: para.spaceBefore = std::clamp(param, 0, 31680); break;
-    case Word::SpaceAfter: para.spaceAfter = std::clamp(param, 0, 31680); break;
-    case Word::DefaultFont: m_doc.defaultFont = param; break;
+    case Word::Foreground:
+        chr.foreground = std::max(param, 0);
+        break;
+    case Word::Background:
+        chr.background = std::max(param, 0);
+        break;
+    case Word::AlignLeft:
+        para.align = ParagraphFormat::Align::Left;
+        break;
+    case Word::AlignRight:
+        para.align = ParagraphFormat::Align::Right;
+        break;
+    case Word::AlignCenter:
+        para.align = ParagraphFormat::Align::Center;
+        break;
+    case Word::AlignJustify:
+        para.align = ParagraphFormat::Align::Justify;
+        break;
+    case Word::LeftIndent:
+        para.leftIndent = std::clamp(param, -31680, 31680);
+        break;
+    case Word::RightIndent:
+        para.rightIndent = std::clamp(param, -31680, 31680);
+        break;
+    case Word::FirstIndent:
+        para.firstIndent = std::clamp(param, -31680, 31680);
+        break;
+    case Word::SpaceBefore:
+        para.spaceBefore = std::clamp(param, 0, 31680);
+        break;
+    case Word::SpaceAfter:
+        para.spaceAfter = std::clamp(param, 0, 31680);
+        break;
+    case Word::DefaultFont:
+        m_doc.defaultFont = param;
+        break;
     case Word::AnsiCodePage:
         if (param > 0)
             m_doc.codePage = param;
         break;
-    case Word::Ansi: m_doc.codePage = 1252; break;
-    case Word::Mac: m_doc.codePage = 10000; break;
-    case Word::Pc: m_doc.codePage = 437; break;
-    case Word::Pca: m_doc.codePage = 850; break;
+    case Word::Ansi:
+        m_doc.codePage = 1252;
+        break;
+    case Word::Mac:
+        m_doc.codePage = 10000;
+        break;
+    case Word::Pc:
+        m_doc.codePage = 437;
+        break;
+    case Word::Pca:
+        m_doc.codePage = 850;
+        break;
     case Word::Unicode: {
         qint64 code = param;
         if (code < 0)
@@ -613,9 +732,15 @@ void Reader::applyWord(const QString& name, bool hasParam, int param)
         if (m_state.dest == Dest::FontTable && param > 0)
             m_font.codePage = param;
         break;
-    case Word::Red: m_red = std::clamp(param, 0, 255); break;
-    case Word::Green: m_green = std::clamp(param, 0, 255); break;
-    case Word::Blue: m_blue = std::clamp(param, 0, 255); break;
+    case Word::Red:
+        m_red = std::clamp(param, 0, 255);
+        break;
+    case Word::Green:
+        m_green = std::clamp(param, 0, 255);
+        break;
+    case Word::Blue:
+        m_blue = std::clamp(param, 0, 255);
+        break;
     case Word::Skip:
         m_state.dest = Dest::Skip;
         break;

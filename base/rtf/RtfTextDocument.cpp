@@ -19,10 +19,18 @@ QTextBlockFormat blockFormat(const ParagraphFormat& p)
 {
     QTextBlockFormat f;
     switch (p.align) {
-    case ParagraphFormat::Align::Left: f.setAlignment(Qt::AlignLeft); break;
-    case ParagraphFormat::Align::Right: f.setAlignment(Qt::AlignRight); break;
-    case ParagraphFormat::Align::Center: f.setAlignment(Qt::AlignHCenter); break;
-    case ParagraphFormat::Align::Justify: f.setAlignment(Qt::AlignJustify); break;
+    case ParagraphFormat::Align::Left:
+        f.setAlignment(Qt::AlignLeft);
+        break;
+    case ParagraphFormat::Align::Right:
+        f.setAlignment(Qt::AlignRight);
+        break;
+    case ParagraphFormat::Align::Center:
+        f.setAlignment(Qt::AlignHCenter);
+        break;
+    case ParagraphFormat::Align::Justify:
+        f.setAlignment(Qt::AlignJustify);
+        break;
     }
     if (p.leftIndent)
         f.setLeftMargin(twipsToPixels(p.leftIndent));

@@ -32,7 +32,7 @@ QByteArray readFile(const QString& path)
 
 class FileHelpersTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
@@ -51,7 +51,8 @@ protected:
 TEST(FileNameForUpload, Table)
 {
     const QList<QPair<QString, QString>> cases = {
-        {QString::fromUtf8("C:\\Dokumente\\Prüfbericht Größe ÄÖÜ.pdf"), QString::fromUtf8("Prufbericht_Grosse_AOU.pdf")},
+        {QString::fromUtf8("C:\\Dokumente\\Prüfbericht Größe ÄÖÜ.pdf"),
+         QString::fromUtf8("Prufbericht_Grosse_AOU.pdf")},
         {QString::fromUtf8("\\\\server\\freigabe\\a b  c.txt"), QStringLiteral("a_b__c.txt")},
         {QStringLiteral("D:datei.doc"), QStringLiteral("datei.doc")},
         {QString::fromUtf8("Straße.png"), QStringLiteral("Strasse.png")},
@@ -104,8 +105,9 @@ TEST_F(FileHelpersTest, EnsureFolderCases)
     EXPECT_TRUE(EnsureFolder(announced, true, false));
     ASSERT_EQ(recorder.count(), 1);
     EXPECT_EQ(recorder.last().type, MsgDlgType::Information);
-    EXPECT_EQ(recorder.last().text, QStringLiteral("Der Ordner \r\n\r\n\"") + announced +
-                                        QStringLiteral("\"\r\n\r\nexistiert nicht, er wird daher neu angelegt!"));
+    EXPECT_EQ(recorder.last().text,
+              QStringLiteral("Der Ordner \r\n\r\n\"") + announced +
+                  QStringLiteral("\"\r\n\r\nexistiert nicht, er wird daher neu angelegt!"));
 }
 
 TEST_F(FileHelpersTest, EnsureFolderFailureWarns)
@@ -138,8 +140,10 @@ TEST_F(FileHelpersTest, EnsureFolderAskCases)
     ASSERT_EQ(recorder.count(), 1);
     EXPECT_EQ(recorder.last().type, MsgDlgType::Warning);
     EXPECT_EQ(recorder.last().buttons, MsgDlgButton::Yes | MsgDlgButton::No);
-    EXPECT_EQ(recorder.last().text, QStringLiteral("Das Verzeichnis ") + asked +
-                                        QStringLiteral(" existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?"));
+    EXPECT_EQ(
+        recorder.last().text,
+        QStringLiteral("Das Verzeichnis ") + asked +
+            QStringLiteral(" existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?"));
     EXPECT_FALSE(QFileInfo::exists(local("gefragt")));
 
     // A placeholder in the path is shown as written.
@@ -157,7 +161,8 @@ TEST_F(FileHelpersTest, EnsureFolderAskThrows)
         EnsureFolderAsk(blocked, false);
         FAIL() << "no error";
     } catch (const FolderError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Verzeichnis ") + blocked + QStringLiteral(" kann nicht erstellt werden"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Verzeichnis ") + blocked + QStringLiteral(" kann nicht erstellt werden"));
     }
 }
 
@@ -179,8 +184,7 @@ TEST_F(FileHelpersTest, CopyFileShellCopiesAndReplaces)
     EXPECT_EQ(readFile(local("ziel/c.pdf")), QByteArray("alt"));
     EXPECT_EQ(recorder.last().kind, RecordingMessageService::Kind::MessageBox);
     // Leaves no temporary files behind.
-    EXPECT_EQ(QDir(local("ziel")).entryList(QDir::Files, QDir::Name),
-              (QStringList{"b.pdf", "c.pdf"}));
+    EXPECT_EQ(QDir(local("ziel")).entryList(QDir::Files, QDir::Name), (QStringList{"b.pdf", "c.pdf"}));
 }
 
 TEST_F(FileHelpersTest, CopyFileShellFailures)

@@ -7,7 +7,7 @@ namespace {
 
 class QtAppEnvironment : public testing::Environment
 {
-public:
+  public:
     void SetUp() override
     {
         static int argc = 1;
@@ -22,7 +22,7 @@ public:
         m_app = nullptr;
     }
 
-private:
+  private:
     QApplication* m_app = nullptr;
 };
 

@@ -10,9 +10,11 @@ using namespace tlp::rtf;
 
 namespace {
 
-const char* const kFonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
-                           "{\\f2\\fnil\\fcharset204 Arial Cyr;}}";
-const char* const kColors = "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}";
+const char* const kFonts =
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
+    "{\\f2\\fnil\\fcharset204 Arial Cyr;}}";
+const char* const kColors =
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}";
 
 QString doc(const char* body)
 {
@@ -48,10 +50,10 @@ TEST(RtfReader, PlainTextCases)
         {doc("{\\f2 \\'cf\\'f0\\'e8} \\'cf"), QString::fromUtf8("При Ï")},
         {doc("verborgen{\\v nicht} da"), QStringLiteral("verborgen da")},
         {doc("A\\cell B\\cell\\row C"), QStringLiteral("A\tB\r\nC")},
-        {doc("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote"),
-         QString::fromUtf8("—–•‘’“”")},
+        {doc("\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote"), QString::fromUtf8("—–•‘’“”")},
         {QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \\'c0}"), QString::fromUtf8("А")},
-        {QStringLiteral("Kein RTF\r\nzweite\rdritte\nvierte"), QStringLiteral("Kein RTF\r\nzweite\r\ndritte\r\nvierte")},
+        {QStringLiteral("Kein RTF\r\nzweite\rdritte\nvierte"),
+         QStringLiteral("Kein RTF\r\nzweite\r\ndritte\r\nvierte")},
         {QString(), QString()},
     };
     for (const Case& c : cases)
@@ -95,10 +97,10 @@ QList<Fragment> fragments(const QString& rtf)
 
 TEST(RtfReader, FormattedDocument)
 {
-    const QList<Fragment> f = fragments(
-        doc("\\pard\\qr normal {\\b fett}\\b0  {\\i\\ul kursiv\\ulnone  nicht}\\par"
-            "\\pard\\qc{\\f1\\fs40\\cf1\\highlight3 gross rot}\\par"
-            "\\pard\\qj\\b ganz\\b0 zeile"));
+    const QList<Fragment> f =
+        fragments(doc("\\pard\\qr normal {\\b fett}\\b0  {\\i\\ul kursiv\\ulnone  nicht}\\par"
+                      "\\pard\\qc{\\f1\\fs40\\cf1\\highlight3 gross rot}\\par"
+                      "\\pard\\qj\\b ganz\\b0 zeile"));
     ASSERT_GE(f.size(), 7);
     EXPECT_EQ(f[0].text, QStringLiteral("normal "));
     EXPECT_EQ(f[0].format.fontWeight(), QFont::Normal);
@@ -168,9 +170,10 @@ TEST(RtfReader, MalformedInputIsReadWithoutFault)
 TEST(RtfReader, RandomBytesNeverFault)
 {
     // Fragments of real RTF shuffled into noise.
-    const QStringList pieces = {"{", "}", "\\", "\\par", "\\'", "e4", "\\u", "-", "8364", "\\uc", "2", "\\bin",
-                                "\\*", "\\fonttbl", "\\colortbl", "\\red", ";", "\\f", "\\b", " ", "x", "\r\n",
-                                "\\pict", "\\line", "\\row", "\\cell", "\\fcharset", "128", "\\~"};
+    const QStringList pieces = {
+        "{", "}",     "\\",     "\\par",     "\\'",        "e4",     "\\u",        "-",   "8364", "\\uc",
+        "2", "\\bin", "\\*",    "\\fonttbl", "\\colortbl", "\\red",  ";",          "\\f", "\\b",  " ",
+        "x", "\r\n",  "\\pict", "\\line",    "\\row",      "\\cell", "\\fcharset", "128", "\\~"};
     QRandomGenerator rng(4711);
     for (int round = 0; round < 2000; ++round) {
         QString s = QStringLiteral("{\\rtf1");

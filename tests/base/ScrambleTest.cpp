@@ -1,6 +1,6 @@
+#include "base/Scramble.h"
 #include "base/AnsiCodePage.h"
 #include "base/Random.h"
-#include "base/Scramble.h"
 #include "platform/ProfileFile.h"
 
 #include <QFile>
@@ -24,7 +24,7 @@ QString allCp1252()
 
 class ScrambleTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         setScrambleKeys(ScrambleKeys());
@@ -38,7 +38,8 @@ TEST_F(ScrambleTest, CurrentFormShape)
     EXPECT_EQ(ScrambleText(QString()), QString());
     const QString s = ScrambleText(QStringLiteral("abc"));
     EXPECT_EQ(s.size(), 12);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9][0-9][0-9A-F][0-9A-F]){3}$")).match(s).hasMatch()) << s.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9][0-9][0-9A-F][0-9A-F]){3}$")).match(s).hasMatch())
+        << s.toStdString();
     // Filler digits stay below 99.
     const QString many = ScrambleText(QString(2000, u'x'));
     for (qsizetype k = 0; k < many.size(); k += 4)
@@ -74,7 +75,7 @@ TEST_F(ScrambleTest, MalformedCurrentForm)
     struct Case
     {
         QString in;
-        QByteArray plainBytes;  // before conversion from code page 1252
+        QByteArray plainBytes; // before conversion from code page 1252
     };
     const QList<Case> cases = {
         {QString(), {}},
@@ -106,8 +107,7 @@ TEST_F(ScrambleTest, OlderForm)
     EXPECT_EQ(UnscrambleTextOld(QString(30, u'x')).size(), 30);
 
     // Hand-computed: "AB" -> 'A'+2+1+0x2B, 'B'+2+2+0x2B
-    EXPECT_EQ(UnscrambleTextOld(QStringLiteral("\x6F\x71")),
-              QStringLiteral("AB"));
+    EXPECT_EQ(UnscrambleTextOld(QStringLiteral("\x6F\x71")), QStringLiteral("AB"));
 
     const QString all = allCp1252();
     for (qsizetype start = 0; start < all.size(); start += 30) {
@@ -136,8 +136,8 @@ TEST(ScrambleKeySetting, Parse)
         bool ok;
         int value;
     };
-    const Case cases[] = {{"", true, 0x11},   {"165", true, 165},  {"$A5", true, 0xA5}, {"0x2b", true, 0x2B},
-                          {" 7 ", true, 7},   {"256", false, 0},   {"-1", false, 0},    {"$", false, 0},
+    const Case cases[] = {{"", true, 0x11},   {"165", true, 165}, {"$A5", true, 0xA5}, {"0x2b", true, 0x2B},
+                          {" 7 ", true, 7},   {"256", false, 0},  {"-1", false, 0},    {"$", false, 0},
                           {"zwei", false, 0}, {"0xFFF", false, 0}};
     for (const Case& c : cases) {
         uint8_t v = 0;

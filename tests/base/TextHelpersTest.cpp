@@ -1,5 +1,5 @@
-#include "base/MessageDialogs.h"
 #include "base/TextHelpers.h"
+#include "base/MessageDialogs.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 
@@ -35,10 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReplaceOccurrencesTest,
     testing::Values(
         // The new text contains the old one: inserted text is not searched again.
-        ReplaceCase{"abab", "ab", "abc", true, 0, "abcabc"}, ReplaceCase{"abab", "ab", "abc", true, 1, "abcab"},
-        ReplaceCase{"abab", "AB", "x", false, 0, "xx"}, ReplaceCase{"abab", "AB", "x", true, 0, "abab"},
-        ReplaceCase{"abab", "ab", "x", true, -1, "abab"}, ReplaceCase{"", "ab", "x", true, 0, ""},
-        ReplaceCase{"abab", "", "x", true, 0, "abab"}, ReplaceCase{"aaa", "a", "", true, 2, "a"},
+        ReplaceCase{"abab", "ab", "abc", true, 0, "abcabc"},
+        ReplaceCase{"abab", "ab", "abc", true, 1, "abcab"}, ReplaceCase{"abab", "AB", "x", false, 0, "xx"},
+        ReplaceCase{"abab", "AB", "x", true, 0, "abab"}, ReplaceCase{"abab", "ab", "x", true, -1, "abab"},
+        ReplaceCase{"", "ab", "x", true, 0, ""}, ReplaceCase{"abab", "", "x", true, 0, "abab"},
+        ReplaceCase{"aaa", "a", "", true, 2, "a"},
         // Every search starts at the beginning of the changed text.
         ReplaceCase{"aabb", "ab", "", true, 0, ""}, ReplaceCase{"xaab", "ab", "b", true, 0, "xb"},
         // A "|||" that stood in the text before is replaced along with the marker.
@@ -61,7 +62,8 @@ TEST(ReplaceOccurrencesLarge, ManyReplacementsStayLinear)
 
 TEST(JoinWrappedLines, KeepsParagraphsJoinsLines)
 {
-    EXPECT_EQ(JoinWrappedLines(QStringLiteral("eins\r\nzwei\r\n\r\ndrei")), QStringLiteral("einszwei\r\n\r\ndrei"));
+    EXPECT_EQ(JoinWrappedLines(QStringLiteral("eins\r\nzwei\r\n\r\ndrei")),
+              QStringLiteral("einszwei\r\n\r\ndrei"));
     EXPECT_EQ(JoinWrappedLines(QStringLiteral("a[lf]b")), QStringLiteral("a\r\nb"));
     EXPECT_EQ(JoinWrappedLines(QStringLiteral("a\r\n\r\n\r\nb")), QStringLiteral("a\r\n\r\nb"));
     EXPECT_EQ(JoinWrappedLines(QString()), QString());
@@ -69,7 +71,7 @@ TEST(JoinWrappedLines, KeepsParagraphsJoinsLines)
 
 class MessageDialogTest : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override { setMessageService(&recorder); }
     void TearDown() override { setMessageService(nullptr); }
     RecordingMessageService recorder;
@@ -87,7 +89,9 @@ TEST_F(MessageDialogTest, PlaceholdersInMessageBox)
         {QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF]existiert nicht, er wird daher neu angelegt!"),
          {QStringLiteral("C:\\X")},
          QStringLiteral("Der Ordner \r\n\r\n\"C:\\X\"\r\n\r\nexistiert nicht, er wird daher neu angelegt!")},
-        {QStringLiteral("Fenster: [S][LF]Tabelle: [S]"), {"A", "B"}, QStringLiteral("Fenster: A\r\nTabelle: B")},
+        {QStringLiteral("Fenster: [S][LF]Tabelle: [S]"),
+         {"A", "B"},
+         QStringLiteral("Fenster: A\r\nTabelle: B")},
         {QStringLiteral("Fenster: [S][LF]Tabelle: [S]"), {"A"}, QStringLiteral("Fenster: A\r\nTabelle: [S]")},
         // An inserted [S] is the first one found by the next argument.
         {QStringLiteral("1:[S] 2:[S]"), {"<[S]>", "x"}, QStringLiteral("1:<x> 2:[S]")},
@@ -150,8 +154,9 @@ TEST(CopyTextToClipboard, PutsPlainText)
 }
 
 // Rich text as the article texts store it.
-const char* const kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
-                            "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+const char* const kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+    "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
 
 QString rtf(const char* body)
 {
@@ -188,7 +193,8 @@ TEST(RtfToText, ConvertCases)
 
 TEST(RtfToText, WithoutConvertGivesLines)
 {
-    EXPECT_EQ(RtfToText(nullptr, rtf("A\\par B\\line C\\tab D\\par"), false), QStringLiteral("A\r\nB\r\nC\tD"));
+    EXPECT_EQ(RtfToText(nullptr, rtf("A\\par B\\line C\\tab D\\par"), false),
+              QStringLiteral("A\r\nB\r\nC\tD"));
     EXPECT_EQ(RtfToText(nullptr, QStringLiteral("x\ny\r\nz"), false), QStringLiteral("x\r\ny\r\nz"));
 }
 
