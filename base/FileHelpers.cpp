@@ -230,8 +230,10 @@ void ListFiles(const QString& folder, const QString& mask, QStringList& list)
     const QDir dir(localPath(folder));
     if (!dir.exists())
         return;
+    // As on Windows, "*.*" also matches names without a dot.
+    const QString filter = mask == QLatin1String("*.*") ? QStringLiteral("*") : mask;
     const QFileInfoList entries =
-        dir.entryInfoList({mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        dir.entryInfoList({filter}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& e : entries) {
         if (!e.isDir())
             list.append(e.fileName());

@@ -238,6 +238,9 @@ TEST_F(FileHelpersTest, ListFilesCases)
     list.sort();
     EXPECT_EQ(list, (QStringList{".versteckt.fr3", "Etikett.fr3", "GROSS.FR3"}));
 
+    ListFiles(win("vorlagen"), QStringLiteral("*.*"), list);
+    EXPECT_EQ(list.size(), 4);
+
     ListFiles(win("fehlt"), QStringLiteral("*.fr3"), list);
     EXPECT_TRUE(list.isEmpty());
     list = QStringList{"alt"};
