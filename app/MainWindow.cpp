@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -63,6 +64,14 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     buildRememberedLabels();
     buildNoticePanel();
     buildTimers();
+
+    // Components that keep their designed look when the window is styled.
+    QList<QWidget*> keepLook = {panHinweis, panHinweisCaption, panHinweisText, editArtNr, editAuftrNr,
+                                editAuftrNrAuftrEti};
+    for (QToolButton* b : pageCloseButtons() + helpButtons())
+        keepLook.append(b);
+    for (QWidget* widget : keepLook)
+        widget->setProperty("Tag", 1);
 
     PageControlMain->setCurrentWidget(tsMenu);
 }
@@ -289,10 +298,19 @@ void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
     splitArtikel->setSizes({total - width, width});
 }
 
+// The printer list sits in a group box that forms the lower pane of the
+// splitter; the remembered value is the height of the list itself.
+static int listPaneOverhead(const QListWidget* list)
+{
+    const QWidget* pane = list->parentWidget();
+    return pane->sizeHint().height() - list->sizeHint().height();
+}
+
 int TFrmMainTalomirLabelPrint::druckerEtikettenHeight() const
 {
-    const int shown = splitArtEtiReportDrucker->sizes().value(1);
-    return shown > 0 ? shown : lbxDruckerEtiketten->property("tlpHeight").toInt();
+    const int pane = splitArtEtiReportDrucker->sizes().value(1);
+    return pane > 0 ? pane - listPaneOverhead(lbxDruckerEtiketten)
+                    : lbxDruckerEtiketten->property("tlpHeight").toInt();
 }
 
 void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
@@ -300,9 +318,10 @@ void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
     if (height <= 0)
         return;
     lbxDruckerEtiketten->setProperty("tlpHeight", height);
-    QList<int> sizes = splitArtEtiReportDrucker->sizes();
-    const int total = std::max(sizes.value(0) + sizes.value(1), height + 150);
-    splitArtEtiReportDrucker->setSizes({total - height, height});
+    const int pane = height + listPaneOverhead(lbxDruckerEtiketten);
+    const QList<int> sizes = splitArtEtiReportDrucker->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), pane + 150);
+    splitArtEtiReportDrucker->setSizes({total - pane, pane});
 }
 
 // ------------------------------------------------------------------ events

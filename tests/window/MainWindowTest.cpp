@@ -443,6 +443,13 @@ TEST_F(MainWindowTest, ButtonGroupsForTheWiring)
     EXPECT_EQ(designers, QStringList({"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder",
                                       "btnEditReportSerienDruck", "btnEditReportAuftrEti"}));
     EXPECT_FALSE(designers.contains(QStringLiteral("btnEditReportAdrEtikett")));
+
+    // Marked to keep their designed look; ordinary components carry no mark.
+    for (QWidget* keep : {static_cast<QWidget*>(w.panHinweis), static_cast<QWidget*>(w.panHinweisCaption),
+                          static_cast<QWidget*>(w.btnExportArtikelHelp), static_cast<QWidget*>(w.btnCloseQR),
+                          static_cast<QWidget*>(w.editAuftrNrAuftrEti)})
+        EXPECT_EQ(keep->property("Tag").toInt(), 1) << keep->objectName().toStdString();
+    EXPECT_EQ(w.btnDruckStartEtikett->property("Tag").toInt(), 0);
 }
 
 TEST_F(MainWindowTest, ResizeShowsTheOuterSizeInTheMessageLine)
@@ -510,7 +517,9 @@ TEST_F(MainWindowTest, RememberedSizesOfTheArticlePage)
     w.setDruckerEtikettenHeight(180);
     QApplication::processEvents();
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 360);
+    EXPECT_EQ(w.panArtEtiReportDrucker->width(), 360);
     EXPECT_EQ(w.druckerEtikettenHeight(), 180);
+    EXPECT_EQ(w.lbxDruckerEtiketten->height(), 180);
     // Not a size: ignored.
     w.setArtEtiReportDruckerWidth(0);
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 360);
