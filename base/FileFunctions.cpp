@@ -1,4 +1,4 @@
-#include "base/FileHelpers.h"
+#include "base/FileFunctions.h"
 
 #include "base/MessageDialogs.h"
 #include "platform/Messages.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Folder and file helpers. Paths are written the Windows way (backslashes,
+// Folder and file functions. Paths are written the Windows way (backslashes,
 // drive letters) as the INI file and the database hold them; on other systems
 // they are mapped to the running system's form before use, and existing
 // folders whose names differ only in case are used as they are.

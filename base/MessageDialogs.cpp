@@ -1,6 +1,6 @@
 #include "base/MessageDialogs.h"
 
-#include "base/TextHelpers.h"
+#include "base/TextFunctions.h"
 
 namespace tlp {
 

@@ -1,4 +1,4 @@
-#include "base/TextHelpers.h"
+#include "base/TextFunctions.h"
 
 #include "base/rtf/RtfDocument.h"
 #include "platform/System.h"

@@ -14,7 +14,7 @@ namespace tlp {
 
 class ProfileFile;
 
-// The one-byte constants of both forms. They must equal those of the tool that
+// The one-byte constants of both forms. They must equal those of the program that
 // wrote the settings; the installation's INI file can set them
 // ([Options] ScrambleMask, ScrambleAddend).
 struct ScrambleKeys

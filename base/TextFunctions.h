@@ -1,5 +1,5 @@
 #pragma once
-// Counted text replacement, line-break helpers, rich text to plain text and
+// Counted text replacement, line-break functions, rich text to plain text and
 // the clipboard.
 
 #include <QString>

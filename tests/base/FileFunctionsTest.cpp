@@ -1,4 +1,4 @@
-#include "base/FileHelpers.h"
+#include "base/FileFunctions.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 
@@ -30,7 +30,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-class FileHelpersTest : public testing::Test
+class FileFunctionsTest : public testing::Test
 {
   protected:
     void SetUp() override
@@ -80,7 +80,7 @@ TEST(WindowsMajorVersion, ZeroElsewhere)
 #endif
 }
 
-TEST_F(FileHelpersTest, EnsureFolderCases)
+TEST_F(FileFunctionsTest, EnsureFolderCases)
 {
     QDir().mkpath(local("da"));
     EXPECT_TRUE(EnsureFolder(win("da"), true, false));
@@ -110,7 +110,7 @@ TEST_F(FileHelpersTest, EnsureFolderCases)
                   QStringLiteral("\"\r\n\r\nexistiert nicht, er wird daher neu angelegt!"));
 }
 
-TEST_F(FileHelpersTest, EnsureFolderFailureWarns)
+TEST_F(FileFunctionsTest, EnsureFolderFailureWarns)
 {
     writeFile(local("datei"), "x");
     const QString blocked = win("datei\\unter");
@@ -122,7 +122,7 @@ TEST_F(FileHelpersTest, EnsureFolderFailureWarns)
                                         QStringLiteral("\"\r\n\r\nkonnte nicht angelegt werden!"));
 }
 
-TEST_F(FileHelpersTest, EnsureFolderAskCases)
+TEST_F(FileFunctionsTest, EnsureFolderAskCases)
 {
     EXPECT_FALSE(EnsureFolderAsk(QStringLiteral("  "), false));
     QDir().mkpath(local("vorhanden"));
@@ -153,7 +153,7 @@ TEST_F(FileHelpersTest, EnsureFolderAskCases)
     EXPECT_TRUE(QFileInfo(local("ja[S][LF]")).isDir());
 }
 
-TEST_F(FileHelpersTest, EnsureFolderAskThrows)
+TEST_F(FileFunctionsTest, EnsureFolderAskThrows)
 {
     writeFile(local("datei"), "x");
     const QString blocked = win("datei\\unter");
@@ -166,7 +166,7 @@ TEST_F(FileHelpersTest, EnsureFolderAskThrows)
     }
 }
 
-TEST_F(FileHelpersTest, CopyFileShellCopiesAndReplaces)
+TEST_F(FileFunctionsTest, CopyFileShellCopiesAndReplaces)
 {
     writeFile(local("quelle/a.pdf"), "neu");
     // Missing target folders are created.
@@ -187,7 +187,7 @@ TEST_F(FileHelpersTest, CopyFileShellCopiesAndReplaces)
     EXPECT_EQ(QDir(local("ziel")).entryList(QDir::Files, QDir::Name), (QStringList{"b.pdf", "c.pdf"}));
 }
 
-TEST_F(FileHelpersTest, CopyFileShellFailures)
+TEST_F(FileFunctionsTest, CopyFileShellFailures)
 {
     writeFile(local("a.txt"), "x");
     writeFile(local("ziel/keep.txt"), "bleibt");
@@ -216,7 +216,7 @@ TEST_F(FileHelpersTest, CopyFileShellFailures)
     EXPECT_EQ(readFile(local("ziel/keep.txt")), QByteArray("bleibt"));
 }
 
-TEST_F(FileHelpersTest, CopyFileShellKeepsTargetWhenCopyFails)
+TEST_F(FileFunctionsTest, CopyFileShellKeepsTargetWhenCopyFails)
 {
     writeFile(local("ziel/b.pdf"), "alt");
     // A source that cannot be read (a folder with the file's name) fails.
@@ -225,7 +225,7 @@ TEST_F(FileHelpersTest, CopyFileShellKeepsTargetWhenCopyFails)
     EXPECT_EQ(readFile(local("ziel/b.pdf")), QByteArray("alt"));
 }
 
-TEST_F(FileHelpersTest, ListFilesCases)
+TEST_F(FileFunctionsTest, ListFilesCases)
 {
     writeFile(local("vorlagen/Etikett.fr3"), "x");
     writeFile(local("vorlagen/GROSS.FR3"), "x");
@@ -248,7 +248,7 @@ TEST_F(FileHelpersTest, ListFilesCases)
     EXPECT_TRUE(list.isEmpty());
 }
 
-TEST_F(FileHelpersTest, CreateFolderPath)
+TEST_F(FileFunctionsTest, CreateFolderPath)
 {
     EXPECT_TRUE(CreateFolderPath(win("x\\y\\z")));
     EXPECT_TRUE(QFileInfo(local("x/y/z")).isDir());

@@ -90,7 +90,7 @@ TEST_F(ScrambleTest, MalformedCurrentForm)
         EXPECT_EQ(UnscrambleText(c.in), fromCp1252(c.plainBytes)) << c.in.toStdString();
 }
 
-// Stored form of the older encoding, as the tool that wrote it computes it.
+// Stored form of the older encoding, as the program that wrote it computes it.
 QString oldForm(const QString& plain, uint8_t addend)
 {
     const QByteArray p = toCp1252(plain);

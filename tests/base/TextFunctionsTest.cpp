@@ -1,4 +1,4 @@
-#include "base/TextHelpers.h"
+#include "base/TextFunctions.h"
 #include "base/MessageDialogs.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
