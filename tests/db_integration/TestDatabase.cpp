@@ -6,7 +6,6 @@
 #include <QProcessEnvironment>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 namespace tlp::testing {
 
@@ -77,32 +76,21 @@ SchemaDialect dialectFor(Backend backend)
 // The host's driver string has no port key. Until the connection layer
 // reads a port from the server name ("host,port"), the test server's port
 // is added here.
-QString withServerPort(QString odbc, Backend backend)
+QString withServerPort(QString ado, Backend backend)
 {
-    if (backend != Backend::MariaDbDriver || odbc.contains(QLatin1String("PORT="), Qt::CaseInsensitive))
-        return odbc;
+    if (backend != Backend::MariaDbDriver || ado.contains(QLatin1String("PORT="), Qt::CaseInsensitive))
+        return ado;
     const MariaDbEnv env = MariaDbEnv::fromEnvironment();
-    odbc.replace(QStringLiteral("SERVER=127.0.0.1,") + env.port, QStringLiteral("SERVER=127.0.0.1;PORT=") + env.port);
-    return odbc;
+    ado.replace(QStringLiteral("SERVER=127.0.0.1,") + env.port, QStringLiteral("SERVER=127.0.0.1;PORT=") + env.port);
+    return ado;
 }
 
-QString openConnection(QSqlDatabase& db, const QString& connectionName, Backend backend, const DbSettings& settings)
+QString openConnection(AdoConnection& connection, Backend backend, const DbSettings& settings)
 {
     const int variant = backend == Backend::MariaDbDriver ? 1 : 0;
     const AdoConnectionString ado = BuildAdoConnectionString(settings, typeFor(backend), variant);
-    const QtConnectionSpec spec = translateAdoConnectionString(ado.connectionString, settings);
-    if (!spec.error.isEmpty())
-        return spec.error;
-    db = QSqlDatabase::addDatabase(spec.driver, connectionName);
-    db.setDatabaseName(withServerPort(spec.databaseName, backend));
-    if (!spec.userName.isEmpty())
-        db.setUserName(spec.userName);
-    if (!spec.password.isEmpty())
-        db.setPassword(spec.password);
-    db.setConnectOptions(spec.connectOptions);
-    if (!db.open())
-        return db.lastError().text() + QStringLiteral(" [") + MaskConnectionString(spec.databaseName) +
-               QLatin1Char(']');
+    if (!connection.Open(withServerPort(ado.connectionString, backend), settings))
+        return connection.lastError() + QStringLiteral(" [") + connection.maskedConnectionString() + QLatin1Char(']');
     return {};
 }
 
@@ -125,9 +113,10 @@ void HostDbTest::SetUp()
     CurrentDatabaseType = typeFor(backend());
     m_prefix = NormalizeTablePrefix(GetParam().prefix);
 
-    m_connectionName = QUuid::createUuid().toString();
-    const QString error = openConnection(m_db, m_connectionName, backend(), m_settings);
+    m_connection = std::make_unique<AdoConnection>();
+    const QString error = openConnection(*m_connection, backend(), m_settings);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    m_db = m_connection->database();
 
     if (!m_prefix.isEmpty()) {
         const QString schema = m_prefix.chopped(1);
@@ -145,11 +134,8 @@ void HostDbTest::SetUp()
 
 void HostDbTest::TearDown()
 {
-    if (m_db.isValid())
-        m_db.close();
     m_db = QSqlDatabase();
-    if (!m_connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(m_connectionName);
+    m_connection.reset();
     CurrentTablePrefix.clear();
     CurrentDatabaseType = TDatabaseType::dbtNone;
 }

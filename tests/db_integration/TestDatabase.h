@@ -4,6 +4,7 @@
 // table prefix. MariaDB comes from the CTest fixture (scripts/services/mariadb);
 // its settings arrive in the environment.
 
+#include "db/AdoConnection.h"
 #include "db/DatabaseType.h"
 #include "db/DbSettings.h"
 #include "db/schema/HostSchema.h"
@@ -40,9 +41,10 @@ DbSettings settingsFor(Backend backend, const QString& sqliteFile);
 TDatabaseType typeFor(Backend backend);
 SchemaDialect dialectFor(Backend backend);
 
-// Opens a connection the way the program does: ADO string from the
-// settings, translated for Qt SQL. Returns an error text on failure.
-QString openConnection(QSqlDatabase& db, const QString& connectionName, Backend backend, const DbSettings& settings);
+// Opens a connection the way the program does: the ADO string of the
+// backend's variant built from the settings and handed to the connection.
+// Returns an error text on failure.
+QString openConnection(AdoConnection& connection, Backend backend, const DbSettings& settings);
 
 class HostDbTest : public ::testing::TestWithParam<BackendParam>
 {
@@ -61,7 +63,7 @@ protected:
 
     QTemporaryDir m_dir;
     DbSettings m_settings;
-    QString m_connectionName;
+    std::unique_ptr<AdoConnection> m_connection;
     QSqlDatabase m_db;
     QString m_prefix;  // normalised
 };
