@@ -560,6 +560,12 @@ void Preparer::newPage()
         double h = 0;
         placeObjects(*m_pageObjects, m_left, m_top, &m_out->pages.last().items, &h);
     }
+    if (m_titleFirst) {
+        // The report title comes before the page header on the first page.
+        BandNode* title = m_titleFirst;
+        m_titleFirst = nullptr;
+        printBand(info(title));
+    }
     if (m_tree->pageHeader) {
         BandInfo* ph = info(m_tree->pageHeader);
         if (m_pageNo > 1 || ph->node->boolean(u"PrintOnFirstPage", true))
@@ -906,8 +912,10 @@ bool Preparer::run(PreparedReport* out, QString* error)
         m_reprintHeaders.clear();
         if (page->boolean(u"ResetPageNumbers", false))
             m_pageNo = 0;
+        const bool titleFirst = tree.reportTitle && page->boolean(u"TitleBeforeHeader", true);
+        m_titleFirst = titleFirst ? tree.reportTitle : nullptr;
         newPage();
-        if (tree.reportTitle)
+        if (tree.reportTitle && !titleFirst)
             printBand(info(tree.reportTitle));
         for (BandNode* m : tree.masters)
             if (!runDataBand(m))

@@ -111,6 +111,7 @@ private:
     int m_pageNo = 0;
     int m_line = 0;
     QList<BandNode*> m_reprintHeaders;
+    BandNode* m_titleFirst = nullptr;
 };
 
 } // namespace tlp::report
