@@ -222,11 +222,16 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
         m_error = readError; // never overwrite a file whose content is unknown
         return false;
     }
+    const QString before = doc.text();
+    const bool existed = stampOf(m_path).exists;
     QByteArray bytes;
     if (!doc.setValue(section, key, value) || !doc.toBytes(&bytes)) {
         m_error = QStringLiteral("%1 (%2)").arg(doc.lastError(), m_path);
         return false;
     }
+
+    if (existed && doc.text() == before)
+        return true; // same value: leave the file (and its time stamp) alone
 
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);

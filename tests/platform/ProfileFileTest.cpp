@@ -1,7 +1,9 @@
 #include "platform/ProfileFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,17 @@ TEST_F(ProfileFileTest, SharedIniWriteBackKeepsEveryOtherByte)
     expected.replace("UpdateAgeRxTransLog=3\r\n", "UpdateAgeRxTransLog=4\r\n");
     expected.replace("updateagerxtranslog=99\r\n", "updateagerxtranslog=99\r\nMySQLConncetionVariante=2\r\n");
     expected.replace("ColorFont=0", "ColorFont=255\r\nColorBtnFont=\xC4");
+    EXPECT_EQ(readBytes(file).toStdString(), expected.toStdString());
+
+    // Writing the value a key already has leaves the file untouched.
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(stamp.addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(ini.writeInteger("options", "updateAgeRxTransLog", 4));
+    EXPECT_EQ(QFileInfo(file).lastModified(), stamp.addSecs(-60));
     EXPECT_EQ(readBytes(file).toStdString(), expected.toStdString());
 }
 
