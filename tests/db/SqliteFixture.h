@@ -35,7 +35,7 @@ protected:
                 "INSERT INTO MART VALUES ('B1', '  Box  ', NULL, 7, NULL, NULL, 'drei')",
                 "CREATE TABLE TALUSER (KURZNAME VARCHAR(10), NACHNAME VARCHAR(30), VORNAME VARCHAR(30), "
                 "PASSWORT VARCHAR(30), FILIALE INTEGER)",
-                "INSERT INTO TALUSER VALUES ('MUELLER ', ' Müller', 'Hans ', 'geheim', 1)",
+                "INSERT INTO TALUSER VALUES ('MUELLER', ' Müller', 'Hans ', 'geheim', 1)",
                 "INSERT INTO TALUSER VALUES ('LEER', NULL, NULL, '', 1)",
                 "INSERT INTO TALUSER VALUES ('O´HARA', 'Hara', 'Tom', 'x', 1)",
                 "CREATE TABLE TALPARAM (PARAMNAME VARCHAR(30), PARAMVARIANTE VARCHAR(30), PARAMTEXT1 VARCHAR(250), "
