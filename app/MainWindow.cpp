@@ -73,6 +73,9 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     for (QWidget* widget : keepLook)
         widget->setProperty("Tag", 1);
 
+    splitArtikel->installEventFilter(this);
+    splitArtEtiReportDrucker->installEventFilter(this);
+    lbxDruckerEtiketten->installEventFilter(this);
     PageControlMain->setCurrentWidget(tsMenu);
 }
 
@@ -281,22 +284,10 @@ void TFrmMainTalomirLabelPrint::buildTimers()
 
 // ------------------------------------------------------------------ sizes
 
-int TFrmMainTalomirLabelPrint::artEtiReportDruckerWidth() const
-{
-    const QList<int> sizes = splitArtikel->sizes();
-    const int shown = sizes.value(1);
-    return shown > 0 ? shown : panArtEtiReportDrucker->property("tlpWidth").toInt();
-}
-
-void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
-{
-    if (width <= 0)
-        return;
-    panArtEtiReportDrucker->setProperty("tlpWidth", width);
-    QList<int> sizes = splitArtikel->sizes();
-    const int total = std::max(sizes.value(0) + sizes.value(1), width + 400);
-    splitArtikel->setSizes({total - width, width});
-}
+// The sizes may be set before the splitters have a size of their own (the
+// remembered choices are read while the window is created, and the article
+// page may never be shown). They are kept and applied at the splitter's first
+// real layout; until then the kept value is what the getters report.
 
 // The printer list sits in a group box that forms the lower pane of the
 // splitter; the remembered value is the height of the list itself.
@@ -306,22 +297,75 @@ static int listPaneOverhead(const QListWidget* list)
     return pane->sizeHint().height() - list->sizeHint().height();
 }
 
+static void applyPaneSize(QSplitter* splitter, int pane)
+{
+    const int total = (splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height()) -
+                      splitter->handleWidth();
+    splitter->setSizes({std::max(total - pane, 0), pane});
+}
+
+int TFrmMainTalomirLabelPrint::artEtiReportDruckerWidth() const
+{
+    if (m_pendingReportWidth > 0 || !splitArtikel->isVisible())
+        return m_reportWidth;
+    return splitArtikel->sizes().value(1);
+}
+
+void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
+{
+    if (width <= 0)
+        return;
+    m_reportWidth = width;
+    m_pendingReportWidth = width;
+    applyPendingSizes();
+}
+
 int TFrmMainTalomirLabelPrint::druckerEtikettenHeight() const
 {
-    const int pane = splitArtEtiReportDrucker->sizes().value(1);
-    return pane > 0 ? pane - listPaneOverhead(lbxDruckerEtiketten)
-                    : lbxDruckerEtiketten->property("tlpHeight").toInt();
+    if (m_pendingPrinterHeight > 0 || !splitArtEtiReportDrucker->isVisible())
+        return m_printerHeight;
+    return splitArtEtiReportDrucker->sizes().value(1) - listPaneOverhead(lbxDruckerEtiketten);
 }
 
 void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
 {
     if (height <= 0)
         return;
-    lbxDruckerEtiketten->setProperty("tlpHeight", height);
-    const int pane = height + listPaneOverhead(lbxDruckerEtiketten);
-    const QList<int> sizes = splitArtEtiReportDrucker->sizes();
-    const int total = std::max(sizes.value(0) + sizes.value(1), pane + 150);
-    splitArtEtiReportDrucker->setSizes({total - pane, pane});
+    m_printerHeight = height;
+    m_pendingPrinterHeight = height;
+    m_printerHeightTries = 0;
+    applyPendingSizes();
+}
+
+void TFrmMainTalomirLabelPrint::applyPendingSizes()
+{
+    if (m_pendingReportWidth > 0 && splitArtikel->isVisible() && splitArtikel->width() > m_pendingReportWidth) {
+        applyPaneSize(splitArtikel, m_pendingReportWidth);
+        m_pendingReportWidth = 0;
+    }
+    if (m_pendingPrinterHeight > 0 && splitArtEtiReportDrucker->isVisible()) {
+        // The pane holds the list and its group frame; the list's own height is
+        // known once the group is laid out, so correct the pane until it fits.
+        const bool laidOut = lbxDruckerEtiketten->isVisible() && m_printerHeightTries > 0;
+        const int pane = laidOut ? splitArtEtiReportDrucker->sizes().value(1) +
+                                       (m_pendingPrinterHeight - lbxDruckerEtiketten->height())
+                                 : m_pendingPrinterHeight + listPaneOverhead(lbxDruckerEtiketten);
+        if (laidOut && lbxDruckerEtiketten->height() == m_pendingPrinterHeight) {
+            m_pendingPrinterHeight = 0;
+        } else if (splitArtEtiReportDrucker->height() > pane) {
+            applyPaneSize(splitArtEtiReportDrucker, pane);
+            if (++m_printerHeightTries > 3)
+                m_pendingPrinterHeight = 0;
+        }
+    }
+}
+
+bool TFrmMainTalomirLabelPrint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize &&
+        (watched == splitArtikel || watched == splitArtEtiReportDrucker || watched == lbxDruckerEtiketten))
+        applyPendingSizes();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ events

@@ -302,6 +302,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildStatusBar(QWidget* parent);
@@ -321,7 +322,14 @@ private:
     void buildAdrEtikettPage();
     void centreOnScreen();
 
+    void applyPendingSizes();
+
     bool m_shownOnce = false;
+    int m_reportWidth = 0;          // panArtEtiReportDrucker width, kept until applied
+    int m_pendingReportWidth = 0;
+    int m_printerHeight = 0;        // lbxDruckerEtiketten height, kept until applied
+    int m_pendingPrinterHeight = 0;
+    int m_printerHeightTries = 0;
 };
 
 } // namespace tlp

@@ -14,6 +14,7 @@ namespace tlp {
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
 public:
     RadioGroup(const QString& title, const QStringList& items, Qt::Orientation orientation = Qt::Vertical,
                QWidget* parent = nullptr);

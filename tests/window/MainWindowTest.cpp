@@ -506,6 +506,25 @@ TEST_F(MainWindowTest, WindowIsCentredOnTheScreenAtFirstShow)
     check(frame.y(), frame.height(), avail.y(), avail.height());
 }
 
+TEST_F(MainWindowTest, RememberedSizesSetBeforeTheWindowIsShown)
+{
+    // The remembered choices are read while the window is created, before it is shown.
+    w.setArtEtiReportDruckerWidth(340);
+    w.setDruckerEtikettenHeight(190);
+    EXPECT_EQ(w.artEtiReportDruckerWidth(), 340);
+    EXPECT_EQ(w.druckerEtikettenHeight(), 190);
+    // Shown on another page: the article page has no layout yet, the values stay.
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.artEtiReportDruckerWidth(), 340);
+    EXPECT_EQ(w.druckerEtikettenHeight(), 190);
+    w.showPage(w.tsEtikettArtikel);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.panArtEtiReportDrucker->width(), 340);
+    EXPECT_EQ(w.lbxDruckerEtiketten->height(), 190);
+}
+
 TEST_F(MainWindowTest, RememberedSizesOfTheArticlePage)
 {
     w.showPage(w.tsEtikettArtikel);
@@ -545,6 +564,9 @@ TEST(RadioGroupTest, ItemIndexChoosesClearsAndSignals)
     EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
     EXPECT_EQ(spy.at(2).at(0).toInt(), -1);
     EXPECT_EQ(group.title(), QStringLiteral("Sortierung:"));
+    // The same choice through the property generic code uses.
+    EXPECT_TRUE(group.setProperty("itemIndex", 1));
+    EXPECT_EQ(group.property("itemIndex").toInt(), 1);
 }
 
 TEST(CopiesSpinBoxTest, BlankFieldReadsAsZero)
