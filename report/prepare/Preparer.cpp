@@ -662,8 +662,11 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
     if (!pageBand)
         m_pageEmpty = false;
     resetAggregatesOf(bi);
-    if (bi->band && bi->band->child)
+    if (bi->band && bi->band->child && m_childDepth < 16) {
+        ++m_childDepth;  // child bands naming each other in a ring stop here
         printBand(info(bi->band->child), xOffsetMm, advance, nullptr);
+        --m_childDepth;
+    }
 }
 
 void Preparer::resetAggregatesOf(BandInfo* container)

@@ -112,6 +112,7 @@ private:
     int m_line = 0;
     QList<BandNode*> m_reprintHeaders;
     BandNode* m_titleFirst = nullptr;
+    int m_childDepth = 0;
 };
 
 } // namespace tlp::report
