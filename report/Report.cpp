@@ -1,0 +1,221 @@
+#include "report/Report.h"
+
+#include "report/Engine.h"
+#include "report/ReportUi.h"
+#include "report/output/PageOutput.h"
+#include "report/output/PageSelection.h"
+#include "report/output/TableExport.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tlp::report {
+
+Report::Report() = default;
+Report::~Report() = default;
+
+bool Report::LoadFromFile(const QString& fileName, bool exceptionIfNotFound)
+{
+    m_template.reset();
+    m_fileName.clear();
+    m_prepared = PreparedReport();
+    m_isPrepared = false;
+    m_notes.clear();
+    PrintOptions = PrintOptionsData();
+    if (!QFileInfo(fileName).isFile()) {
+        if (exceptionIfNotFound)
+            throw ReportError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+        return false;
+    }
+    QString error;
+    std::shared_ptr<Template> tmpl = Template::load(fileName, &error);
+    if (!tmpl)
+        throw ReportError(error.isEmpty() ? QStringLiteral("Die Vorlage %1 kann nicht gelesen werden.").arg(fileName)
+                                          : error);
+    m_template = std::move(tmpl);
+    m_fileName = fileName;
+    readPrintOptions();
+    return true;
+}
+
+void Report::setTemplate(std::shared_ptr<const Template> tmpl, const QString& fileName)
+{
+    m_template = std::move(tmpl);
+    m_fileName = fileName;
+    m_prepared = PreparedReport();
+    m_isPrepared = false;
+}
+
+void Report::readPrintOptions()
+{
+    const FrNode* root = m_template ? m_template->reportRoot() : nullptr;
+    if (!root)
+        return;
+    QString printer = root->attr(u"PrintOptions.Printer").trimmed();
+    if (printer.compare(QStringLiteral("Default"), Qt::CaseInsensitive) == 0)
+        printer.clear();
+    if (!printer.isEmpty() && QPrinterInfo::printerInfo(printer).isNull()) {
+        // Templates carry the printer of the machine they were designed on.
+        m_notes.append(QStringLiteral("Der Drucker \"%1\" der Vorlage ist nicht installiert; "
+                                      "es wird der Standarddrucker verwendet.").arg(printer));
+        printer.clear();
+    }
+    PrintOptions.Printer = printer;
+    PrintOptions.Copies = root->integer(u"PrintOptions.Copies", 1);
+    PrintOptions.Collate = root->boolean(u"PrintOptions.Collate", true);
+    PrintOptions.ShowDialog = root->boolean(u"PrintOptions.ShowDialog", true);
+    PrintOptions.PageNumbers = root->attr(u"PrintOptions.PageNumbers");
+}
+
+bool Report::PrepareReport(bool clearLastReport)
+{
+    Q_UNUSED(clearLastReport);   // the pages are always built anew
+    m_prepared = PreparedReport();
+    m_isPrepared = false;
+    if (!m_template) {
+        m_isPrepared = true;   // an empty component prepares to no pages
+        return true;
+    }
+    PrepareContext context;
+    context.dataSets = enabledDataSets();
+    context.getValue = [this](const QString& name) {
+        QVariant value;
+        if (OnGetValue)
+            OnGetValue(name, value);
+        return value;
+    };
+    std::unique_ptr<PreparationProgress> progress =
+        reportUi().startProgress(QStringLiteral("Bericht wird erstellt ..."));
+    bool cancelled = false;
+    context.progress = [&](int pages) {
+        if (progress && !progress->update(pages))
+            cancelled = true;
+        return !cancelled;
+    };
+    QString error;
+    PreparedReport result = prepareReport(m_template, context, &error);
+    progress.reset();
+    if (cancelled)
+        return false;
+    if (!error.isEmpty())
+        throw ReportError(error);
+    m_prepared = std::move(result);
+    m_notes.append(m_prepared.notes);
+    m_isPrepared = true;
+    return true;
+}
+
+void Report::ShowReport(bool clearLastReport)
+{
+    if (!PrepareReport(clearLastReport))
+        return;
+    reportUi().showPreview(*this);
+}
+
+bool Report::Print()
+{
+    if (!m_isPrepared && !PrepareReport())
+        return false;
+    const int pageCount = int(m_prepared.pages.size());
+    if (pageCount == 0)
+        return false;
+    PrintOptionsData options = PrintOptions;
+    QString error;
+    QList<int> pages;
+    if (!parsePageNumbers(options.PageNumbers, pageCount, &pages, &error))
+        throw ReportError(error);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!selectPrinter(printer, options.Printer, &error))
+        throw ReportError(error);
+    if (options.ShowDialog) {
+        if (!reportUi().printDialog(printer, options, pageCount))
+            return false;
+        if (!parsePageNumbers(options.PageNumbers, pageCount, &pages, &error))
+            throw ReportError(error);
+    }
+    if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error))
+        throw ReportError(error);
+    return true;
+}
+
+void Report::DesignReport()
+{
+    reportUi().designReport(*this);
+}
+
+void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
+{
+    if (!m_isPrepared && !PrepareReport())
+        return;
+    QString error;
+    bool ok = false;
+    switch (format) {
+    case ExportFormat::Pdf: {
+        PdfExportOptions options;
+        if (const FrNode* root = m_template ? m_template->reportRoot() : nullptr)
+            options.title = root->attr(u"ReportOptions.Name");
+        if (options.title.isEmpty())
+            options.title = QFileInfo(m_fileName).completeBaseName();
+        ok = exportPdf(m_prepared, path, &error, options);
+        break;
+    }
+    case ExportFormat::Xlsx:
+        ok = exportXlsx(m_prepared, path, &error);
+        break;
+    case ExportFormat::XmlSpreadsheet:
+        ok = exportXmlSpreadsheet(m_prepared, path, &error);
+        break;
+    case ExportFormat::Png:
+        ok = exportPng(m_prepared, path, pngDpi, nullptr, &error);
+        break;
+    }
+    if (!ok)
+        throw ReportError(error);
+}
+
+void Report::addDataSet(ReportDataSet* dataSet, bool enabled)
+{
+    for (DataSetEntry& e : m_dataSets)
+        if (e.dataSet == dataSet) {
+            e.enabled = enabled;
+            return;
+        }
+    m_dataSets.append({dataSet, enabled});
+}
+
+void Report::removeDataSet(ReportDataSet* dataSet)
+{
+    m_dataSets.removeIf([&](const DataSetEntry& e) { return e.dataSet == dataSet; });
+}
+
+void Report::clearDataSets()
+{
+    m_dataSets.clear();
+}
+
+void Report::setDataSetEnabled(const QString& userName, bool enabled)
+{
+    for (DataSetEntry& e : m_dataSets)
+        if (e.dataSet->userName().compare(userName, Qt::CaseInsensitive) == 0)
+            e.enabled = enabled;
+}
+
+bool Report::isDataSetEnabled(const QString& userName) const
+{
+    for (const DataSetEntry& e : m_dataSets)
+        if (e.dataSet->userName().compare(userName, Qt::CaseInsensitive) == 0)
+            return e.enabled;
+    return false;
+}
+
+QList<ReportDataSet*> Report::enabledDataSets() const
+{
+    QList<ReportDataSet*> out;
+    for (const DataSetEntry& e : m_dataSets)
+        if (e.enabled)
+            out.append(e.dataSet);
+    return out;
+}
+
+} // namespace tlp::report

@@ -1,0 +1,163 @@
+// talomir-render: renders a template over CSV data into PDF, PNG or
+// spreadsheet files, without a window.
+//
+//   talomir-render TEMPLATE.fr3 --pdf OUT.pdf [--png DIR [--dpi N]]
+//                  [--xlsx OUT.xlsx] [--xml OUT.xml]
+//                  [--data NAME=FILE.csv]... [--var NAME=VALUE]...
+
+#include "report/Report.h"
+#include "report/ReportUi.h"
+#include "report/cli/CsvReader.h"
+#include "report/data/TableDataSet.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace tlp::report;
+
+namespace {
+
+// No windows here: no preview, print dialog or progress.
+class HeadlessUi : public ReportUi
+{
+public:
+    void showPreview(Report&) override {}
+    bool printDialog(QPrinter&, PrintOptionsData&, int) override { return true; }
+    std::unique_ptr<PreparationProgress> startProgress(const QString&) override { return nullptr; }
+    void designReport(Report&) override {}
+};
+
+void printErr(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+int usage(const QString& problem)
+{
+    printErr(QStringLiteral("talomir-render: %1").arg(problem));
+    printErr(QStringLiteral(
+        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]\n"
+        "                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]..."));
+    return 2;
+}
+
+bool splitPair(const QString& arg, QString* name, QString* value)
+{
+    const int eq = int(arg.indexOf(u'='));
+    if (eq <= 0)
+        return false;
+    *name = arg.left(eq).trimmed();
+    *value = arg.mid(eq + 1);
+    return !name->isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts and painting need a GUI application; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+
+    QString templatePath, pdfOut, pngDir, xlsxOut, xmlOut;
+    double dpi = 300;
+    QList<QPair<QString, QString>> dataFiles;
+    QHash<QString, QString> variables;   // lower-case name -> value
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        auto next = [&](QString* out) {
+            if (i + 1 >= args.size())
+                return false;
+            *out = args.at(++i);
+            return true;
+        };
+        QString value;
+        if (a == u"--pdf") {
+            if (!next(&pdfOut))
+                return usage(QStringLiteral("--pdf braucht einen Dateinamen"));
+        } else if (a == u"--png") {
+            if (!next(&pngDir))
+                return usage(QStringLiteral("--png braucht ein Verzeichnis"));
+        } else if (a == u"--xlsx") {
+            if (!next(&xlsxOut))
+                return usage(QStringLiteral("--xlsx braucht einen Dateinamen"));
+        } else if (a == u"--xml") {
+            if (!next(&xmlOut))
+                return usage(QStringLiteral("--xml braucht einen Dateinamen"));
+        } else if (a == u"--dpi") {
+            bool ok = false;
+            if (!next(&value) || (dpi = value.toDouble(&ok), !ok) || dpi < 10 || dpi > 2400)
+                return usage(QStringLiteral("--dpi braucht eine Zahl von 10 bis 2400"));
+        } else if (a == u"--data") {
+            QString name, file;
+            if (!next(&value) || !splitPair(value, &name, &file) || file.isEmpty())
+                return usage(QStringLiteral("--data braucht NAME=DATEI.csv"));
+            dataFiles.append({name, file});
+        } else if (a == u"--var") {
+            QString name, v;
+            if (!next(&value) || !splitPair(value, &name, &v))
+                return usage(QStringLiteral("--var braucht NAME=WERT"));
+            variables.insert(name.toLower(), v);
+        } else if (a.startsWith(u"--")) {
+            return usage(QStringLiteral("unbekannte Option %1").arg(a));
+        } else if (templatePath.isEmpty()) {
+            templatePath = a;
+        } else {
+            return usage(QStringLiteral("mehr als eine Vorlage angegeben (%1)").arg(a));
+        }
+    }
+    if (templatePath.isEmpty())
+        return usage(QStringLiteral("keine Vorlage angegeben"));
+    if (pdfOut.isEmpty() && pngDir.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty())
+        return usage(QStringLiteral("keine Ausgabe angegeben (--pdf, --png, --xlsx oder --xml)"));
+
+    HeadlessUi ui;
+    setReportUi(&ui);
+    Report report;
+    std::vector<std::unique_ptr<TableDataSet>> dataSets;
+    try {
+        for (const auto& [name, file] : dataFiles) {
+            tlp::report::cli::CsvTable table;
+            QString error;
+            if (!tlp::report::cli::readCsvFile(file, &table, &error)) {
+                printErr(QStringLiteral("talomir-render: Daten \"%1\": %2").arg(name, error));
+                return 1;
+            }
+            dataSets.push_back(std::make_unique<TableDataSet>(name, table.fieldNames, table.rows));
+            report.addDataSet(dataSets.back().get());
+        }
+        report.OnGetValue = [&](const QString& name, QVariant& value) {
+            const auto it = variables.constFind(name.toLower());
+            if (it != variables.constEnd())
+                value = it.value();
+        };
+        report.LoadFromFile(templatePath, true);
+        report.PrepareReport();
+        for (const QString& note : report.notes())
+            printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
+        if (report.prepared().pages.isEmpty()) {
+            printErr(QStringLiteral("talomir-render: der Bericht hat keine Seiten."));
+            return 1;
+        }
+        if (!pdfOut.isEmpty())
+            report.exportTo(ExportFormat::Pdf, pdfOut);
+        if (!pngDir.isEmpty())
+            report.exportTo(ExportFormat::Png, pngDir, dpi);
+        if (!xlsxOut.isEmpty())
+            report.exportTo(ExportFormat::Xlsx, xlsxOut);
+        if (!xmlOut.isEmpty())
+            report.exportTo(ExportFormat::XmlSpreadsheet, xmlOut);
+    } catch (const ReportError& e) {
+        printErr(QStringLiteral("talomir-render: %1").arg(e.message()));
+        return 1;
+    }
+    setReportUi(nullptr);
+    return 0;
+}
