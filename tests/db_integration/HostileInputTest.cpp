@@ -161,11 +161,4 @@ TEST_P(HostileInputTest, numberAndDateLiteralsNeverCarryText)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Backends, HostileInputTest,
-                         ::testing::Values(BackendParam{Backend::SQLiteFile, {}},
-                                           BackendParam{Backend::SQLiteFile, QStringLiteral("lager")},
-                                           BackendParam{Backend::MariaDbDsn, {}},
-                                           BackendParam{Backend::MariaDbDsn, QStringLiteral("lager")},
-                                           BackendParam{Backend::MariaDbDriver, {}},
-                                           BackendParam{Backend::MariaDbDriver, QStringLiteral("lager")}),
-                         paramName);
+TLP_INSTANTIATE_BACKENDS(HostileInputTest);

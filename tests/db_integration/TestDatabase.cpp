@@ -127,6 +127,9 @@ void HostDbTest::SetUp()
                                 : QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4").arg(schema);
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
+    setMessageService(&m_messages);
+    m_query = std::make_unique<AdoQuery>(QStringLiteral("qry1Ado"), m_connection.get());
+
     QString error2;
     ASSERT_TRUE(HostSchema::create(m_db, dialectFor(backend()), m_prefix, &error2)) << error2.toStdString();
     ASSERT_TRUE(HostSchema::loadSeed(m_db, dialectFor(backend()), m_prefix, &error2)) << error2.toStdString();
@@ -134,8 +137,10 @@ void HostDbTest::SetUp()
 
 void HostDbTest::TearDown()
 {
+    m_query.reset();
     m_db = QSqlDatabase();
     m_connection.reset();
+    setMessageService(nullptr);
     CurrentTablePrefix.clear();
     CurrentDatabaseType = TDatabaseType::dbtNone;
 }

@@ -7,7 +7,9 @@
 #include "db/AdoConnection.h"
 #include "db/DatabaseType.h"
 #include "db/DbSettings.h"
+#include "db/AdoQuery.h"
 #include "db/schema/HostSchema.h"
+#include "platform/RecordingMessageService.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -66,6 +68,17 @@ protected:
     std::unique_ptr<AdoConnection> m_connection;
     QSqlDatabase m_db;
     QString m_prefix;  // normalised
+    RecordingMessageService m_messages;  // installed for every test
+    std::unique_ptr<AdoQuery> m_query;   // the general-purpose query (qry1Ado)
 };
+
+// Every backend, with and without a table prefix.
+#define TLP_INSTANTIATE_BACKENDS(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(                                                                                    \
+        Backends, Suite,                                                                                         \
+        ::testing::Values(BackendParam{Backend::SQLiteFile, {}}, BackendParam{Backend::SQLiteFile, "lager"},     \
+                          BackendParam{Backend::MariaDbDsn, {}}, BackendParam{Backend::MariaDbDsn, "lager"},     \
+                          BackendParam{Backend::MariaDbDriver, {}}, BackendParam{Backend::MariaDbDriver, "lager"}), \
+        paramName)
 
 } // namespace tlp::testing
