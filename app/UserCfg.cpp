@@ -1,7 +1,9 @@
 #include "app/UserCfg.h"
 
+#include "app/MainWindow.h"
 #include "app/RunContext.h"
 #include "app/WidgetAccess.h"
+#include "base/FileFunctions.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/ProfileFile.h"
@@ -21,20 +23,6 @@ const QString kCollate = QStringLiteral("chkMehrfachdruckCollate");
 const QString kPause = QStringLiteral("chkSeriendruckPause");
 const QString kPrompt = QStringLiteral("chkPromptBeforeAuftrEti");
 const QString kNonCase = QStringLiteral("chkAusPosMitNichtCaseArtikeln");
-
-// Creates a missing folder without asking; a failure is reported and the
-// reading goes on (and finds no keys).
-bool EnsureUserFolder(const QString& folder)
-{
-    if (QDir(folder).exists())
-        return true;
-    if (QDir().mkpath(folder))
-        return true;
-    messages().messageBox(QStringLiteral("Der Ordner \n\n\"%1\"\n\nkonnte nicht angelegt werden!")
-                              .arg(QDir::toNativeSeparators(folder)),
-                          MsgDlgType::Warning, MsgDlgButton::OK, 0);
-    return false;
-}
 
 } // namespace
 
@@ -101,8 +89,14 @@ void ApplyUserChoices(QWidget* window, const UserChoices& c)
 {
     for (const QString& key : RememberedChoiceKeys())
         setWidgetText(namedWidget(window, key), c.memories.value(key));
-    setWidgetHeight(namedWidget(window, QStringLiteral("lbxDruckerEtiketten")), c.lbxDruckerEtikettenHeight);
-    setWidgetWidth(namedWidget(window, QStringLiteral("panArtEtiReportDrucker")), c.panArtEtiReportDruckerWidth);
+    if (auto* main = qobject_cast<TFrmMainTalomirLabelPrint*>(window)) {
+        main->setDruckerEtikettenHeight(c.lbxDruckerEtikettenHeight);
+        main->setArtEtiReportDruckerWidth(c.panArtEtiReportDruckerWidth);
+    } else {
+        setWidgetHeight(namedWidget(window, QStringLiteral("lbxDruckerEtiketten")), c.lbxDruckerEtikettenHeight);
+        setWidgetWidth(namedWidget(window, QStringLiteral("panArtEtiReportDrucker")),
+                       c.panArtEtiReportDruckerWidth);
+    }
     setWidgetItemIndex(namedWidget(window, kSort), c.rgrpMehrfachdruckSort);
     setWidgetChecked(namedWidget(window, kCollate), c.chkMehrfachdruckCollate);
     setWidgetChecked(namedWidget(window, kPause), c.chkSeriendruckPause);
@@ -115,10 +109,15 @@ UserChoices CollectUserChoices(const QWidget* window)
     UserChoices c;
     for (const QString& key : RememberedChoiceKeys())
         c.memories.insert(key, widgetText(namedWidget(window, key)));
-    if (const QWidget* list = namedWidget(window, QStringLiteral("lbxDruckerEtiketten")))
-        c.lbxDruckerEtikettenHeight = list->height();
-    if (const QWidget* panel = namedWidget(window, QStringLiteral("panArtEtiReportDrucker")))
-        c.panArtEtiReportDruckerWidth = panel->width();
+    if (auto* main = qobject_cast<const TFrmMainTalomirLabelPrint*>(window)) {
+        c.lbxDruckerEtikettenHeight = main->druckerEtikettenHeight();
+        c.panArtEtiReportDruckerWidth = main->artEtiReportDruckerWidth();
+    } else {
+        if (const QWidget* list = namedWidget(window, QStringLiteral("lbxDruckerEtiketten")))
+            c.lbxDruckerEtikettenHeight = list->height();
+        if (const QWidget* panel = namedWidget(window, QStringLiteral("panArtEtiReportDrucker")))
+            c.panArtEtiReportDruckerWidth = panel->width();
+    }
     c.rgrpMehrfachdruckSort = widgetItemIndex(namedWidget(window, kSort));
     c.chkMehrfachdruckCollate = widgetChecked(namedWidget(window, kCollate));
     c.chkSeriendruckPause = widgetChecked(namedWidget(window, kPause));
@@ -143,10 +142,10 @@ void ReadUserCfg(RunContext& ctx, QWidget* window)
 {
     WaitCursor wait;
     const QString shortName = ShortNameForFile(ctx.strKurzname);
-    EnsureUserFolder(ctx.strUserDir);
+    EnsureFolder(ctx.strUserDir, false, false);
     ctx.strUserFile = nativePath(ctx.strUserDir + QStringLiteral("/") + shortName + QStringLiteral(".CFG"));
     ctx.strUserDir = nativePath(ctx.strUserDir + QStringLiteral("/") + shortName);
-    EnsureUserFolder(ctx.strUserDir);
+    EnsureFolder(ctx.strUserDir, false, false);
     ApplyUserChoices(window, ReadUserChoices(ctx.strUserFile));
 }
 

@@ -1,5 +1,7 @@
 #include "app/WidgetAccess.h"
 
+#include "app/pages/RadioGroup.h"
+
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -80,6 +82,8 @@ int widgetItemIndex(const QWidget* w)
 {
     if (!w)
         return -1;
+    if (auto* group = qobject_cast<const RadioGroup*>(w))
+        return group->itemIndex();
     const QVariant v = w->property("itemIndex");
     if (v.isValid())
         return v.toInt();
@@ -94,6 +98,10 @@ void setWidgetItemIndex(QWidget* w, int index)
 {
     if (!w)
         return;
+    if (auto* group = qobject_cast<RadioGroup*>(w)) {
+        group->setItemIndex(index);
+        return;
+    }
     if (w->property("itemIndex").isValid()) {
         w->setProperty("itemIndex", index);
         return;

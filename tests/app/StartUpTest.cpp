@@ -1,7 +1,9 @@
 #include "AppFixtures.h"
 
+#include "app/MainWindow.h"
 #include "app/RunContext.h"
 #include "app/StartUp.h"
+#include "app/pages/RadioGroup.h"
 #include "db/DbErrors.h"
 
 #include <QSignalSpy>
@@ -227,4 +229,30 @@ TEST_F(AppStartUp, WithoutUnattendedTheWindowStaysOpen)
     QTest::qWait(50);
     EXPECT_TRUE(window.isVisible());
     window.close();
+}
+
+TEST_F(AppStartUp, TheMainWindowKeepsItsChoicesAcrossRuns)
+{
+    writeFile(dir.filePath("User/ANNA.CFG"), "[FrmMainTalomirLabelPrint]\r\nlabLetztesEtikett=gross.fr3\r\n"
+                                             "panArtEtiReportDrucker.Width=360\r\nrgrpMehrfachdruckSort=1\r\n"
+                                             "chkMehrfachdruckCollate=1\r\n");
+    {
+        TFrmMainTalomirLabelPrint main;
+        StartUp s(&main, main.ctx, hooks, {"/K=" + ini, "/U=ANNA", "/ARTETI", "/UNATTENDED"});
+        ASSERT_TRUE(s.FormCreate());
+        EXPECT_EQ(main.labLetztesEtikett->text(), "gross.fr3");
+        EXPECT_EQ(main.rgrpMehrfachdruckSort->itemIndex(), 1);
+        EXPECT_TRUE(main.chkMehrfachdruckCollate->isChecked());
+        EXPECT_EQ(main.memoProt->toPlainText().split('\n').mid(1, 2), QStringList({"Create Form...", "Get Ini..."}));
+        main.labLetzterDruckerEtiketten->setText("Zebra");
+        main.rgrpMehrfachdruckSort->setItemIndex(0);
+        main.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 2000));
+    }
+    const QByteArray cfg = readFile(dir.filePath("User/ANNA.CFG"));
+    EXPECT_TRUE(cfg.contains("labLetztesEtikett=gross.fr3")) << cfg.constData();
+    EXPECT_TRUE(cfg.contains("labLetzterDruckerEtiketten=Zebra")) << cfg.constData();
+    EXPECT_TRUE(cfg.contains("panArtEtiReportDrucker.Width=")) << cfg.constData();
+    EXPECT_TRUE(cfg.contains("rgrpMehrfachdruckSort=0")) << cfg.constData();
+    EXPECT_TRUE(cfg.contains("chkMehrfachdruckCollate=1")) << cfg.constData();
 }
