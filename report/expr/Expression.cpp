@@ -520,10 +520,7 @@ private:
         while (!isSymbol(")")) {
             // The band argument of an aggregate is a bare band name.
             if (aggregate && m_tok.type == Token::Ident && (n->args.size() == 1 || n->name == u"COUNT")) {
-                Lexer probe(QString{});
-                Q_UNUSED(probe);
                 const QString word = m_tok.text;
-                Token save = m_tok;
                 if (!advance())
                     return nullptr;
                 if (isSymbol(")") || isSymbol(",")) {
@@ -534,7 +531,6 @@ private:
                     continue;
                 }
                 m_error = QStringLiteral("Bandname in %1 erwartet").arg(n->name);
-                Q_UNUSED(save);
                 return nullptr;
             }
             auto arg = parseOr();
@@ -697,6 +693,8 @@ QDateTime toDateTime(const QVariant& v, const QLocale& locale)
         return v.toDateTime();
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QTime)
+        return QDateTime(QDate(1899, 12, 30), v.toTime());
     if (isNumeric(v))
         return numberToDate(v.toDouble());
     const QString s = v.toString().trimmed();
@@ -789,11 +787,8 @@ namespace {
 QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
 {
     if (op == OpAdd && (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)) {
-        bool okA = false, okB = false;
         // A string only adds as a number when both sides are numbers.
         if (!(isNumeric(a) && isNumeric(b))) {
-            Q_UNUSED(okA);
-            Q_UNUSED(okB);
             return QString(textOf(a, env) + textOf(b, env));
         }
     }

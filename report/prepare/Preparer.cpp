@@ -812,10 +812,32 @@ bool Preparer::runDataBand(BandNode* band)
                 if (++columnIndex >= bi->columns)
                     finishColumns();
             } else {
-                printBand(bi);
-                for (BandNode* d : band->details)
-                    if (!runDataBand(d))
+                const bool keep = band->node->boolean(u"KeepTogether", false) && !band->details.isEmpty();
+                const qsizetype pagesBefore = m_out->pages.size();
+                const qsizetype itemsBefore = m_out->pages.last().items.size();
+                const int pageNoBefore = m_pageNo;
+                const bool wasEmpty = m_pageEmpty;
+                auto printRow = [&]() {
+                    printBand(bi);
+                    for (BandNode* d : band->details)
+                        if (!runDataBand(d))
+                            return false;
+                    return true;
+                };
+                if (!printRow())
+                    return false;
+                if (keep && !wasEmpty && m_out->pages.size() > pagesBefore) {
+                    // The row and its details broke across pages: print them
+                    // again from the top of a new page.
+                    while (m_out->pages.size() > pagesBefore)
+                        m_out->pages.removeLast();
+                    m_out->pages.last().items.resize(itemsBefore);
+                    m_pageNo = pageNoBefore;
+                    m_pageOpen = true;
+                    newPage();
+                    if (!printRow())
                         return false;
+                }
             }
         }
         saveRow();

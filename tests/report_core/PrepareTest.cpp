@@ -291,3 +291,21 @@ TEST(ReportCorePrepare, RealLabelTemplateOneRecordPerLabel)
     EXPECT_TRUE(first.contains(u"100-001"_qs));
     EXPECT_TRUE(first.contains(u"AA:BB"_qs));
 }
+
+TEST(ReportCorePrepare, KeepTogetherMovesMasterWithItsDetails)
+{
+    // Printable height 277 mm; each band 200 px (52.9 mm), a master with three
+    // details takes 211 mm: the second one does not fit below the first.
+    const QString body = band("TfrxMasterData", "MD", 20, 200, "DataSetName=\"M\" KeepTogether=\"True\"", "M[M.&#34;Nr&#34;]")
+                         + band("TfrxDetailData", "DD", 300, 200, "DataSetName=\"D\"", "D[D.&#34;Nr&#34;]");
+    TableDataSet master(QStringLiteral("M"), {QStringLiteral("Nr")}, {{1}, {2}});
+    TableDataSet detail(QStringLiteral("D"), {QStringLiteral("Nr")}, {{1}, {2}, {3}});
+    PrepareContext ctx;
+    ctx.dataSets = {&master, &detail};
+    const PreparedReport r = prepare(makeTemplate(body), ctx);
+    ASSERT_EQ(r.pages.size(), 2);
+    ASSERT_EQ(r.pages[0].items.size(), 4);
+    ASSERT_EQ(r.pages[1].items.size(), 4);
+    EXPECT_EQ(r.pages[1].items[0].text, u"M2");
+    EXPECT_NEAR(r.pages[1].items[0].rect.top(), 10, 0.01);
+}
