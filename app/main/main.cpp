@@ -1,12 +1,11 @@
 // Program entry: the host ERP starts the program with its command line.
+#include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    tlp::Application app(argc, argv);
     tlp::InitApplication(app);
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();
 

@@ -1,11 +1,11 @@
-// GoogleTest entry with a QApplication (widgets, fonts, timers).
-#include <QApplication>
+// GoogleTest entry with the program's application object (widgets, fonts, timers).
+#include "app/Application.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    tlp::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

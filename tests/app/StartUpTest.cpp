@@ -256,3 +256,41 @@ TEST_F(AppStartUp, TheMainWindowKeepsItsChoicesAcrossRuns)
     EXPECT_TRUE(cfg.contains("rgrpMehrfachdruckSort=0")) << cfg.constData();
     EXPECT_TRUE(cfg.contains("chkMehrfachdruckCollate=1")) << cfg.constData();
 }
+
+namespace {
+
+// Throws the given error from its event handler.
+class Thrower : public QObject
+{
+public:
+    std::function<void()> raise;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            raise();
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+TEST(AppApplication, AnErrorInAHandlerEndsOnlyThatAction)
+{
+    ScopedRecorder messages;
+    Thrower thrower;
+    QEvent event(QEvent::User);
+
+    thrower.raise = [] { throw std::runtime_error("Vorlage defekt"); };
+    QCoreApplication::sendEvent(&thrower, &event);
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().text, "Vorlage defekt");
+    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
+
+    thrower.raise = [] { throw DatabaseError("Verbindung verloren"); };
+    QCoreApplication::sendEvent(&thrower, &event);
+    EXPECT_EQ(messages.recorder.last().text, "Verbindung verloren");
+
+    thrower.raise = [] { throw SilentAbort(); };
+    QCoreApplication::sendEvent(&thrower, &event);
+    EXPECT_EQ(messages.recorder.count(), 2);
+}
