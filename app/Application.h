@@ -10,7 +10,7 @@ namespace tlp {
 class Application : public QApplication
 {
     Q_OBJECT
-public:
+  public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

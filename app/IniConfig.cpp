@@ -45,9 +45,9 @@ uint8_t readScrambleKey(const ProfileFile& ini, const QString& key, uint8_t defa
     uint8_t value = defaultValue;
     QString error;
     if (!parseScrambleKey(ini.readString(kOptions, key), defaultValue, &value, &error)) {
-        messages().messageBox(QStringLiteral("INI-Datei %1, [Options] %2: %3")
-                                  .arg(ini.fileName(), key, error),
-                              MsgDlgType::Error, MsgDlgButton::OK, 0);
+        messages().messageBox(
+            QStringLiteral("INI-Datei %1, [Options] %2: %3").arg(ini.fileName(), key, error),
+            MsgDlgType::Error, MsgDlgButton::OK, 0);
         return defaultValue;
     }
     return value;
@@ -62,12 +62,23 @@ QColor ColorFromTColor(qint64 value)
     if (high == 0xFF || high == 0x80) {
         // System colour: the low byte is the index of the Windows colour.
         static const QHash<int, QPalette::ColorRole> roles = {
-            {1, QPalette::Window},   {4, QPalette::Window},      {5, QPalette::Base},
-            {7, QPalette::WindowText}, {8, QPalette::Text},      {9, QPalette::WindowText},
-            {13, QPalette::Highlight}, {14, QPalette::HighlightedText}, {15, QPalette::Button},
-            {16, QPalette::Dark},    {17, QPalette::PlaceholderText}, {18, QPalette::ButtonText},
-            {20, QPalette::Light},   {21, QPalette::Shadow},     {22, QPalette::Midlight},
-            {23, QPalette::ToolTipText}, {24, QPalette::ToolTipBase},
+            {1, QPalette::Window},
+            {4, QPalette::Window},
+            {5, QPalette::Base},
+            {7, QPalette::WindowText},
+            {8, QPalette::Text},
+            {9, QPalette::WindowText},
+            {13, QPalette::Highlight},
+            {14, QPalette::HighlightedText},
+            {15, QPalette::Button},
+            {16, QPalette::Dark},
+            {17, QPalette::PlaceholderText},
+            {18, QPalette::ButtonText},
+            {20, QPalette::Light},
+            {21, QPalette::Shadow},
+            {22, QPalette::Midlight},
+            {23, QPalette::ToolTipText},
+            {24, QPalette::ToolTipBase},
         };
         const QPalette palette = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                      ? QGuiApplication::palette()
@@ -112,10 +123,11 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
 
     // Folders: each default builds on the Prog value read before it.
     ctx.strAppPath = nativePath(ini.readString(kPath, QStringLiteral("Prog"), ProgramFolder()));
-    ctx.strUserDir = nativePath(ini.readString(kPath, QStringLiteral("User"), ctx.strAppPath + QStringLiteral("User")));
+    ctx.strUserDir =
+        nativePath(ini.readString(kPath, QStringLiteral("User"), ctx.strAppPath + QStringLiteral("User")));
     ctx.strUpdatePath = nativePath(ini.readString(kPath, QStringLiteral("Update")));
-    ctx.strFrmPath =
-        nativePath(ini.readString(kPath, QStringLiteral("Form"), ctx.strAppPath + QStringLiteral("\\FORMULAR")));
+    ctx.strFrmPath = nativePath(
+        ini.readString(kPath, QStringLiteral("Form"), ctx.strAppPath + QStringLiteral("\\FORMULAR")));
 
     ctx.strDataBase = ini.readString(kOptions, QStringLiteral("Database"), QStringLiteral("VANTOR"));
     ctx.strDatabaseName = ini.readString(kOptions, QStringLiteral("DatabaseName"), QStringLiteral("VANTOR"));

@@ -19,7 +19,7 @@ bool IsNativeLanguageCode(const QString& code);
 
 class Localizer
 {
-public:
+  public:
     static Localizer& instance();
 
     // Prepares the translator; true when translations can be switched.
@@ -37,7 +37,7 @@ public:
 
     QString currentLocaleName() const { return m_current; }
 
-private:
+  private:
     Localizer() = default;
     void removeTranslators();
 

@@ -16,8 +16,7 @@ void Protocol(QWidget* window, const QString& line)
     messages().protocol(line);
 }
 
-Notices::Notices(QWidget* window)
-    : QObject(window), m_window(window)
+Notices::Notices(QWidget* window) : QObject(window), m_window(window)
 {
     m_timer = window ? window->findChild<QTimer*>(QStringLiteral("TimerHinweis")) : nullptr;
     if (!m_timer) {
@@ -95,10 +94,17 @@ void Notices::ShowHinweis(const QString& sText, const QString& sTitle, int iWich
     QString caption = sTitle;
     if (caption.isEmpty()) {
         switch (iWichtigkeit) {
-        case 0: caption = QStringLiteral("Hinweis:"); break;
-        case 1: caption = QStringLiteral("ACHTUNG:"); break;
-        case 2: caption = QStringLiteral("Fehler "); break;
-        default: break;
+        case 0:
+            caption = QStringLiteral("Hinweis:");
+            break;
+        case 1:
+            caption = QStringLiteral("ACHTUNG:");
+            break;
+        case 2:
+            caption = QStringLiteral("Fehler ");
+            break;
+        default:
+            break;
         }
     }
     setWidgetText(namedWidget(m_window, QStringLiteral("panHinweisCaption")), QLatin1Char(' ') + caption);

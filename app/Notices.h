@@ -19,7 +19,7 @@ void Protocol(QWidget* window, const QString& line);
 class Notices : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // Works on the widgets `panMsg`, `panHinweis`, `panHinweisCaption`,
     // `panHinweisText` and the timer `TimerHinweis` of `window` (a timer of
     // that name is created when the window has none). The timer starts at
@@ -46,14 +46,14 @@ public:
     // The notices of a window, or null.
     static Notices* forWindow(const QWidget* window);
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // Sets the application's hint; a change calls ShowHint.
     void setApplicationHint(const QString& hint);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> m_window;
     QTimer* m_timer = nullptr;
     QString m_hint;

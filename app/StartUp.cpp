@@ -48,13 +48,20 @@ void setNamedVisible(QWidget* window, const char* name, bool visible)
 QString ExitCodeText(int code)
 {
     switch (code) {
-    case ExitOk: return {};
-    case ExitNoIniSwitch: return QStringLiteral("Aufruf ohne /K= (keine INI-Datei angegeben)");
-    case ExitInvalidDatabaseType: return QStringLiteral("Datenbanktyp in der INI-Datei unzulässig");
-    case ExitUserCheckFailed: return QStringLiteral("Anmeldung des Benutzers fehlgeschlagen");
-    case ExitAutoPrintFailed: return QStringLiteral("automatischer Druck fehlgeschlagen");
-    case ExitStartSequenceFailed: return QStringLiteral("Fehler beim Öffnen des Hauptfensters");
-    default: return QStringLiteral("Programmende mit Fehler");
+    case ExitOk:
+        return {};
+    case ExitNoIniSwitch:
+        return QStringLiteral("Aufruf ohne /K= (keine INI-Datei angegeben)");
+    case ExitInvalidDatabaseType:
+        return QStringLiteral("Datenbanktyp in der INI-Datei unzulässig");
+    case ExitUserCheckFailed:
+        return QStringLiteral("Anmeldung des Benutzers fehlgeschlagen");
+    case ExitAutoPrintFailed:
+        return QStringLiteral("automatischer Druck fehlgeschlagen");
+    case ExitStartSequenceFailed:
+        return QStringLiteral("Fehler beim Öffnen des Hauptfensters");
+    default:
+        return QStringLiteral("Programmende mit Fehler");
     }
 }
 
@@ -278,9 +285,8 @@ void StartUp::runStartSequence()
     // window closes after it, or here when there is none.
     auto* autoPrint = m_window->findChild<QTimer*>(QStringLiteral("TimerAutoPrint"));
     if (autoPrint && autoPrint->isActive())
-        connect(autoPrint, &QTimer::timeout, this, [this] {
-            QTimer::singleShot(0, this, &StartUp::afterAutoPrint);
-        });
+        connect(autoPrint, &QTimer::timeout, this,
+                [this] { QTimer::singleShot(0, this, &StartUp::afterAutoPrint); });
     else
         startSequenceFinished();
 }
@@ -348,7 +354,8 @@ int RunProgram(QApplication& app, QWidget* window, RunContext& ctx, const StartU
         code = startUp->exitCode();
     }
     if (code != ExitOk)
-        std::fprintf(stderr, "TalomirLabelPrint: Ende mit Code %d: %s\n", code, ExitCodeText(code).toUtf8().constData());
+        std::fprintf(stderr, "TalomirLabelPrint: Ende mit Code %d: %s\n", code,
+                     ExitCodeText(code).toUtf8().constData());
     return code;
 }
 

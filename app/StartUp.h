@@ -43,11 +43,11 @@ struct StartUpHooks
 // Exit status of the program.
 enum ExitCode : int {
     ExitOk = 0,
-    ExitNoIniSwitch = 2,          // started without /K=
-    ExitInvalidDatabaseType = 3,  // DatabaseDriverName names no known type
-    ExitUserCheckFailed = 4,      // the user check refused the user
-    ExitAutoPrintFailed = 5,      // unattended: the automatic print failed
-    ExitStartSequenceFailed = 6,  // an error ended the start sequence
+    ExitNoIniSwitch = 2,         // started without /K=
+    ExitInvalidDatabaseType = 3, // DatabaseDriverName names no known type
+    ExitUserCheckFailed = 4,     // the user check refused the user
+    ExitAutoPrintFailed = 5,     // unattended: the automatic print failed
+    ExitStartSequenceFailed = 6, // an error ended the start sequence
 };
 
 // Why the program ended with `code` (German, for standard error); empty for 0.
@@ -56,7 +56,7 @@ QString ExitCodeText(int code);
 class StartUp : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // `args` are the command-line arguments without the program name.
     StartUp(QWidget* window, RunContext& ctx, StartUpHooks hooks, QStringList args);
     ~StartUp() override;
@@ -84,10 +84,10 @@ public:
     // the silent abort shows nothing.
     static void showUnhandledError(std::exception_ptr error);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void applyCommandLineToWindow();
     void switchLanguage();
     void runStartSequence();

@@ -29,12 +29,18 @@ const QString kNonCase = QStringLiteral("chkAusPosMitNichtCaseArtikeln");
 const QStringList& RememberedChoiceKeys()
 {
     static const QStringList keys = {
-        QStringLiteral("labLetzterDruckerEtiketten"),     QStringLiteral("labLetztesEtikett"),
-        QStringLiteral("labLetzterDruckerForm"),          QStringLiteral("labLetztesForm"),
-        QStringLiteral("labLetzterDruckerQR"),            QStringLiteral("labLetztesQR"),
-        QStringLiteral("labLetzterDruckerTypenschilder"), QStringLiteral("labLetztesEtikettTypenschilder"),
-        QStringLiteral("labLetzterDruckerAuftrEti"),      QStringLiteral("labLetztesEtikettAuftrEti"),
-        QStringLiteral("labLetzterDruckerAdrEtikett"),    QStringLiteral("labLetztesAdrEtikett"),
+        QStringLiteral("labLetzterDruckerEtiketten"),
+        QStringLiteral("labLetztesEtikett"),
+        QStringLiteral("labLetzterDruckerForm"),
+        QStringLiteral("labLetztesForm"),
+        QStringLiteral("labLetzterDruckerQR"),
+        QStringLiteral("labLetztesQR"),
+        QStringLiteral("labLetzterDruckerTypenschilder"),
+        QStringLiteral("labLetztesEtikettTypenschilder"),
+        QStringLiteral("labLetzterDruckerAuftrEti"),
+        QStringLiteral("labLetztesEtikettAuftrEti"),
+        QStringLiteral("labLetzterDruckerAdrEtikett"),
+        QStringLiteral("labLetztesAdrEtikett"),
     };
     return keys;
 }
@@ -93,7 +99,8 @@ void ApplyUserChoices(QWidget* window, const UserChoices& c)
         main->setDruckerEtikettenHeight(c.lbxDruckerEtikettenHeight);
         main->setArtEtiReportDruckerWidth(c.panArtEtiReportDruckerWidth);
     } else {
-        setWidgetHeight(namedWidget(window, QStringLiteral("lbxDruckerEtiketten")), c.lbxDruckerEtikettenHeight);
+        setWidgetHeight(namedWidget(window, QStringLiteral("lbxDruckerEtiketten")),
+                        c.lbxDruckerEtikettenHeight);
         setWidgetWidth(namedWidget(window, QStringLiteral("panArtEtiReportDrucker")),
                        c.panArtEtiReportDruckerWidth);
     }

@@ -150,4 +150,3 @@ void setWidgetHeight(QWidget* w, int height)
 }
 
 } // namespace tlp
-

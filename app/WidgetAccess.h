@@ -33,4 +33,3 @@ void setWidgetWidth(QWidget* w, int width);
 void setWidgetHeight(QWidget* w, int height);
 
 } // namespace tlp
-

@@ -42,7 +42,7 @@ inline QByteArray readFile(const QString& path)
 
 class ScopedRecorder
 {
-public:
+  public:
     ScopedRecorder() { setMessageService(&recorder); }
     ~ScopedRecorder() { setMessageService(nullptr); }
     RecordingMessageService recorder;
@@ -51,7 +51,7 @@ public:
 // The widgets of the main window that the start-up spine reaches by name.
 class FakeMainWindow : public QMainWindow
 {
-public:
+  public:
     FakeMainWindow()
     {
         setObjectName("FrmMainTalomirLabelPrint");
@@ -70,11 +70,11 @@ public:
         panFiliale->hide();
         memoProt = static_cast<QPlainTextEdit*>(add(new QPlainTextEdit, "memoProt"));
         memoProt->setPlainText("Protokoll:");
-        for (const char* name : {"labLetzterDruckerEtiketten", "labLetztesEtikett", "labLetzterDruckerForm",
-                                 "labLetztesForm", "labLetzterDruckerQR", "labLetztesQR",
-                                 "labLetzterDruckerTypenschilder", "labLetztesEtikettTypenschilder",
-                                 "labLetzterDruckerAuftrEti", "labLetztesEtikettAuftrEti",
-                                 "labLetzterDruckerAdrEtikett", "labLetztesAdrEtikett"})
+        for (const char* name :
+             {"labLetzterDruckerEtiketten", "labLetztesEtikett", "labLetzterDruckerForm", "labLetztesForm",
+              "labLetzterDruckerQR", "labLetztesQR", "labLetzterDruckerTypenschilder",
+              "labLetztesEtikettTypenschilder", "labLetzterDruckerAuftrEti", "labLetztesEtikettAuftrEti",
+              "labLetzterDruckerAdrEtikett", "labLetztesAdrEtikett"})
             add(new QLabel, name)->hide();
         add(new QListWidget, "lbxDruckerEtiketten");
         add(new QWidget, "panArtEtiReportDrucker");
@@ -85,8 +85,9 @@ public:
         for (const char* name : {"chkMehrfachdruckCollate", "chkSeriendruckPause", "chkPromptBeforeAuftrEti",
                                  "chkAusPosMitNichtCaseArtikeln"})
             add(new QCheckBox, name);
-        for (const char* name : {"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder",
-                                 "btnEditReportSerienDruck", "btnEditReportAuftrEti", "btnEditReportAdrEtikett"})
+        for (const char* name :
+             {"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder", "btnEditReportSerienDruck",
+              "btnEditReportAuftrEti", "btnEditReportAdrEtikett"})
             add(new QPushButton, name);
         add(new QWidget, "panAdrEtikettSuchenAdr");
         add(new QLineEdit, "editArtNr");

@@ -85,13 +85,14 @@ TEST(AppCommandLine, FlagsHostAndModes)
 {
     const RunContext none = parse({"/K=demo"});
     EXPECT_EQ(none.iSoftware, 0);
-    EXPECT_FALSE(none.bArtikelEtiketten || none.bArtikelFormular || none.bQrEtiketten || none.bTypenschilder ||
-                 none.bAuftrEti || none.bAdrEtikett || none.bAutoPrint);
+    EXPECT_FALSE(none.bArtikelEtiketten || none.bArtikelFormular || none.bQrEtiketten ||
+                 none.bTypenschilder || none.bAuftrEti || none.bAdrEtikett || none.bAutoPrint);
     EXPECT_FALSE(none.bDesigner || none.bNoStyles || none.bReadOnly || none.bUnattended);
     EXPECT_TRUE(none.sSprache.isEmpty());
 
-    const RunContext all = parse({"/vantor", "/ARTETI", "/ARTFORM", "/QRETI", "/TYPENSCHILD", "/AUFTRETI",
-                                  "/ADRETI", "/AUTOPRINT", "/DESIGNER", "/NOSTYLE", "/READONLY", "/unattended"});
+    const RunContext all =
+        parse({"/vantor", "/ARTETI", "/ARTFORM", "/QRETI", "/TYPENSCHILD", "/AUFTRETI", "/ADRETI",
+               "/AUTOPRINT", "/DESIGNER", "/NOSTYLE", "/READONLY", "/unattended"});
     EXPECT_EQ(all.iSoftware, 1);
     EXPECT_TRUE(all.bArtikelEtiketten && all.bArtikelFormular && all.bQrEtiketten && all.bTypenschilder &&
                 all.bAuftrEti && all.bAdrEtikett && all.bAutoPrint);

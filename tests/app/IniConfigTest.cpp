@@ -16,7 +16,7 @@ namespace {
 
 class AppIniConfig : public ::testing::Test
 {
-protected:
+  protected:
     void TearDown() override { setScrambleKeys(ScrambleKeys{}); }
 
     RunContext read(const QByteArray& ini)
@@ -140,7 +140,7 @@ TEST_F(AppIniConfig, ColoursInWindowsLayout)
     EXPECT_EQ(ctx.cColorBackground, QColor(255, 0, 0));
     EXPECT_EQ(ctx.cColorFont, QColor(0, 0, 255));
     EXPECT_EQ(ctx.cColorBtnBackground, QColor(0, 255, 0));
-    EXPECT_EQ(ctx.cColorBtnFont, QColor(0, 0, 0));       // not a number: default
+    EXPECT_EQ(ctx.cColorBtnFont, QColor(0, 0, 0)); // not a number: default
     EXPECT_EQ(ctx.cColorGridFont, QColor(0x56, 0x34, 0x12));
     EXPECT_TRUE(ctx.bIconsWhite);
     EXPECT_FALSE(ctx.bIconsWhiteLookup);
@@ -173,7 +173,8 @@ TEST_F(AppIniConfig, UnknownDatabaseTypeIsReported)
     EXPECT_EQ(ctx.dbtSQLServer, TDatabaseType::dbtNone);
     EXPECT_EQ(ctx.sSQLServerType, "ACCESS");
     ASSERT_GE(messages.recorder.count(), 1);
-    EXPECT_TRUE(messages.recorder.last().text.contains("\"ACCESS\"")) << messages.recorder.last().text.toStdString();
+    EXPECT_TRUE(messages.recorder.last().text.contains("\"ACCESS\""))
+        << messages.recorder.last().text.toStdString();
 }
 
 TEST_F(AppIniConfig, PasswordPrecedence)

@@ -11,11 +11,11 @@ using namespace tlp;
 TEST(AppLocalization, CodesMapToLocaleNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"NTV", "de"},   {"ntv", "de"},   {"DEU", "de_DE"}, {"deu", "de"},   {"ger", "de"},
-        {"ENU", "en_US"}, {"ENG", "en_GB"}, {"eng", "en"},  {"Eng", "en_GB"}, {"FRA", "fr_FR"},
-        {"fra", "fr"},   {"fre", "fr"},   {"FRE", "fr"},    {"ITA", "it_IT"}, {"ita", "it"},
-        {"NLD", "nl_NL"}, {"nld", "nl"},  {"dut", "nl"},    {"PLK", "pl_PL"}, {"pol", "pl"},
-        {"POL", "pl"},   {"XYZ", ""},     {"", ""},         {"EN", ""},
+        {"NTV", "de"},    {"ntv", "de"},    {"DEU", "de_DE"}, {"deu", "de"},    {"ger", "de"},
+        {"ENU", "en_US"}, {"ENG", "en_GB"}, {"eng", "en"},    {"Eng", "en_GB"}, {"FRA", "fr_FR"},
+        {"fra", "fr"},    {"fre", "fr"},    {"FRE", "fr"},    {"ITA", "it_IT"}, {"ita", "it"},
+        {"NLD", "nl_NL"}, {"nld", "nl"},    {"dut", "nl"},    {"PLK", "pl_PL"}, {"pol", "pl"},
+        {"POL", "pl"},    {"XYZ", ""},      {"", ""},         {"EN", ""},
     };
     for (const auto& [code, locale] : cases)
         EXPECT_EQ(LocaleNameForLanguageCode(code), locale) << code;

@@ -21,7 +21,7 @@ TEST(AppNotices, CaptionByImportanceUnlessATitleIsGiven)
         const char* caption;
     };
     const Case cases[] = {
-        {"", 0, " Hinweis:"}, {"", 1, " ACHTUNG:"}, {"", 2, " Fehler "},
+        {"", 0, " Hinweis:"}, {"", 1, " ACHTUNG:"},       {"", 2, " Fehler "},
         {"", 7, " "},         {"Drucker", 2, " Drucker"},
     };
     for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(AppNotices, TimerHidesThePanelAndKeepsItsTime)
     QTimer* timer = notices.timerHinweis();
     EXPECT_EQ(timer->objectName(), "TimerHinweis");
     EXPECT_EQ(timer->interval(), 5000);
-    EXPECT_TRUE(timer->isActive());  // runs from the creation on
+    EXPECT_TRUE(timer->isActive()); // runs from the creation on
 
     const int before = timer->remainingTime();
     QTest::qWait(30);

@@ -36,7 +36,8 @@ TEST(AppProgram, RefusesWithoutIniSwitch)
     QTemporaryDir dir;
     const ProgramRun r = runProgram({"/UNATTENDED", "/U=ANNA", "/ARTETI"}, dir.path());
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!"))
+    EXPECT_TRUE(r.err.contains(
+        "Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!"))
         << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("Get Ini...")) << r.err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -53,7 +54,8 @@ TEST(AppProgram, UnattendedRunWritesTheRememberedChoices)
                   .arg(dir.path())
                   .toUtf8());
     ini.close();
-    const ProgramRun r = runProgram({"/K=" + dir.filePath("DEMO"), "/U=ANNA", "/P=", "/VANTOR", "/UNATTENDED"}, dir.path());
+    const ProgramRun r =
+        runProgram({"/K=" + dir.filePath("DEMO"), "/U=ANNA", "/P=", "/VANTOR", "/UNATTENDED"}, dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Get Ini...")) << r.err.toStdString();
     QFile cfg(dir.filePath("Benutzer/ANNA.CFG"));

@@ -19,18 +19,25 @@ namespace {
 
 class AppStartUp : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ini = dir.filePath("VANTOR");
-        writeFile(ini + ".INI", QStringLiteral("[Path]\r\nProg=%1/\r\n[Options]\r\nDatabaseDriverName=MSSQL\r\n")
-                                    .arg(dir.path())
-                                    .toUtf8());
-        hooks.GetProgVersion = [this] { calls << "GetProgVersion"; return QStringLiteral("1.2.3"); };
+        writeFile(ini + ".INI",
+                  QStringLiteral("[Path]\r\nProg=%1/\r\n[Options]\r\nDatabaseDriverName=MSSQL\r\n")
+                      .arg(dir.path())
+                      .toUtf8());
+        hooks.GetProgVersion = [this] {
+            calls << "GetProgVersion";
+            return QStringLiteral("1.2.3");
+        };
         hooks.PrepareGrids = [this](QWidget*) { calls << "PrepareGrids"; };
         hooks.MakeADOConnectionString = [this](QWidget*, RunContext&) { calls << "Connect"; };
         hooks.LoadUploadQR = [this](QWidget*, RunContext&) { calls << "LoadUploadQR"; };
-        hooks.CheckAnmeldung = [this](QWidget*, RunContext&) { calls << "CheckAnmeldung"; return userOk; };
+        hooks.CheckAnmeldung = [this](QWidget*, RunContext&) {
+            calls << "CheckAnmeldung";
+            return userOk;
+        };
         hooks.DisableReportDatasets = [this](QWidget*, RunContext&) { calls << "DisableReportDatasets"; };
         hooks.SaveTypenTexte = [this](QWidget*, RunContext&) { calls << "SaveTypenTexte"; };
     }
@@ -80,8 +87,8 @@ TEST_F(AppStartUp, CreationRunsEveryStepInOrder)
     EXPECT_EQ(protocolLines(), QStringList({"Protokoll:", "Create Form...", "Get Ini...", "Set Localizer...",
                                             "Localizer ok...", "Connect...", "Connected..."}));
     EXPECT_EQ(messages.recorder.protocolLines().size(), 6);
-    EXPECT_EQ(calls, QStringList({"GetProgVersion", "PrepareGrids", "Connect", "LoadUploadQR", "CheckAnmeldung",
-                                  "DisableReportDatasets"}));
+    EXPECT_EQ(calls, QStringList({"GetProgVersion", "PrepareGrids", "Connect", "LoadUploadQR",
+                                  "CheckAnmeldung", "DisableReportDatasets"}));
     EXPECT_EQ(ctx.sProgVersion, "1.2.3");
     EXPECT_EQ(ctx.strProgKurzname, "TalomirLabelPrint");
     EXPECT_EQ(ctx.sSprache, "NTV");
@@ -142,7 +149,9 @@ TEST_F(AppStartUp, InvalidDatabaseTypeEndsTheProgram)
 
 TEST_F(AppStartUp, AnUnhandledErrorSkipsTheRestAndTheWindowStillOpens)
 {
-    hooks.MakeADOConnectionString = [](QWidget*, RunContext&) { throw std::runtime_error("Server nicht da"); };
+    hooks.MakeADOConnectionString = [](QWidget*, RunContext&) {
+        throw std::runtime_error("Server nicht da");
+    };
     create({"/K=" + ini});
     EXPECT_TRUE(created);
     EXPECT_EQ(protocolLines().mid(5), QStringList({"Connect...", "Connected..."}));
@@ -210,7 +219,10 @@ TEST_F(AppStartUp, UnattendedAutoPrintThatLeavesTheWindowOpenCountsAsFailed)
     int prints = 0;
     hooks.FormShow = [&](QWidget*, RunContext&) {
         // The print stops with an error and so does not close the window.
-        QObject::connect(timer, &QTimer::timeout, [&] { timer->stop(); ++prints; });
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            timer->stop();
+            ++prints;
+        });
         timer->start();
     };
     create({"/K=" + ini, "/U=ANNA", "/ARTETI", "/AUTOPRINT", "/UNATTENDED"});
@@ -243,7 +255,8 @@ TEST_F(AppStartUp, TheMainWindowKeepsItsChoicesAcrossRuns)
         EXPECT_EQ(main.labLetztesEtikett->text(), "gross.fr3");
         EXPECT_EQ(main.rgrpMehrfachdruckSort->itemIndex(), 1);
         EXPECT_TRUE(main.chkMehrfachdruckCollate->isChecked());
-        EXPECT_EQ(main.memoProt->toPlainText().split('\n').mid(1, 2), QStringList({"Create Form...", "Get Ini..."}));
+        EXPECT_EQ(main.memoProt->toPlainText().split('\n').mid(1, 2),
+                  QStringList({"Create Form...", "Get Ini..."}));
         main.labLetzterDruckerEtiketten->setText("Zebra");
         main.rgrpMehrfachdruckSort->setItemIndex(0);
         main.show();
@@ -262,7 +275,7 @@ namespace {
 // Throws the given error from its event handler.
 class Thrower : public QObject
 {
-public:
+  public:
     std::function<void()> raise;
     bool event(QEvent* e) override
     {

@@ -13,7 +13,7 @@ namespace {
 
 class AppUserCfg : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     FakeMainWindow window;
     ScopedRecorder messages;
@@ -106,23 +106,22 @@ TEST_F(AppUserCfg, WritingKeepsEmptyMemoriesAndEveryOtherByte)
     setWidgetChecked(window.named("chkAusPosMitNichtCaseArtikeln"), true);
 
     ASSERT_TRUE(WriteUserCfg(ctx, &window));
-    EXPECT_EQ(QString::fromLatin1(readFile(file)), QString::fromLatin1(
-                                                       "; eigene Notiz\r\n"
-                                                       "[Andere]\r\n"
-                                                       "labLetztesEtikett=bleibt\r\n"
-                                                       "\r\n"
-                                                       "[FrmMainTalomirLabelPrint]\r\n"
-                                                       "labLetzterDruckerEtiketten=Neu\r\n"
-                                                       "labLetztesQR=qr-alt.fr3\r\n"
-                                                       "Fremd=1\r\n"
-                                                       "lbxDruckerEtikettenHeight=99\r\n"
-                                                       "labLetztesAdrEtikett=adr.fr3\r\n"
-                                                       "panArtEtiReportDrucker.Width=333\r\n"
-                                                       "rgrpMehrfachdruckSort=1\r\n"
-                                                       "chkMehrfachdruckCollate=0\r\n"
-                                                       "chkSeriendruckPause=1\r\n"
-                                                       "chkAusPosMitNichtCaseArtikeln=1\r\n"
-                                                       "chkPromptBeforeAuftrEti=0\r\n"));
+    EXPECT_EQ(QString::fromLatin1(readFile(file)), QString::fromLatin1("; eigene Notiz\r\n"
+                                                                       "[Andere]\r\n"
+                                                                       "labLetztesEtikett=bleibt\r\n"
+                                                                       "\r\n"
+                                                                       "[FrmMainTalomirLabelPrint]\r\n"
+                                                                       "labLetzterDruckerEtiketten=Neu\r\n"
+                                                                       "labLetztesQR=qr-alt.fr3\r\n"
+                                                                       "Fremd=1\r\n"
+                                                                       "lbxDruckerEtikettenHeight=99\r\n"
+                                                                       "labLetztesAdrEtikett=adr.fr3\r\n"
+                                                                       "panArtEtiReportDrucker.Width=333\r\n"
+                                                                       "rgrpMehrfachdruckSort=1\r\n"
+                                                                       "chkMehrfachdruckCollate=0\r\n"
+                                                                       "chkSeriendruckPause=1\r\n"
+                                                                       "chkAusPosMitNichtCaseArtikeln=1\r\n"
+                                                                       "chkPromptBeforeAuftrEti=0\r\n"));
     EXPECT_EQ(messages.recorder.count(), 0);
 
     // Round trip: what was written reads back into a fresh window.
