@@ -1,0 +1,397 @@
+#include "labels/ArtikelLabels.h"
+
+#include "app/RunContext.h"
+#include "base/FileFunctions.h"
+#include "base/MessageDialogs.h"
+#include "db/AdoQueryModel.h"
+#include "db/DbErrors.h"
+#include "db/SqlLiterals.h"
+#include "db/SqlRun.h"
+#include "labels/ArtikelData.h"
+#include "labels/LabelErrors.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tlp {
+
+namespace {
+
+template <typename T>
+T* find(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+int itemIndex(const QWidget* group)
+{
+    return group ? group->property("itemIndex").toInt() : -1;
+}
+
+} // namespace
+
+ArtikelPageWidgets ArtikelPageWidgets::fromWindow(QWidget* window)
+{
+    ArtikelPageWidgets p;
+#define TLP_FIND(type, name) p.name = find<type>(window, #name)
+    TLP_FIND(QTabWidget, PageControlArtikelEtiketten);
+    TLP_FIND(QWidget, pageArtikelEtikett);
+    TLP_FIND(QWidget, pageMehrfachdruck);
+    TLP_FIND(QWidget, pageSeriendruck);
+    TLP_FIND(QLabel, labEtikettenCaption);
+    TLP_FIND(QListWidget, flbxDruckformular);
+    TLP_FIND(QListWidget, lbxDruckerEtiketten);
+    TLP_FIND(QPushButton, btnUpdateFileList);
+    TLP_FIND(QPushButton, btnDruckStartEtikett);
+    TLP_FIND(QPushButton, btnPreviewEtikett);
+    TLP_FIND(QPushButton, LMDSpeedButton2);
+    TLP_FIND(QPushButton, btnEditReport);
+    TLP_FIND(QLabel, labArtikelArtNr);
+    TLP_FIND(QLabel, labArtikelBezeichnung);
+    TLP_FIND(QLabel, labArtikelInventarNr);
+    TLP_FIND(QLabel, labArtikelSerienNr);
+    TLP_FIND(QLabel, labArtikelTyp);
+    TLP_FIND(QWidget, rgrpDruckartEtikett);
+    TLP_FIND(QSpinBox, editAnzKopien);
+    TLP_FIND(QLabel, LMDNImage1);
+    TLP_FIND(QPushButton, btnMehrDruck);
+    TLP_FIND(QPushButton, btnMehrDruckVorschau);
+    TLP_FIND(QPushButton, btnMehrMarkAlle);
+    TLP_FIND(QPushButton, btnMehrMarkKeine);
+    TLP_FIND(QLabel, labMarkiert);
+    TLP_FIND(QSpinBox, editAnzKopienMehrfachdruck);
+    TLP_FIND(QWidget, rgrpMehrfachdruckSort);
+    TLP_FIND(QCheckBox, chkMehrfachdruckCollate);
+    TLP_FIND(QTableView, grdMArtEinz);
+    TLP_FIND(QLineEdit, editSerVonNr);
+    TLP_FIND(QLineEdit, editSerBisNr);
+    TLP_FIND(QCheckBox, chkUmgekehrt);
+    TLP_FIND(QCheckBox, chkSeriendruckPause);
+    TLP_FIND(QPushButton, btnSerDruck);
+    TLP_FIND(QPushButton, btnSerVorschau);
+    TLP_FIND(QPushButton, btnEditReportSerienDruck);
+    TLP_FIND(QLabel, labLetzterDruckerEtiketten);
+    TLP_FIND(QLabel, labLetztesEtikett);
+    TLP_FIND(QLabel, labLetzterDruckerForm);
+    TLP_FIND(QLabel, labLetztesForm);
+    TLP_FIND(QLabel, panFiliale);
+#undef TLP_FIND
+    return p;
+}
+
+ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery,
+                             ArtikelData& data, QObject* parent)
+    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
+{
+    m_data.pageState = [this] {
+        ArtikelPageState s;
+        s.druckart = itemIndex(w.rgrpDruckartEtikett);
+        s.multiPage = w.PageControlArtikelEtiketten && w.pageMehrfachdruck &&
+                      w.PageControlArtikelEtiketten->currentWidget() == w.pageMehrfachdruck;
+        s.sort = itemIndex(w.rgrpMehrfachdruckSort);
+        s.filiale = w.panFiliale ? w.panFiliale->text() : QString();
+        return s;
+    };
+    m_machinery.pauseAfterPage = [this] {
+        return w.PageControlArtikelEtiketten && w.pageSeriendruck && w.chkSeriendruckPause &&
+               w.PageControlArtikelEtiketten->currentWidget() == w.pageSeriendruck &&
+               w.chkSeriendruckPause->isChecked();
+    };
+    if (w.grdMArtEinz) {
+        m_model = new AdoQueryModel(&m_data.qryArtikel, this);
+        w.grdMArtEinz->setModel(m_model);
+        w.grdMArtEinz->viewport()->installEventFilter(this);
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+            const QFontMetrics fm = w.grdMArtEinz->fontMetrics();
+            for (int c = 0; c < m_model->columnCount(); ++c) {
+                const int chars = m_model->headerData(c, Qt::Horizontal, AdoQueryModel::DisplayWidthRole).toInt();
+                if (chars > 0)
+                    w.grdMArtEinz->setColumnWidth(c, fm.averageCharWidth() * chars + 12);
+            }
+        });
+    }
+    connect(&m_data.qryArtikel, &AdoQuery::currentChanged, this, &ArtikelLabels::showCurrentItem);
+    connect(&m_data.qryArtikel, &AdoQuery::closed, this, &ArtikelLabels::showCurrentItem);
+    connectWidgets();
+}
+
+ArtikelLabels::~ArtikelLabels()
+{
+    m_data.pageState = nullptr;
+    m_machinery.pauseAfterPage = nullptr;
+}
+
+bool ArtikelLabels::formMode() const
+{
+    return m_ctx.bArtikelFormular && !m_ctx.bArtikelEtiketten;
+}
+
+ChooserSet ArtikelLabels::choosers(bool formSlots) const
+{
+    ChooserSet set;
+    set.templateList = w.flbxDruckformular;
+    set.printerList = w.lbxDruckerEtiketten;
+    set.printerSlot = formSlots ? w.labLetzterDruckerForm : w.labLetzterDruckerEtiketten;
+    set.templateSlot = formSlots ? w.labLetztesForm : w.labLetztesEtikett;
+    return set;
+}
+
+void ArtikelLabels::pageSetUp()
+{
+    const bool form = formMode();
+    const ChooserSet set = choosers(form);
+    ReportMachinery::fillPrinters(set, w.labLetzterDruckerEtiketten);
+    const QString folder = m_machinery.setUpFormDirectory(form ? QStringLiteral("\\ItemForms")
+                                                               : QStringLiteral("\\Etiketten"));
+    if (form) {
+        if (w.labEtikettenCaption)
+            w.labEtikettenCaption->setText(QStringLiteral("Formular"));
+        if (w.PageControlArtikelEtiketten && w.pageArtikelEtikett)
+            w.PageControlArtikelEtiketten->setTabText(
+                w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), QStringLiteral("Formular"));
+    }
+    if (w.flbxDruckformular) {
+        ReportMachinery::setFileListFolder(w.flbxDruckformular, folder, QStringLiteral("Formulare in.....: "));
+        ReportMachinery::selectTemplate(set, set.templateSlot ? set.templateSlot->text() : QString());
+    }
+    m_active = true;
+}
+
+void ArtikelLabels::connectWidgets()
+{
+    auto onClick = [this](QPushButton* button, std::function<void()> action) {
+        if (button)
+            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
+    };
+    onClick(w.btnDruckStartEtikett, [this] { btnDruckStartEtikettClick(false); });
+    onClick(w.btnPreviewEtikett, [this] { btnDruckStartEtikettClick(true); });
+    onClick(w.btnMehrDruck, [this] { btnMehrDruckClick(false); });
+    onClick(w.btnMehrDruckVorschau, [this] { btnMehrDruckClick(true); });
+    onClick(w.btnSerDruck, [this] { btnSerDruckClick(false); });
+    onClick(w.btnSerVorschau, [this] { btnSerDruckClick(true); });
+    onClick(w.btnEditReport, [this] { btnEditReportClick(); });
+    onClick(w.btnEditReportSerienDruck, [this] { btnEditReportClick(); });
+    onClick(w.btnMehrMarkAlle, [this] { btnMehrMarkAlleClick(); });
+    onClick(w.btnMehrMarkKeine, [this] { btnMehrMarkKeineClick(); });
+    onClick(w.btnUpdateFileList, [this] { ReportMachinery::updateFileList(w.flbxDruckformular); });
+
+    if (w.flbxDruckformular) {
+        connect(w.flbxDruckformular, &QListWidget::itemSelectionChanged, this, &ArtikelLabels::ShowFormularBild);
+        connect(w.flbxDruckformular, &QListWidget::itemDoubleClicked, this,
+                [this] { ReportMachinery::OpenFolder(m_ctx.sFormDirectory); });
+    }
+    if (w.PageControlArtikelEtiketten)
+        connect(w.PageControlArtikelEtiketten, &QTabWidget::currentChanged, this,
+                [this] { runGuarded([this] { PageControlArtikelEtikettenChange(); }); });
+    if (w.rgrpMehrfachdruckSort && w.rgrpMehrfachdruckSort->metaObject()->indexOfSignal("itemIndexChanged(int)") >= 0)
+        connect(w.rgrpMehrfachdruckSort, SIGNAL(itemIndexChanged(int)), this, SLOT(onSortChanged()));
+    if (w.grdMArtEinz && w.grdMArtEinz->selectionModel())
+        connect(w.grdMArtEinz->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) {
+                    if (current.isValid() && m_data.qryArtikel.Active())
+                        runGuarded([this, row = current.row()] { m_data.qryArtikel.setRecNo(row + 1); });
+                });
+}
+
+void ArtikelLabels::onSortChanged()
+{
+    runGuarded([this] { rgrpMehrfachdruckSortClick(); });
+}
+
+void ArtikelLabels::runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (...) {
+        showActionError(std::current_exception());
+    }
+}
+
+void ArtikelLabels::showCurrentItem()
+{
+    const AdoQuery& q = m_data.qryArtikel;
+    auto show = [&](QLabel* label, const char* field) {
+        if (!label)
+            return;
+        const int i = q.fieldIndex(QLatin1String(field));
+        label->setText(q.Active() && q.currentRow() >= 0 && i >= 0 ? q.Fields(i).AsString().trimmed() : QString());
+    };
+    show(w.labArtikelArtNr, "ArtNr");
+    show(w.labArtikelBezeichnung, "Bezeichnung");
+    show(w.labArtikelInventarNr, "InventarNr");
+    show(w.labArtikelSerienNr, "SerienNr");
+    show(w.labArtikelTyp, "Typ");
+}
+
+bool ArtikelLabels::refuseWithoutTemplate()
+{
+    if (!ReportMachinery::selectedTemplateName(choosers(false)).isEmpty())
+        return false;
+    ShowTaskDlg(ReportMachinery::kNoTemplateInstruction, {}, ReportMachinery::kNoTemplateContent, {}, {},
+                TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    return true;
+}
+
+bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
+{
+    m_machinery.DisableReportDatasets();
+    AdoQuery& q = m_data.qryArtikel;
+    int nr = 0;
+    if (itemIndex(w.rgrpDruckartEtikett) != 0 && q.Active() && !q.IsEmpty())
+        nr = FieldAsInteger(q, QStringLiteral("EinzelLfdNr"));
+    m_data.LoadArtikel(nr, QString());
+
+    RunRequest request;
+    request.choosers = choosers(formMode());
+    request.preview = preview;
+    request.copies = w.editAnzKopien ? w.editAnzKopien->value() : 1;
+    return m_machinery.reportRun(request);
+}
+
+bool ArtikelLabels::DruckArtikelEtiketten(int iZiel, int iKopien)
+{
+    RunRequest request;
+    request.choosers = choosers(false);   // the label slots, in form mode too
+    request.preview = iZiel == 2;
+    request.copies = iKopien;
+    request.setCollate = true;
+    request.collate = w.chkMehrfachdruckCollate && w.chkMehrfachdruckCollate->isChecked();
+    return m_machinery.reportRun(request);
+}
+
+QList<int> ArtikelLabels::markedLfdNrs() const
+{
+    QList<int> out;
+    if (!w.grdMArtEinz || !w.grdMArtEinz->selectionModel() || !m_data.qryArtikel.Active())
+        return out;
+    QList<int> rows;
+    for (const QModelIndex& index : w.grdMArtEinz->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    const int field = m_data.qryArtikel.fieldIndex(QStringLiteral("EinzelLfdNr"));
+    for (int row : rows)
+        out.append(m_data.qryArtikel.value(row, field).toInt());
+    return out;
+}
+
+bool ArtikelLabels::btnMehrDruckClick(bool preview)
+{
+    const QList<int> marked = markedLfdNrs();
+    if (marked.isEmpty())
+        return false;
+    if (refuseWithoutTemplate())
+        return false;
+    QStringList numbers;
+    for (int nr : marked)
+        numbers.append(IntToSqlText(nr));
+    const QString condition = QStringLiteral(" and MARTEINZ.LFDNR in (") + numbers.join(u',') + QStringLiteral(")") +
+                              QStringLiteral(" order by MARTEINZ.INVENTARNR");
+    m_data.LoadArtikel(0, condition);
+
+    // Afterwards the grid shows all items of the article again, unmarked,
+    // also when the print stopped with an error.
+    struct Restore
+    {
+        ArtikelLabels* self;
+        ~Restore()
+        {
+            self->m_data.LoadArtikel(0, QString());
+            self->btnMehrMarkKeineClick();
+        }
+    } restore{this};
+
+    if (preview)
+        return DruckArtikelEtiketten(2, 1);
+    return DruckArtikelEtiketten(1, w.editAnzKopienMehrfachdruck ? w.editAnzKopienMehrfachdruck->value() : 1);
+}
+
+bool ArtikelLabels::btnSerDruckClick(bool preview)
+{
+    if (refuseWithoutTemplate())
+        return false;
+    QString condition = QStringLiteral(" where MARTEINZ.INVENTARNR >= ") +
+                        QuotedSqlString(w.editSerVonNr ? w.editSerVonNr->text() : QString()) +
+                        QStringLiteral("   and MARTEINZ.INVENTARNR <= ") +
+                        QuotedSqlString(w.editSerBisNr ? w.editSerBisNr->text() : QString()) +
+                        QStringLiteral(" order by MARTEINZ.INVENTARNR");
+    if (w.chkUmgekehrt && w.chkUmgekehrt->isChecked())
+        condition += QStringLiteral(" desc");
+    m_data.LoadArtikel(0, condition);
+
+    struct Restore
+    {
+        ArtikelData& data;
+        ~Restore() { data.LoadArtikel(0, QString()); }
+    } restore{m_data};
+
+    return DruckArtikelEtiketten(preview ? 2 : 1, 1);
+}
+
+void ArtikelLabels::btnEditReportClick()
+{
+    m_machinery.designerRun(choosers(formMode()), [this] {
+        m_machinery.frxReport1.setDataSetEnabled(ArtikelData::kEinzelartikel, true);
+    });
+}
+
+void ArtikelLabels::PageControlArtikelEtikettenChange()
+{
+    if (!m_active || !w.PageControlArtikelEtiketten)
+        return;
+    QWidget* page = w.PageControlArtikelEtiketten->currentWidget();
+    if (page == w.pageArtikelEtikett)
+        m_data.LoadArtikel(m_ctx.iLfdNr, QString());
+    else if (page == w.pageMehrfachdruck)
+        m_data.LoadArtikel(0, QString());
+}
+
+void ArtikelLabels::rgrpMehrfachdruckSortClick()
+{
+    if (m_active)
+        m_data.LoadArtikel(0, QString());
+}
+
+void ArtikelLabels::btnMehrMarkAlleClick()
+{
+    if (w.grdMArtEinz)
+        w.grdMArtEinz->selectAll();
+    grdMArtEinzMouseUp();
+}
+
+void ArtikelLabels::btnMehrMarkKeineClick()
+{
+    if (w.grdMArtEinz && w.grdMArtEinz->selectionModel())
+        w.grdMArtEinz->selectionModel()->clearSelection();
+    grdMArtEinzMouseUp();
+}
+
+void ArtikelLabels::grdMArtEinzMouseUp()
+{
+    if (w.labMarkiert && w.grdMArtEinz && w.grdMArtEinz->selectionModel())
+        w.labMarkiert->setText(QString::number(w.grdMArtEinz->selectionModel()->selectedRows().size()));
+}
+
+void ArtikelLabels::ShowFormularBild()
+{
+    ReportMachinery::ShowFormularBild(w.flbxDruckformular, w.LMDNImage1);
+}
+
+bool ArtikelLabels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (w.grdMArtEinz && watched == w.grdMArtEinz->viewport() && event->type() == QEvent::MouseButtonRelease)
+        grdMArtEinzMouseUp();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tlp

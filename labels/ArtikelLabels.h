@@ -1,0 +1,130 @@
+#pragma once
+// The article page: labels or forms for the items of an article - one item
+// or all items, the items marked in a grid, or a range of inventory numbers
+// across all articles.
+
+#include "labels/ReportMachinery.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+
+namespace tlp {
+
+struct RunContext;
+class ArtikelData;
+class AdoQueryModel;
+
+// The widgets of the article page, found by their component names.
+struct ArtikelPageWidgets
+{
+    QTabWidget* PageControlArtikelEtiketten = nullptr;
+    QWidget* pageArtikelEtikett = nullptr;
+    QWidget* pageMehrfachdruck = nullptr;
+    QWidget* pageSeriendruck = nullptr;
+    QLabel* labEtikettenCaption = nullptr;
+    QListWidget* flbxDruckformular = nullptr;
+    QListWidget* lbxDruckerEtiketten = nullptr;
+    QPushButton* btnUpdateFileList = nullptr;
+    // single label
+    QPushButton* btnDruckStartEtikett = nullptr;
+    QPushButton* btnPreviewEtikett = nullptr;
+    QPushButton* LMDSpeedButton2 = nullptr;
+    QPushButton* btnEditReport = nullptr;
+    QLabel* labArtikelArtNr = nullptr;
+    QLabel* labArtikelBezeichnung = nullptr;
+    QLabel* labArtikelInventarNr = nullptr;
+    QLabel* labArtikelSerienNr = nullptr;
+    QLabel* labArtikelTyp = nullptr;
+    QWidget* rgrpDruckartEtikett = nullptr;     // "itemIndex" property
+    QSpinBox* editAnzKopien = nullptr;
+    QLabel* LMDNImage1 = nullptr;
+    // multiple print
+    QPushButton* btnMehrDruck = nullptr;
+    QPushButton* btnMehrDruckVorschau = nullptr;
+    QPushButton* btnMehrMarkAlle = nullptr;
+    QPushButton* btnMehrMarkKeine = nullptr;
+    QLabel* labMarkiert = nullptr;
+    QSpinBox* editAnzKopienMehrfachdruck = nullptr;
+    QWidget* rgrpMehrfachdruckSort = nullptr;   // "itemIndex" property
+    QCheckBox* chkMehrfachdruckCollate = nullptr;
+    QTableView* grdMArtEinz = nullptr;
+    // range print
+    QLineEdit* editSerVonNr = nullptr;
+    QLineEdit* editSerBisNr = nullptr;
+    QCheckBox* chkUmgekehrt = nullptr;
+    QCheckBox* chkSeriendruckPause = nullptr;
+    QPushButton* btnSerDruck = nullptr;
+    QPushButton* btnSerVorschau = nullptr;
+    QPushButton* btnEditReportSerienDruck = nullptr;
+    // remembered slots and the branch panel
+    QLabel* labLetzterDruckerEtiketten = nullptr;
+    QLabel* labLetztesEtikett = nullptr;
+    QLabel* labLetzterDruckerForm = nullptr;
+    QLabel* labLetztesForm = nullptr;
+    QLabel* panFiliale = nullptr;
+
+    static ArtikelPageWidgets fromWindow(QWidget* window);
+};
+
+class ArtikelLabels : public QObject
+{
+    Q_OBJECT
+public:
+    ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery, ArtikelData& data,
+                  QObject* parent = nullptr);
+    ~ArtikelLabels() override;
+
+    // Form mode: /ARTFORM without /ARTETI.
+    bool formMode() const;
+
+    // Printer list, template folder and list, remembered choices, captions.
+    void pageSetUp();
+
+    // The handlers. Errors other than the refusal propagate to the caller;
+    // the button connections show them in the error box.
+    bool btnDruckStartEtikettClick(bool preview);
+    bool btnMehrDruckClick(bool preview);
+    bool btnSerDruckClick(bool preview);
+    bool DruckArtikelEtiketten(int iZiel, int iKopien);
+    void btnEditReportClick();
+    void PageControlArtikelEtikettenChange();
+    void rgrpMehrfachdruckSortClick();
+    void btnMehrMarkAlleClick();
+    void btnMehrMarkKeineClick();
+    void grdMArtEinzMouseUp();
+    void ShowFormularBild();
+
+    // Running numbers of the marked grid rows, in row order.
+    QList<int> markedLfdNrs() const;
+    ChooserSet choosers(bool formSlots) const;
+
+private Q_SLOTS:
+    void onSortChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectWidgets();
+    void showCurrentItem();
+    void runGuarded(const std::function<void()>& action);
+    bool refuseWithoutTemplate();
+
+    RunContext& m_ctx;
+    ArtikelPageWidgets w;
+    ReportMachinery& m_machinery;
+    ArtikelData& m_data;
+    AdoQueryModel* m_model = nullptr;
+    bool m_active = false;   // set up: reloads follow the page's controls
+};
+
+} // namespace tlp
