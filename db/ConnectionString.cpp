@@ -264,8 +264,26 @@ QtConnectionSpec translateAdoConnectionString(const QString& adoString, const Db
     spec.driver = QStringLiteral("QODBC");
 
     if (hasKey(pairs, QStringLiteral("DRIVER"))) {
-        // An ODBC driver string: used as it stands.
+        // An ODBC driver string: used as it stands. A server written as
+        // "host,port" (the form SQL Server installations use) is split, as
+        // the MariaDB driver takes the port only from PORT=.
         ConnectionPairs odbc = pairs;
+        if (!hasKey(odbc, QStringLiteral("PORT"))) {
+            for (qsizetype i = 0; i < odbc.size(); ++i) {
+                if (odbc[i].first.compare(QLatin1String("SERVER"), Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString server = odbc[i].second;
+                const int comma = server.indexOf(QLatin1Char(','));
+                bool numeric = false;
+                if (comma > 0)
+                    server.mid(comma + 1).trimmed().toUShort(&numeric);
+                if (numeric) {
+                    odbc[i].second = server.left(comma).trimmed();
+                    odbc.insert(i + 1, {QStringLiteral("PORT"), server.mid(comma + 1).trimmed()});
+                }
+                break;
+            }
+        }
         addMySqlKeys(odbc, s);
         spec.databaseName = joinOdbc(odbc);
         spec.connectOptions = odbcTimeouts(s);

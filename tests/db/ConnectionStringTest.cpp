@@ -235,6 +235,13 @@ TEST(DbConnection, TranslationForQtSql)
                               "OPTION=3;CONN_TIMEOUT=7;READ_TIMEOUT=9;WRITE_TIMEOUT=9;CHARSET=utf8mb4");
     EXPECT_FALSE(q.databaseName.endsWith(';'));
 
+    // "host,port" in the server name becomes SERVER and PORT for the driver.
+    s.strSQLServerName = "127.0.0.1,33917";
+    q = translateAdoConnectionString(BuildAdoConnectionString(s, TDatabaseType::dbtMySQL, 1).connectionString, s);
+    EXPECT_TRUE(q.databaseName.startsWith("DRIVER={MySQL ODBC 3.51 Driver};SERVER=127.0.0.1;PORT=33917;DATABASE=VANTOR;"))
+        << q.databaseName.toStdString();
+    s.strSQLServerName = "SRV01";
+
     // A password that would break the string stays one value.
     s.sSQLPW = "p;SERVER=evil";
     q = translateAdoConnectionString(BuildAdoConnectionString(s, TDatabaseType::dbtMySQL, 0).connectionString, s);
