@@ -1,6 +1,7 @@
 #include "report/output/PageOutput.h"
 
 #include "report/PageRenderer.h"
+#include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
 #include <QDir>
@@ -11,6 +12,11 @@
 #include <QPrinterInfo>
 
 namespace tlp::report {
+
+namespace {
+// Bar codes of this many pages are encoded at once, in parallel.
+constexpr int kEncodeAhead = 256;
+} // namespace
 
 QPageLayout pageLayoutFor(const PreparedPage& page)
 {
@@ -68,6 +74,8 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
     RenderOptions ro;
     ro.cache = &cache;
     for (int i = 0; i < report.pages.size(); ++i) {
+        if (i % kEncodeAhead == 0)
+            render::preEncodePages(report.pages, i, kEncodeAhead, cache);
         if (i > 0) {
             writer.setPageLayout(pageLayoutFor(report.pages.at(i)));
             writer.newPage();
@@ -164,6 +172,12 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     ro.printing = true;
     ro.cache = &cache;
     for (int i = 0; i < order.size(); ++i) {
+        if (i % kEncodeAhead == 0 && order.at(i).second == 1) {
+            QList<PreparedPage> ahead;
+            for (int j = i; j < qMin(int(order.size()), i + kEncodeAhead); ++j)
+                ahead.append(report.pages.at(order.at(j).first));
+            render::preEncodePages(ahead, 0, int(ahead.size()), cache);
+        }
         const PreparedPage& page = report.pages.at(order.at(i).first);
         if (i > 0) {
             printer.setPageLayout(pageLayoutFor(page));

@@ -7,6 +7,14 @@
 #include <QPainterPath>
 #include <zint.h>
 
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+#include <cmath>
+
 namespace tlp::report::render {
 
 namespace {
@@ -22,6 +30,43 @@ bool isAscii(const QByteArray& b)
         if (quint8(c) >= 0x80)
             return false;
     return true;
+}
+
+// Joins rectangles of the same horizontal extent that touch vertically (the
+// rows of 2D symbols), so that fewer shapes are drawn.
+QVector<QRectF> mergeRows(QVector<QRectF> rects)
+{
+    std::sort(rects.begin(), rects.end(), [](const QRectF& a, const QRectF& b) {
+        if (a.x() != b.x())
+            return a.x() < b.x();
+        if (a.width() != b.width())
+            return a.width() < b.width();
+        return a.y() < b.y();
+    });
+    QVector<QRectF> out;
+    out.reserve(rects.size());
+    for (const QRectF& r : rects) {
+        if (!out.isEmpty()) {
+            QRectF& last = out.last();
+            if (qFuzzyCompare(last.x(), r.x()) && qFuzzyCompare(last.width(), r.width())
+                && std::abs(last.bottom() - r.top()) < 1e-4) {
+                last.setBottom(r.bottom());
+                continue;
+            }
+        }
+        out.append(r);
+    }
+    return out;
+}
+
+void fillSymbol(QPainter& painter, const BarcodeSymbol& symbol, const QColor& color)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    if (!symbol.rects.isEmpty())
+        painter.drawRects(symbol.rects.constData(), int(symbol.rects.size()));
+    if (!symbol.path.isEmpty())
+        painter.fillPath(symbol.path, color);
 }
 
 QString requestKey(const BarcodeRequest& r)
@@ -83,11 +128,11 @@ BarcodeSymbol encode(const BarcodeRequest& r)
         return out;
     }
     out.size = QSizeF(s->vector->width, s->vector->height);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
     for (const zint_vector_rect* rect = s->vector->rectangles; rect; rect = rect->next)
         if (rect->colour == -1 || rect->colour == 7)
-            path.addRect(QRectF(rect->x, rect->y, rect->width, rect->height));
+            out.rects.append(QRectF(rect->x, rect->y, rect->width, rect->height));
+    out.rects = mergeRows(out.rects);
+    QPainterPath path;
     for (const zint_vector_circle* c = s->vector->circles; c; c = c->next)
         if (c->colour == 0)
             path.addEllipse(QPointF(c->x, c->y), c->diameter / 2, c->diameter / 2);
@@ -196,6 +241,88 @@ const BarcodeSymbol& encodeBarcode(const BarcodeRequest& request, RenderCache& c
     return cache.storeSymbol(key, encode(request));
 }
 
+bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QString* error)
+{
+    if (!item.object)
+        return false;
+    if (item.object->tag == u"TfrxBarcode2DView") {
+        const QString barType = item.attr(u"BarType", QStringLiteral("bcCodeQR"));
+        if (barType.contains(QStringLiteral("QR"), Qt::CaseInsensitive)) {
+            request->symbology = BARCODE_QRCODE;
+            const QString level = item.attr(u"BarProperties.ErrorLevels", QStringLiteral("ecL"));
+            request->option1 = level == u"ecH" ? 4 : level == u"ecQ" ? 3 : level == u"ecM" ? 2 : 1;
+        } else if (barType.contains(QStringLiteral("DataMatrix"), Qt::CaseInsensitive)) {
+            request->symbology = BARCODE_DATAMATRIX;
+        } else if (barType.contains(QStringLiteral("PDF417"), Qt::CaseInsensitive)) {
+            request->symbology = BARCODE_PDF417;
+        } else if (barType.contains(QStringLiteral("Aztec"), Qt::CaseInsensitive)) {
+            request->symbology = BARCODE_AZTEC;
+        } else {
+            *error = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+            return false;
+        }
+        request->quietZone = int(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
+    } else {
+        const QString barType = item.attr(u"BarType", QStringLiteral("bcCode39"));
+        if (!linearBarcodeRequest(barType, item.boolean(u"CalcCheckSum", false), request)) {
+            *error = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+            return false;
+        }
+    }
+    request->data = itemData(item);
+    return true;
+}
+
+void preEncodeBarcodes(const QList<const PreparedItem*>& items, RenderCache& cache)
+{
+    QList<BarcodeRequest> todo;
+    QSet<QString> keys;
+    for (const PreparedItem* item : items) {
+        BarcodeRequest request;
+        QString error;
+        if (!barcodeRequestFor(*item, &request, &error))
+            continue;
+        const QString key = requestKey(request);
+        if (cache.symbol(key) || keys.contains(key))
+            continue;
+        keys.insert(key);
+        todo.append(request);
+    }
+    if (todo.isEmpty())
+        return;
+    std::vector<BarcodeSymbol> done(size_t(todo.size()));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < todo.size(); i = next++)
+            done[size_t(i)] = encode(todo.at(i));
+    };
+    const int threads = int(qBound(1u, std::thread::hardware_concurrency(), 8u));
+    if (threads <= 1 || todo.size() < 4) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (int t = 1; t < qMin(threads, int(todo.size())); ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool)
+            t.join();
+    }
+    cache.makeRoomForSymbols(int(todo.size()));
+    for (int i = 0; i < todo.size(); ++i)
+        cache.storeSymbol(requestKey(todo.at(i)), std::move(done[size_t(i)]));
+}
+
+void preEncodePages(const QList<PreparedPage>& pages, int first, int count, RenderCache& cache)
+{
+    QList<const PreparedItem*> items;
+    const int end = qMin(int(pages.size()), first + count);
+    for (int p = qMax(0, first); p < end; ++p)
+        for (const PreparedItem& item : pages.at(p).items)
+            if (item.object && (item.object->tag == u"TfrxBarCodeView" || item.object->tag == u"TfrxBarcode2DView"))
+                items.append(&item);
+    preEncodeBarcodes(items, cache);
+}
+
 void drawErrorBox(QPainter& painter, const QRectF& r, const QString& message, RenderCache& cache)
 {
     painter.save();
@@ -223,14 +350,12 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
     drawFill(painter, r, fillColor(item));
     const QString name = item.attr(u"Name");
     BarcodeRequest request;
-    const QString barType = item.attr(u"BarType", QStringLiteral("bcCode39"));
-    if (!linearBarcodeRequest(barType, item.boolean(u"CalcCheckSum", false), &request)) {
-        const QString msg = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+    QString msg;
+    if (!barcodeRequestFor(item, &request, &msg)) {
         cache.note(QStringLiteral("%1: %2").arg(name, msg));
         drawErrorBox(painter, r, msg, cache);
         return;
     }
-    request.data = itemData(item);
     const BarcodeSymbol& symbol = encodeBarcode(request, cache);
     if (!symbol.error.isEmpty()) {
         cache.note(QStringLiteral("%1 (%2): %3").arg(name, request.data, symbol.error));
@@ -263,7 +388,7 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
         painter.save();
         painter.translate(x0, 0);
         painter.scale(moduleMm, barsH / symbol.size.height());
-        painter.fillPath(symbol.path, barColor(item));
+        fillSymbol(painter, symbol, barColor(item));
         painter.restore();
     }
     if (textH > 0) {
@@ -285,26 +410,13 @@ void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cac
     const QRectF r = item.rect.normalized();
     drawFill(painter, r, fillColor(item));
     const QString name = item.attr(u"Name");
-    const QString barType = item.attr(u"BarType", QStringLiteral("bcCodeQR"));
     BarcodeRequest request;
-    if (barType.contains(QStringLiteral("QR"), Qt::CaseInsensitive)) {
-        request.symbology = BARCODE_QRCODE;
-        const QString level = item.attr(u"BarProperties.ErrorLevels", QStringLiteral("ecL"));
-        request.option1 = level == u"ecH" ? 4 : level == u"ecQ" ? 3 : level == u"ecM" ? 2 : 1;
-    } else if (barType.contains(QStringLiteral("DataMatrix"), Qt::CaseInsensitive)) {
-        request.symbology = BARCODE_DATAMATRIX;
-    } else if (barType.contains(QStringLiteral("PDF417"), Qt::CaseInsensitive)) {
-        request.symbology = BARCODE_PDF417;
-    } else if (barType.contains(QStringLiteral("Aztec"), Qt::CaseInsensitive)) {
-        request.symbology = BARCODE_AZTEC;
-    } else {
-        const QString msg = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+    QString msg;
+    if (!barcodeRequestFor(item, &request, &msg)) {
         cache.note(QStringLiteral("%1: %2").arg(name, msg));
         drawErrorBox(painter, r, msg, cache);
         return;
     }
-    request.quietZone = int(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
-    request.data = itemData(item);
     const BarcodeSymbol& symbol = encodeBarcode(request, cache);
     if (!symbol.error.isEmpty()) {
         cache.note(QStringLiteral("%1: %2").arg(name, symbol.error));
@@ -318,7 +430,7 @@ void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cac
         const double scale = qMin(w / symbol.size.width(), h / symbol.size.height());
         painter.translate((w - symbol.size.width() * scale) / 2, (h - symbol.size.height() * scale) / 2);
         painter.scale(scale, scale);
-        painter.fillPath(symbol.path, barColor(item));
+        fillSymbol(painter, symbol, barColor(item));
         painter.restore();
     }
     drawFrame(painter, r, frameSpec(item));

@@ -21,6 +21,16 @@ struct BarcodeRequest
 // zint settings for a BarType of a linear bar code; false for an unknown type.
 bool linearBarcodeRequest(const QString& barType, bool calcCheckSum, BarcodeRequest* request);
 
+// zint settings and data of a bar-code item; false with a message for an
+// unknown type.
+bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QString* error);
+
+// Encodes the symbols of many items at once, spread over the processor's
+// cores, into the cache (symbols of labels differ from item to item).
+void preEncodeBarcodes(const QList<const PreparedItem*>& items, RenderCache& cache);
+// The same for the pages first .. first + count - 1.
+void preEncodePages(const QList<PreparedPage>& pages, int first, int count, RenderCache& cache);
+
 // Encodes (or takes from the cache) the symbol; symbol.error is set when the
 // data do not suit the symbology.
 const BarcodeSymbol& encodeBarcode(const BarcodeRequest& request, RenderCache& cache);

@@ -33,9 +33,14 @@ const BarcodeSymbol* RenderCache::symbol(const QString& key) const
 
 const BarcodeSymbol& RenderCache::storeSymbol(const QString& key, BarcodeSymbol symbol)
 {
-    if (m_symbols.size() >= kMaxSymbols)
-        m_symbols.clear();
+    makeRoomForSymbols(1);
     return *m_symbols.insert(key, std::move(symbol));
+}
+
+void RenderCache::makeRoomForSymbols(int n)
+{
+    if (m_symbols.size() + n > kMaxSymbols)
+        m_symbols.clear();
 }
 
 bool RenderCache::picture(const void* key, QImage* image) const

@@ -21,7 +21,8 @@ namespace render {
 // A bar code encoded once, in module units (one module = 1.0).
 struct BarcodeSymbol
 {
-    QPainterPath path;      // dark modules
+    QVector<QRectF> rects;  // dark modules, adjacent ones merged
+    QPainterPath path;      // dots and hexagons of the few symbologies that use them
     QSizeF size;            // whole symbol without human-readable text
     QString humanText;      // text to print below a linear code (check digits included)
     QString error;          // empty when encoded
@@ -34,6 +35,8 @@ public:
 
     const BarcodeSymbol* symbol(const QString& key) const;
     const BarcodeSymbol& storeSymbol(const QString& key, BarcodeSymbol symbol);
+    // Drops the stored symbols when n more would not fit.
+    void makeRoomForSymbols(int n);
 
     // Pictures decoded from a template object (keyed by the object) or from
     // data bytes (keyed by their content).
