@@ -1,5 +1,7 @@
 #include "report/render/RenderCache.h"
 
+#include <QFontMetricsF>
+
 namespace tlp::report::render {
 
 namespace {
@@ -23,6 +25,38 @@ QFont RenderCache::font(const QString& family, int pixelSize, int style)
     f.setHintingPreference(QFont::PreferNoHinting);
     m_fonts.insert(key, f);
     return f;
+}
+
+bool FontGlyphs::lookup(char32_t c, quint32* glyph, double* advance)
+{
+    auto it = map.constFind(c);
+    if (it == map.constEnd()) {
+        const QString s = QString::fromUcs4(&c, 1);
+        const QList<quint32> indexes = raw.glyphIndexesForString(s);
+        QPair<quint32, double> entry(0, 0);
+        if (indexes.size() == 1 && indexes.first() != 0) {
+            const QList<QPointF> adv = raw.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+            entry = {indexes.first(), adv.isEmpty() ? 0.0 : adv.first().x()};
+        }
+        it = map.insert(c, entry);
+    }
+    *glyph = it->first;
+    *advance = it->second;
+    return it->first != 0;
+}
+
+FontGlyphs& RenderCache::glyphs(const QFont& font)
+{
+    const QString key = font.key();
+    auto it = m_glyphs.find(key);
+    if (it != m_glyphs.end())
+        return it.value();
+    FontGlyphs g;
+    g.raw = QRawFont::fromFont(font);
+    const QFontMetricsF fm(font);
+    g.ascent = fm.ascent();
+    g.lineHeight = fm.height();
+    return m_glyphs.insert(key, g).value();
 }
 
 const BarcodeSymbol* RenderCache::symbol(const QString& key) const

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -28,10 +29,23 @@ struct BarcodeSymbol
     QString error;          // empty when encoded
 };
 
+// Glyphs and advances of one font, looked up once per character: laying out
+// simple text this way avoids shaping every memo anew.
+struct FontGlyphs
+{
+    QRawFont raw;
+    double ascent = 0;
+    double lineHeight = 0;   // ascent + descent
+    QHash<char32_t, QPair<quint32, double>> map;   // character -> glyph, advance
+    // False when the font has no glyph for c.
+    bool lookup(char32_t c, quint32* glyph, double* advance);
+};
+
 class RenderCache
 {
 public:
     QFont font(const QString& family, int pixelSize, int style);
+    FontGlyphs& glyphs(const QFont& font);
 
     const BarcodeSymbol* symbol(const QString& key) const;
     const BarcodeSymbol& storeSymbol(const QString& key, BarcodeSymbol symbol);
@@ -51,6 +65,7 @@ public:
 
 private:
     QHash<QString, QFont> m_fonts;
+    QHash<QString, FontGlyphs> m_glyphs;
     QHash<QString, BarcodeSymbol> m_symbols;
     QHash<const void*, QImage> m_pictures;
     QHash<QByteArray, QImage> m_blobPictures;

@@ -1,6 +1,7 @@
 #include "report/render/TextRenderer.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextCharFormat>
 #include <cmath>
@@ -66,6 +67,131 @@ QColor htmlColor(QString v)
     if (v.startsWith(u"cl", Qt::CaseInsensitive) || v.front().isDigit() || v.startsWith(u'$'))
         return parseColor(v);
     return QColor(v);   // #rrggbb and colour names
+}
+
+
+struct GlyphLine
+{
+    QVector<quint32> glyphs;
+    QVector<QPointF> positions;   // x from the line start, y 0 (baseline)
+    double width = 0;
+};
+
+// Characters the simple layout handles: scripts that need no shaping.
+bool isSimpleChar(char32_t c)
+{
+    return (c >= 0x20 && c < 0x0590) || (c >= 0x2000 && c < 0x2100 && c != 0x200D && c != 0x200C);
+}
+
+// Lays out plain text of one font with cached advances: words wrap at
+// blanks, a word wider than the line is broken anywhere. False when the text
+// needs the full layout (formats, tabs, scripts that need shaping, glyphs
+// the font lacks).
+bool layoutSimple(const TextBlock& block, FontGlyphs& fg, double innerW, QList<GlyphLine>* lines, bool* overflow)
+{
+    if (!block.formats.isEmpty())
+        return false;
+    struct Glyph
+    {
+        quint32 index;
+        double advance;
+        bool space;
+    };
+    const QList<uint> text = block.text.toUcs4();
+    QList<Glyph> para;
+    auto flushParagraph = [&]() {
+        QList<GlyphLine> out;
+        QList<Glyph> line;
+        double lineW = 0;          // without trailing blanks
+        double lineWWithSpaces = 0;
+        auto finishLine = [&](bool lastOfParagraph) {
+            while (!line.isEmpty() && line.last().space)
+                line.removeLast();
+            GlyphLine gl;
+            gl.width = lineW;
+            int spaces = 0;
+            for (const Glyph& g : line)
+                spaces += g.space ? 1 : 0;
+            double x = 0;
+            double extraPerSpace = 0;
+            if (block.hAlign & Qt::AlignRight)
+                x = innerW - lineW;
+            else if (block.hAlign & Qt::AlignHCenter)
+                x = (innerW - lineW) / 2;
+            else if ((block.hAlign & Qt::AlignJustify) && !lastOfParagraph && spaces > 0 && lineW < innerW)
+                extraPerSpace = (innerW - lineW) / spaces;
+            gl.glyphs.reserve(line.size());
+            gl.positions.reserve(line.size());
+            for (const Glyph& g : line) {
+                gl.glyphs.append(g.index);
+                gl.positions.append(QPointF(x, 0));
+                x += g.advance + (g.space ? extraPerSpace : 0);
+            }
+            if (lineW > innerW + 0.5)
+                *overflow = true;
+            out.append(gl);
+            line.clear();
+            lineW = lineWWithSpaces = 0;
+        };
+        int i = 0;
+        const int n = int(para.size());
+        while (i < n) {
+            if (para.at(i).space) {
+                // Blanks count only when a word follows on the same line.
+                line.append(para.at(i));
+                lineWWithSpaces += para.at(i).advance;
+                ++i;
+                continue;
+            }
+            int j = i;
+            double wordW = 0;
+            while (j < n && !para.at(j).space)
+                wordW += para.at(j++).advance;
+            if (block.wordWrap && lineW > 0 && lineWWithSpaces + wordW > innerW) {
+                finishLine(false);
+            }
+            if (block.wordWrap && lineW == 0 && wordW > innerW) {
+                // Drop blanks before a word that starts a line, then break it anywhere.
+                line.clear();
+                lineWWithSpaces = 0;
+                for (int k = i; k < j; ++k) {
+                    if (lineW > 0 && lineW + para.at(k).advance > innerW)
+                        finishLine(false);
+                    line.append(para.at(k));
+                    lineW += para.at(k).advance;
+                    lineWWithSpaces = lineW;
+                }
+            } else {
+                if (lineW == 0 && !out.isEmpty()) {
+                    line.clear();   // a wrapped line starts with the word
+                    lineWWithSpaces = 0;
+                }
+                for (int k = i; k < j; ++k)
+                    line.append(para.at(k));
+                lineWWithSpaces += wordW;
+                lineW = lineWWithSpaces;
+            }
+            i = j;
+        }
+        finishLine(true);
+        lines->append(out);
+        para.clear();
+    };
+    for (uint c : text) {
+        if (c == u'\n') {
+            flushParagraph();
+            continue;
+        }
+        if (!isSimpleChar(char32_t(c)))
+            return false;
+        quint32 glyph = 0;
+        double advance = 0;
+        if (!fg.lookup(char32_t(c), &glyph, &advance))
+            return false;
+        para.append({glyph, advance, c == u' ' || c == 0xA0});
+    }
+    flushParagraph();
+    return true;
 }
 
 } // namespace
@@ -222,6 +348,65 @@ void drawTextBlock(QPainter& painter, const QRectF& boxMm, const TextBlock& bloc
     const double extra = block.lineExtraMm * k;
     const double lineH = fm.height() + extra;
 
+    auto enterBox = [&] {
+        if (rot == 0) {
+            painter.translate(boxMm.topLeft());
+        } else if (rot == 90) {
+            painter.translate(boxMm.bottomLeft());
+            painter.rotate(-90);
+        } else if (rot == 180) {
+            painter.translate(boxMm.bottomRight());
+            painter.rotate(180);
+        } else if (rot == 270) {
+            painter.translate(boxMm.topRight());
+            painter.rotate(90);
+        } else {
+            painter.translate(boxMm.center());
+            painter.rotate(-rot);
+            painter.translate(-boxMm.width() / 2, -boxMm.height() / 2);
+        }
+        painter.scale(1 / k, 1 / k);
+    };
+    auto topFor = [&](double textH) {
+        double top = block.gapYMm * k;
+        if (block.vAlign & Qt::AlignVCenter)
+            top += (innerH - textH) / 2;
+        else if (block.vAlign & Qt::AlignBottom)
+            top += innerH - textH;
+        return top;
+    };
+
+    // Plain text in one font: laid out here with cached glyph advances.
+    FontGlyphs& fg = cache.glyphs(font);
+    QList<GlyphLine> simpleLines;
+    bool overflow = false;
+    if (fg.raw.isValid() && layoutSimple(block, fg, innerW, &simpleLines, &overflow)) {
+        const double lineStep = fg.lineHeight + extra;
+        const double textH = simpleLines.size() * lineStep - extra;
+        if (textH > innerH + 0.5)
+            overflow = true;
+        const double top = topFor(textH);
+        painter.save();
+        enterBox();
+        if (overflow && block.clip)
+            painter.setClipRect(QRectF(0, 0, wMm * k, hMm * k), Qt::IntersectClip);
+        painter.setPen(block.font.color);
+        QGlyphRun run;
+        run.setRawFont(fg.raw);
+        run.setUnderline(block.font.style & 4);
+        run.setStrikeOut(block.font.style & 8);
+        for (int i = 0; i < simpleLines.size(); ++i) {
+            const GlyphLine& line = simpleLines.at(i);
+            if (line.glyphs.isEmpty())
+                continue;
+            run.setGlyphIndexes(line.glyphs);
+            run.setPositions(line.positions);
+            painter.drawGlyphRun(QPointF(block.gapXMm * k, top + i * lineStep + fg.ascent), run);
+        }
+        painter.restore();
+        return;
+    }
+
     QTextOption option;
     option.setWrapMode(block.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setAlignment(block.hAlign);
@@ -229,7 +414,7 @@ void drawTextBlock(QPainter& painter, const QRectF& boxMm, const TextBlock& bloc
 
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     double y = 0;
-    bool overflow = false;
+    overflow = false;
     int start = 0;
     const int total = int(block.text.size());
     while (start <= total) {
@@ -267,30 +452,10 @@ void drawTextBlock(QPainter& painter, const QRectF& boxMm, const TextBlock& bloc
     const double textH = y - extra;
     if (textH > innerH + 0.5)
         overflow = true;
-    double top = block.gapYMm * k;
-    if (block.vAlign & Qt::AlignVCenter)
-        top += (innerH - textH) / 2;
-    else if (block.vAlign & Qt::AlignBottom)
-        top += innerH - textH;
+    const double top = topFor(textH);
 
     painter.save();
-    if (rot == 0) {
-        painter.translate(boxMm.topLeft());
-    } else if (rot == 90) {
-        painter.translate(boxMm.bottomLeft());
-        painter.rotate(-90);
-    } else if (rot == 180) {
-        painter.translate(boxMm.bottomRight());
-        painter.rotate(180);
-    } else if (rot == 270) {
-        painter.translate(boxMm.topRight());
-        painter.rotate(90);
-    } else {
-        painter.translate(boxMm.center());
-        painter.rotate(-rot);
-        painter.translate(-boxMm.width() / 2, -boxMm.height() / 2);
-    }
-    painter.scale(1 / k, 1 / k);
+    enterBox();
     if (overflow && block.clip)
         painter.setClipRect(QRectF(0, 0, wMm * k, hMm * k), Qt::IntersectClip);
     painter.setPen(block.font.color);

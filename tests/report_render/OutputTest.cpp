@@ -123,6 +123,15 @@ TEST_F(Output, MemoAlignmentWrapRotationAndClipping)
              EXPECT_GT(ink.height(), 8);   // several lines
              EXPECT_LE(ink.right(), box.right() + 0.2);
          }},
+        {"justified lines reach both edges", {{"HAlign", QStringLiteral("haBlock")}}, longText,
+         [&](const QRectF& ink) {
+             EXPECT_GT(ink.height(), 8);
+             EXPECT_GT(ink.right(), box.right() - 1.5);
+             EXPECT_LT(ink.left(), box.left() + 1.5);
+         }},
+        {"text the simple layout leaves to the full one", {{"HAlign", QStringLiteral("haRight")}},
+         QStringLiteral("Preis\t12 \u05D0"),
+         [&](const QRectF& ink) { EXPECT_GT(ink.right(), box.right() - 2); }},
         {"no wrap is clipped", {{"WordWrap", QStringLiteral("False")}}, longText,
          [&](const QRectF& ink) {
              EXPECT_LT(ink.height(), 6);   // one line
