@@ -256,7 +256,11 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
     request.choosers = choosers(formMode());
     request.preview = preview;
     request.copies = w.editAnzKopien ? w.editAnzKopien->value() : 1;
-    return m_machinery.reportRun(request);
+    const bool ran = m_machinery.reportRun(request);
+    // The engine leaves the query behind its last row; the page shows the
+    // first item again.
+    q.First();
+    return ran;
 }
 
 bool ArtikelLabels::DruckArtikelEtiketten(int iZiel, int iKopien)

@@ -1,0 +1,279 @@
+#include "app/StartSequence.h"
+
+#include "app/MainWindow.h"
+#include "app/Notices.h"
+#include "app/StartUp.h"
+#include "db/DbErrors.h"
+#include "db/DbSettings.h"
+#include "db/ParamStore.h"
+#include "db/SqlLiterals.h"
+#include "db/SqlRun.h"
+#include "db/UserCheck.h"
+#include "labels/ArtikelData.h"
+#include "labels/ArtikelLabels.h"
+#include "labels/LabelErrors.h"
+#include "labels/ReportMachinery.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tlp {
+
+namespace {
+
+const char* const kProperty = "tlpStartSequence";
+
+} // namespace
+
+StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
+    : QObject(&window), m_window(window), m_ctx(window.ctx)
+{
+    window.setProperty(kProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    qry1Ado.setObjectName(QStringLiteral("qry1Ado"));
+    qry1Ado.setConnection(&ADOConnection1);
+    machinery = std::make_unique<ReportMachinery>(m_ctx);
+    artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
+    artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, ArtikelPageWidgets::fromWindow(&window), *machinery,
+                                                    *artikelData);
+    if (window.TimerAutoPrint)
+        QObject::connect(window.TimerAutoPrint, &QTimer::timeout, this, &StartSequence::TimerAutoPrintTimer);
+}
+
+StartSequence::~StartSequence()
+{
+    // The page behaviour goes before the data it works on.
+    artikelLabels.reset();
+    artikelData.reset();
+    machinery.reset();
+}
+
+StartSequence* StartSequence::forWindow(const QWidget* window)
+{
+    return window ? qobject_cast<StartSequence*>(window->property(kProperty).value<QObject*>()) : nullptr;
+}
+
+void StartSequence::connect()
+{
+    DbSettings settings;
+    settings.strIniFile = m_ctx.strIniFile;
+    settings.strDataBase = m_ctx.strDataBase;
+    settings.strDatabaseName = m_ctx.strDatabaseName;
+    settings.strSQLServerName = m_ctx.strSQLServerName;
+    settings.sSQLUser = m_ctx.sSQLUser;
+    settings.sSQLPW = m_ctx.sSQLPW;
+    settings.bUseSQLUser = m_ctx.bUseSQLUser;
+    settings.bUseSQLServerName = m_ctx.bUseSQLServerName;
+    settings.bUseDatabaseName = m_ctx.bUseDatabaseName;
+    settings.iAdoOracleTreiber = m_ctx.iAdoOracleTreiber;
+    const ConnectResult result = MakeADOConnectionString(ADOConnection1, settings);
+    m_ctx.sCastAsInt = result.sCastAsInt;
+    m_ctx.iMySQLConncetionVariante = result.iMySQLConncetionVariante;
+}
+
+bool StartSequence::CheckAnmeldung()
+{
+    const UserCheckResult r = tlp::CheckAnmeldung(qry1Ado, m_ctx.strKurzname, m_ctx.strPasswort);
+    m_ctx.strKurzname = r.strKurzname;
+    m_ctx.strLangname = r.strLangname;
+    m_ctx.strVorname = r.strVorname;
+    m_ctx.strNachname = r.strNachname;
+    if (m_window.panUser) {
+        m_window.panUser->setText(r.panUserCaption);
+        m_window.panUser->setToolTip(r.panUserHint);
+        m_window.panUser->setStatusTip(r.panUserHint);
+    }
+    return r.passed;
+}
+
+void StartSequence::FormShow()
+{
+    Protocol(&m_window, QStringLiteral("Form Show..."));
+    if (m_ctx.bArtikelEtiketten || m_ctx.bArtikelFormular)
+        articleMode();
+    else if (m_ctx.bQrEtiketten)
+        qrMode();
+    else if (m_ctx.bTypenschilder)
+        typePlateMode();
+    else if (m_ctx.bAuftrEti)
+        orderMode();
+    else if (m_ctx.bAdrEtikett)
+        addressMode();
+    else
+        m_window.showPage(m_window.tsMenu);
+
+    m_window.panVers->setText(m_ctx.sProgVersion);
+    m_window.panUser->setText(m_ctx.strKurzname);
+    m_window.panDB->setText(m_ctx.strDataBase);
+    if (steps.CheckUpdate)
+        steps.CheckUpdate();
+    ReadMultiLager();
+    m_ctx.iThemeMode = 0;
+    if (!m_ctx.bNoStyles && steps.StyleWindow)
+        steps.StyleWindow();
+}
+
+bool StartSequence::multiLagerSet()
+{
+    return ParamExists(qry1Ado, QStringLiteral("MultiLager"), QStringLiteral("1"));
+}
+
+void StartSequence::ReadMultiLager()
+{
+    m_ctx.bMultiLager = multiLagerSet();
+}
+
+void StartSequence::lookUpBranch()
+{
+    QLabel* branch = m_window.panFiliale;
+    if (!branch || !branch->text().isEmpty() || !multiLagerSet())
+        return;
+    try {
+        OpenQueryLines(qry1Ado, {QStringLiteral("SELECT FILIALE FROM ~TALUSER where KURZNAME=") +
+                                 QuotedSqlString(m_window.panUser->text())});
+        branch->setText(FieldAsTrimmedString(qry1Ado, QStringLiteral("FILIALE")));
+        branch->setVisible(true);
+    } catch (const SilentAbort&) {
+        // The failing query has told the user; the page opens without a branch.
+    }
+    CloseAndClearQuery(qry1Ado);
+}
+
+void StartSequence::articleMode()
+{
+    m_window.showPage(m_window.tsEtikettArtikel);
+    m_window.PageControlArtikelEtiketten->setCurrentWidget(m_window.pageArtikelEtikett);
+    m_window.panUser->setVisible(false);
+    m_window.panDB->setVisible(false);
+    lookUpBranch();
+    artikelLabels->pageSetUp();
+    artikelData->LoadArtikel(m_ctx.iLfdNr, QString());
+    if (steps.LoadArtikelBilder)
+        steps.LoadArtikelBilder();
+    artikelLabels->ShowFormularBild();
+    if (!m_ctx.sFIRSTNR.isEmpty() && !m_ctx.sLASTNR.isEmpty()) {
+        m_window.editSerVonNr->setText(m_ctx.sFIRSTNR);
+        m_window.editSerBisNr->setText(m_ctx.sLASTNR);
+        m_window.PageControlArtikelEtiketten->setCurrentWidget(m_window.pageSeriendruck);
+    }
+    if (m_ctx.bAutoPrint && m_window.TimerAutoPrint)
+        m_window.TimerAutoPrint->start();
+}
+
+void StartSequence::qrMode()
+{
+    m_window.showPage(m_window.tsQRCode);
+    m_window.btnZumMenuQR->setVisible(false);
+    m_window.panUser->setVisible(false);
+    m_window.panDB->setVisible(false);
+    ChooserSet set;
+    set.templateList = m_window.flbxDruckformularQR;
+    set.printerList = m_window.lbxDruckerQr;
+    set.printerSlot = m_window.labLetzterDruckerQR;
+    set.templateSlot = m_window.labLetztesQR;
+    ReportMachinery::fillPrinters(set, set.printerSlot);
+    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\EtikettenDocQrCode"));
+    ReportMachinery::setFileListFolder(set.templateList, folder, QStringLiteral("Formulare in "));
+    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    if (steps.LoadArtikelDoc)
+        steps.LoadArtikelDoc();
+}
+
+void StartSequence::typePlateMode()
+{
+    m_window.showPage(m_window.tsTypenschilder);
+    m_window.panUser->setVisible(false);
+    m_window.panDB->setVisible(false);
+    machinery->frxReport1.IniFile = kSettingsKeyTypenschilder;
+    ChooserSet set;
+    set.templateCombo = m_window.cboDruckformularTypenschilder;
+    set.printerCombo = m_window.cboDruckerTypenschilder;
+    set.printerSlot = m_window.labLetzterDruckerTypenschilder;
+    set.templateSlot = m_window.labLetztesEtikettTypenschilder;
+    ReportMachinery::fillPrinters(set, set.printerSlot);
+    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\FertigungTypenschilder"));
+    ReportMachinery::fillTemplateCombo(set.templateCombo, folder);
+    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    if (steps.LoadSeriennummern)
+        steps.LoadSeriennummern();
+}
+
+void StartSequence::orderMode()
+{
+    m_window.showPage(m_window.tsAuftrEti);
+    m_window.editAuftrNrAuftrEti->setText(QString::number(m_ctx.iFertAuftrNr));
+    machinery->frxReport1.IniFile = kSettingsKeyAuftrEti;
+    ChooserSet set;
+    set.templateCombo = m_window.cboDruckformularAuftrEti;
+    set.printerCombo = m_window.cboDruckerAuftrEti;
+    set.printerSlot = m_window.labLetzterDruckerAuftrEti;
+    set.templateSlot = m_window.labLetztesEtikettAuftrEti;
+    ReportMachinery::fillPrinters(set, set.printerSlot);
+    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\AuftrEti"));
+    ReportMachinery::fillTemplateCombo(set.templateCombo, folder);
+    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    Protocol(&m_window, QStringLiteral("Auftrag einlesen..."));
+    if (steps.LoadAuftrag)
+        steps.LoadAuftrag();
+}
+
+void StartSequence::addressMode()
+{
+    m_window.showPage(m_window.tsAdrEtikett);
+    machinery->frxReport1.IniFile = kSettingsKeyAdrEtikett;
+    ChooserSet set;
+    set.templateList = m_window.flbxDruckformularAdrEtikett;
+    set.printerList = m_window.lbxDruckerAdrEtikett;
+    set.printerSlot = m_window.labLetzterDruckerAdrEtikett;
+    set.templateSlot = m_window.labLetztesAdrEtikett;
+    ReportMachinery::fillPrinters(set, set.printerSlot);
+    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\AdrEtikett"));
+    ReportMachinery::setFileListFolder(set.templateList, folder, QStringLiteral("Formulare in.....: "));
+    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    if (steps.LoadAdrEtikett)
+        steps.LoadAdrEtikett();
+}
+
+void StartSequence::TimerAutoPrintTimer()
+{
+    if (m_window.TimerAutoPrint)
+        m_window.TimerAutoPrint->stop();
+    if (!(m_ctx.bArtikelEtiketten || m_ctx.bArtikelFormular))
+        return;
+    bool printed = false;
+    try {
+        printed = artikelLabels->btnDruckStartEtikettClick(false);
+    } catch (...) {
+        // The window stays open on the article page.
+        showActionError(std::current_exception());
+        m_ctx.bAutoPrintFailed = true;
+        return;
+    }
+    // Nothing printed (no template chosen): the window closes all the same;
+    // without anyone at the screen the exit status tells the host.
+    if (!printed && m_ctx.bUnattended)
+        m_ctx.bAutoPrintFailed = true;
+    m_window.close();
+}
+
+StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHooks& hooks)
+{
+    auto* sequence = new StartSequence(window);
+    if (!hooks.MakeADOConnectionString)
+        hooks.MakeADOConnectionString = [sequence](QWidget*, RunContext&) { sequence->connect(); };
+    if (!hooks.CheckAnmeldung)
+        hooks.CheckAnmeldung = [sequence](QWidget*, RunContext&) { return sequence->CheckAnmeldung(); };
+    if (!hooks.DisableReportDatasets)
+        hooks.DisableReportDatasets = [sequence](QWidget*, RunContext&) {
+            sequence->machinery->DisableReportDatasets();
+        };
+    if (!hooks.FormShow)
+        hooks.FormShow = [sequence](QWidget*, RunContext&) { sequence->FormShow(); };
+    return sequence;
+}
+
+} // namespace tlp

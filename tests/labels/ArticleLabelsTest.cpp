@@ -1,0 +1,440 @@
+// The article page on the demo installation (SQLite): the start as the host
+// does it, single, marked and range prints, form mode, printer fallback,
+// automatic print and a failing item query. Printed pages are captured at
+// the report component's print seam.
+#include "DemoInstallation.h"
+
+#include "app/MainWindow.h"
+#include "app/StartSequence.h"
+#include "app/StartUp.h"
+#include "app/pages/RadioGroup.h"
+#include "labels/ArtikelData.h"
+#include "labels/ArtikelLabels.h"
+#include "labels/ReportMachinery.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/System.h"
+#include "report/ReportUi.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace tlp;
+
+// Readable failure output.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class SilentReportUi : public report::ReportUi
+{
+public:
+    void showPreview(report::Report& r) override { ++previews; }
+    bool printDialog(QPrinter&, report::PrintOptionsData&, int) override { return true; }
+    std::unique_ptr<report::PreparationProgress> startProgress(const QString&) override { return nullptr; }
+    void designReport(report::Report&) override { ++designs; }
+    int previews = 0;
+    int designs = 0;
+};
+
+struct Printed
+{
+    QStringList texts;
+    report::PrintOptionsData options;
+
+    // The items in print order as "ArtNr/LfdNr".
+    QStringList items() const
+    {
+        QStringList out;
+        for (const QString& t : texts)
+            if (t.startsWith(QLatin1String("I:"))) {
+                const QStringList p = t.split(u':');
+                out << p.value(2) + u'/' + p.value(1);
+            }
+        return out;
+    }
+    // The detail lines printed after the item "ArtNr/LfdNr".
+    QStringList detailsOf(const QString& item) const
+    {
+        QStringList out;
+        bool inside = false;
+        for (const QString& t : texts) {
+            if (t.startsWith(QLatin1String("I:"))) {
+                const QStringList p = t.split(u':');
+                inside = p.value(2) + u'/' + p.value(1) == item;
+            } else if (inside) {
+                out << t;
+            }
+        }
+        return out;
+    }
+};
+
+QStringList lines(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* s : list)
+        out << QString::fromUtf8(s);
+    return out;
+}
+
+} // namespace
+
+class ArticleLabels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(demo.create()) << demo.error().toStdString();
+        demo.writeListingTemplate(QStringLiteral("Etiketten"));
+        demo.writeListingTemplate(QStringLiteral("ItemForms"));
+        // Its inventory number sorts between 1000 and 105 as text.
+        ASSERT_TRUE(demo.exec({QStringLiteral("INSERT INTO MARTEINZ (ARTNR, LFDNR, IDENTNR, INVENTARNR) "
+                                              "VALUES ('LED-200', 9, 'LW-200-23-0009', '1001')")}))
+            << demo.error().toStdString();
+        system.printers = {QStringLiteral("Buero"), QStringLiteral("LabelPDF")};
+        system.defaultPrinter = QStringLiteral("LabelPDF");
+        report::setReportUi(&ui);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        report::setReportUi(&report::qtReportUi());
+    }
+
+    void start(const QStringList& switches)
+    {
+        window = std::make_unique<TFrmMainTalomirLabelPrint>();
+        StartUpHooks hooks;
+        sequence = InstallStartSequence(*window, hooks);
+        sequence->machinery->print = [this](report::Report& r) {
+            Printed p;
+            for (const auto& page : r.prepared().pages)
+                for (const auto& item : page.items)
+                    p.texts << item.text.trimmed();
+            p.options = r.PrintOptions;
+            printed.append(p);
+            return true;
+        };
+        sequence->machinery->wait = [this](int ms) { waits.append(ms); };
+        auto* startUp = new StartUp(window.get(), window->ctx, hooks, demo.commandLine(switches));
+        ASSERT_TRUE(startUp->FormCreate());
+        window->show();
+    }
+
+    QString cfgText() const
+    {
+        QFile f(demo.cfgFile());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+
+    QStringList gridLfdNrs() const
+    {
+        const AdoQuery& q = sequence->artikelData->qryArtikel;
+        QStringList out;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            out << q.value(r, q.fieldIndex(QStringLiteral("EinzelLfdNr"))).toString();
+        return out;
+    }
+
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTableView* grid = window->grdMArtEinz;
+        const QRect rect = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+
+    tlp::testing::DemoInstallation demo;
+    RecordingMessageService messages;
+    MessageServiceGuard messageGuard{messages};
+    TestSystemServices system;
+    SystemServicesGuard systemGuard{system};
+    SilentReportUi ui;
+    std::unique_ptr<TFrmMainTalomirLabelPrint> window;
+    StartSequence* sequence = nullptr;
+    QList<Printed> printed;
+    QList<int> waits;
+};
+
+TEST_F(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=liste.FR3", "labLetzterDruckerEtiketten=buero"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+
+    EXPECT_EQ(window->currentPage(), window->tsEtikettArtikel);
+    EXPECT_EQ(window->PageControlArtikelEtiketten->currentWidget(), window->pageArtikelEtikett);
+    EXPECT_EQ(window->labArtikelArtNr->text(), "LED-200");
+    EXPECT_EQ(window->labArtikelInventarNr->text(), "105");
+    EXPECT_EQ(window->labArtikelSerienNr->text(), "LW-200-23-0003");
+    EXPECT_EQ(window->labArtikelBezeichnung->text(), "LED-Scheinwerfer 200W");
+    // The demo user's branch, since the multi-warehouse parameter is set.
+    EXPECT_EQ(window->panFiliale->text(), "01");
+    EXPECT_FALSE(window->panUser->isVisibleTo(window.get()));
+    // Remembered names match without regard to case.
+    ASSERT_TRUE(window->flbxDruckformular->currentItem());
+    EXPECT_EQ(window->flbxDruckformular->currentItem()->text(), "Liste.fr3");
+    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "Buero");
+    EXPECT_TRUE(window->flbxDruckformular->toolTip().startsWith("Formulare in.....: "));
+    EXPECT_EQ(window->ctx.sFormDirectory, window->ctx.strFrmPath + "\\Etiketten");
+    EXPECT_TRUE(window->ctx.bMultiLager);
+    EXPECT_EQ(window->ctx.sProgVersion, window->panVers->text());
+    EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
+}
+
+TEST_F(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    window->editAnzKopien->setValue(2);
+
+    window->btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].items(), QStringList({"LED-200/3"}));
+    EXPECT_EQ(printed[0].options.Printer, "Buero");
+    EXPECT_EQ(printed[0].options.Copies, 2);
+    EXPECT_FALSE(printed[0].options.ShowDialog);
+    // Stock place of the branch, accessories with their label text or the
+    // article's name, parts list and the label texts of the article.
+    EXPECT_TRUE(printed[0].texts.contains("I:3:LED-200:105:A-01-03"));
+    EXPECT_EQ(printed[0].detailsOf("LED-200/3"),
+              lines({"Z:KAB-DMX5:DMX-Kabel 5 m, 3-polig, 110 Ohm", "Z:SCHELLE:Haken-Schelle 50mm",
+                     "Z:SAFETY:Sicherungsseil 60cm", "S:SCHELLE",
+                     "T:SICHERHEIT:Nur mit Sicherungsseil montieren!\r\nMax. Umgebungstemperatur 40 °C."}));
+
+    window->rgrpDruckartEtikett->setItemIndex(0);   // "Alle Einzelteile"
+    window->btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 2);
+    // Inventory numbers in text order: 100, 1000, 1001, 105, 110, 120, 150, 200, 99;
+    // item 1 belongs to two sets and comes twice.
+    EXPECT_EQ(printed[1].items(), lines({"LED-200/1", "LED-200/1", "LED-200/2", "LED-200/9", "LED-200/3", "LED-200/4",
+                                          "LED-200/5", "LED-200/6", "LED-200/7", "LED-200/8"}));
+    // The page stays on the first of them.
+    EXPECT_EQ(window->labArtikelInventarNr->text(), "100");
+    EXPECT_EQ(window->labLetztesEtikett->text(), "Liste.fr3");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
+
+    window->btnPreviewEtikett->click();
+    EXPECT_EQ(ui.previews, 1);
+    EXPECT_EQ(printed.size(), 2);
+}
+
+TEST_F(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
+    window->rgrpMehrfachdruckSort->setItemIndex(1);   // "Lfd.Nr."
+    ASSERT_EQ(gridLfdNrs(), lines({"1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+
+    // Nothing marked: nothing happens, not even the refusal.
+    window->btnMehrDruck->click();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(messages.calls().isEmpty());
+
+    clickRow(2);                          // item 2
+    clickRow(4, Qt::ShiftModifier);       // items 2 to 4
+    clickRow(9, Qt::ControlModifier);     // item 9 added
+    clickRow(3, Qt::ControlModifier);     // item 3 removed
+    EXPECT_EQ(window->labMarkiert->text(), "3");
+
+    window->editAnzKopienMehrfachdruck->setValue(3);
+    window->chkMehrfachdruckCollate->setChecked(true);
+    window->btnMehrDruck->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].items(), lines({"LED-200/2", "LED-200/9", "LED-200/4"}));
+    EXPECT_EQ(printed[0].options.Copies, 3);
+    EXPECT_TRUE(printed[0].options.Collate);
+    // All items again, unmarked.
+    EXPECT_EQ(gridLfdNrs().size(), 10);
+    EXPECT_TRUE(window->grdMArtEinz->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(window->labMarkiert->text(), "0");
+
+    window->btnMehrMarkAlle->click();
+    EXPECT_EQ(window->labMarkiert->text(), "10");
+    window->chkMehrfachdruckCollate->setChecked(false);
+    window->btnMehrDruckVorschau->click();
+    EXPECT_EQ(ui.previews, 1);
+    window->btnMehrMarkAlle->click();
+    window->btnMehrDruck->click();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_FALSE(printed[1].options.Collate);
+    EXPECT_EQ(printed[1].items().size(), 10);
+}
+
+TEST_F(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Fehlt.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
+    window->btnMehrMarkAlle->click();
+    window->btnMehrDruck->click();
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
+    EXPECT_EQ(messages.last().task.content, "Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
+    EXPECT_EQ(window->grdMArtEinz->selectionModel()->selectedRows().size(), 10);
+}
+
+TEST_F(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3", "/FIRSTNR=100", "/LASTNR=200"}));
+    // Both range switches fill the fields and show the range sub-page.
+    EXPECT_EQ(window->PageControlArtikelEtiketten->currentWidget(), window->pageSeriendruck);
+    EXPECT_EQ(window->editSerVonNr->text(), "100");
+    EXPECT_EQ(window->editSerBisNr->text(), "200");
+
+    window->chkUmgekehrt->setChecked(true);
+    window->btnSerDruck->click();
+    ASSERT_EQ(printed.size(), 1);
+    const QStringList expected = lines({"LED-200/7", "LED-200/6", "LED-200/5", "TRAV-3M/12", "TRAV-3M/11",
+                                        "TRAV-3M/10", "TRAV-3M/9", "TRAV-3M/8", "TRAV-3M/7", "TRAV-3M/6",
+                                        "TRAV-3M/5", "TRAV-3M/4", "LED-200/4", "LED-200/3", "TRAV-3M/3",
+                                        "TRAV-3M/2", "TRAV-3M/1", "LED-200/9", "LED-200/2", "LED-200/1", "LED-200/1"});
+    EXPECT_EQ(printed[0].items(), expected);
+    EXPECT_EQ(printed[0].options.Copies, 1);
+    // Each item carries its own article's details.
+    EXPECT_EQ(printed[0].detailsOf("TRAV-3M/5"),
+              lines({"Z:KONUS:Konusverbinder F33", "S:KONUS", "S:SAFETY",
+                     "T:LAST:Zulässige Punktlast Feldmitte: 350 kg\r\nNur mit Prüfplakette verwenden."}));
+    EXPECT_EQ(printed[0].detailsOf("LED-200/5").first(), "Z:KAB-DMX5:DMX-Kabel 5 m, 3-polig, 110 Ohm");
+    // Back to the page's article.
+    EXPECT_EQ(gridLfdNrs().size(), 10);
+
+    window->chkUmgekehrt->setChecked(false);
+    window->btnSerDruck->click();
+    ASSERT_EQ(printed.size(), 2);
+    QStringList ascending = expected;
+    std::reverse(ascending.begin(), ascending.end());
+    EXPECT_EQ(printed[1].items(), ascending);
+}
+
+TEST_F(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    window->chkSeriendruckPause->setChecked(true);
+    sequence->machinery->frxReport1.OnPrintPage(1, 1);
+    EXPECT_TRUE(waits.isEmpty());
+    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageSeriendruck);
+    sequence->machinery->frxReport1.OnPrintPage(1, 1);
+    sequence->machinery->frxReport1.OnPrintPage(2, 1);
+    EXPECT_EQ(waits, QList<int>({1000, 1000}));
+    window->chkSeriendruckPause->setChecked(false);
+    sequence->machinery->frxReport1.OnPrintPage(3, 1);
+    EXPECT_EQ(waits.size(), 2);
+}
+
+TEST_F(ArticleLabels, FormModeRemembersFormSlotsForTheSinglePrintOnly)
+{
+    demo.writeCfg(lines({"labLetztesForm=Liste.fr3", "labLetzterDruckerForm=Buero", "labLetztesEtikett=Alt.fr3",
+                         "labLetzterDruckerEtiketten=Buero"}));
+    start(lines({"/ARTFORM", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_EQ(window->labEtikettenCaption->text(), "Formular");
+    EXPECT_EQ(window->PageControlArtikelEtiketten->tabText(0), "Formular");
+    EXPECT_EQ(window->ctx.sFormDirectory, window->ctx.strFrmPath + "\\ItemForms");
+    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "Buero");
+
+    window->lbxDruckerEtiketten->setCurrentRow(1);   // LabelPDF
+    window->btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(window->labLetzterDruckerForm->text(), "LabelPDF");
+    EXPECT_EQ(window->labLetztesForm->text(), "Liste.fr3");
+    EXPECT_EQ(window->labLetztesEtikett->text(), "Alt.fr3");
+
+    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
+    window->lbxDruckerEtiketten->setCurrentRow(0);   // Buero
+    clickRow(0);
+    window->btnMehrDruck->click();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(window->labLetztesEtikett->text(), "Liste.fr3");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
+    EXPECT_EQ(window->labLetzterDruckerForm->text(), "LabelPDF");
+}
+
+TEST_F(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRemembered)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Abgebaut"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "LabelPDF");
+    window->close();
+    EXPECT_TRUE(cfgText().contains("labLetzterDruckerEtiketten=LabelPDF")) << cfgText().toStdString();
+}
+
+TEST_F(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
+{
+    demo.writeCfg(lines({"labLetztesForm=Liste.fr3"}));
+    start(lines({"/ARTFORM", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "LabelPDF");
+    EXPECT_EQ(window->labLetzterDruckerForm->text(), "");
+}
+
+TEST_F(ArticleLabels, AutomaticPrintPrintsOnceAndCloses)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=5", "/AUTOPRINT"}));
+    EXPECT_TRUE(window->TimerAutoPrint->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].items(), QStringList({"LED-200/5"}));
+    EXPECT_FALSE(window->TimerAutoPrint->isActive());
+    EXPECT_TRUE(cfgText().contains("labLetztesEtikett=Liste.fr3"));
+}
+
+TEST_F(ArticleLabels, AutomaticPrintWithoutTemplateIsRefusedAndStillCloses)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Fehlt.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=5", "/AUTOPRINT"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
+}
+
+TEST_F(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
+{
+    ASSERT_TRUE(demo.exec({QStringLiteral("DROP TABLE SETKOPF")}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_FALSE(sequence->artikelData->qryArtikel.Active());
+    EXPECT_TRUE(system.clipboard.contains("from MARTEINZ MARTEINZ")) << system.clipboard.toStdString();
+    EXPECT_GE(system.beeps, 1);
+    ASSERT_GE(messages.count(), 2);
+    EXPECT_TRUE(messages.last().text.startsWith("Fehler bei der Abfrage der Artikel: "));
+    EXPECT_EQ(messages.last().type, MsgDlgType::Error);
+    EXPECT_EQ(window->labArtikelArtNr->text(), "");
+}
+
+TEST_F(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(demo.formFolder() + "/Etiketten/LISTE.bmp", "BMP"));
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_FALSE(window->LMDNImage1->pixmap().isNull());
+
+    ASSERT_TRUE(QFile::copy(demo.formFolder() + "/Etiketten/Liste.fr3", demo.formFolder() + "/Etiketten/Ohne.fr3"));
+    window->btnUpdateFileList->click();   // lists the new template, keeps the selection
+    EXPECT_EQ(window->flbxDruckformular->currentItem()->text(), "Liste.fr3");
+    const auto found = window->flbxDruckformular->findItems("Ohne.fr3", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    window->flbxDruckformular->setCurrentItem(found.first());
+    EXPECT_TRUE(window->LMDNImage1->pixmap().isNull());
+}
