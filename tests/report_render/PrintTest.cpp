@@ -18,42 +18,13 @@ using namespace tlp::report::test;
 
 namespace {
 
-struct CupsEnv
-{
-    QString queue;
-    QString outDir;
-};
-
-// Reads the env file the service script wrote and points CUPS at the server.
-CupsEnv cupsEnv()
-{
-    CupsEnv env;
-    QFile f(qEnvironmentVariable("TLP_CUPS_DIR") + QStringLiteral("/env"));
-    if (!f.open(QIODevice::ReadOnly))
-        return env;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QByteArray key = line.left(eq);
-        const QByteArray value = line.mid(eq + 1);
-        if (key == "CUPS_SERVER")
-            qputenv("CUPS_SERVER", value);
-        else if (key == "TLP_CUPS_QUEUE")
-            env.queue = QString::fromUtf8(value);
-        else if (key == "TLP_CUPS_OUT")
-            env.outDir = QString::fromUtf8(value);
-    }
-    return env;
-}
-
 class Printing : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        env = cupsEnv();
-        ASSERT_FALSE(env.queue.isEmpty()) << "TLP_CUPS_DIR does not name a running test CUPS server";
+        env = cupsTestServer();
+        ASSERT_TRUE(env.valid()) << "TLP_CUPS_DIR does not name a running test CUPS server";
         ensureApplication();
         ASSERT_TRUE(dir.isValid());
         for (const QString& f : QDir(env.outDir).entryList(QDir::Files))
@@ -126,7 +97,7 @@ protected:
         return job.isEmpty() ? QStringList() : pagesOf(job);
     }
 
-    CupsEnv env;
+    CupsTestServer env;
     QTemporaryDir dir;
     TemplateBuilder builder;
     const FrNode* code = nullptr;

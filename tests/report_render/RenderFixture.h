@@ -5,6 +5,7 @@
 #include "report/Prepared.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +24,38 @@ inline void ensureApplication()
     static char name[] = "report_render_test";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+struct CupsTestServer
+{
+    QString queue;
+    QString outDir;
+    bool valid() const { return !queue.isEmpty(); }
+};
+
+// Reads the env file the CUPS service script wrote (folder in TLP_CUPS_DIR)
+// and points CUPS at that server. Call before anything asks for printers:
+// the CUPS library keeps the first server it talked to.
+inline CupsTestServer cupsTestServer()
+{
+    CupsTestServer server;
+    QFile f(qEnvironmentVariable("TLP_CUPS_DIR") + QStringLiteral("/env"));
+    if (!f.open(QIODevice::ReadOnly))
+        return server;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const int eq = int(line.indexOf('='));
+        if (eq <= 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        if (key == "CUPS_SERVER")
+            qputenv("CUPS_SERVER", value);
+        else if (key == "TLP_CUPS_QUEUE")
+            server.queue = QString::fromUtf8(value);
+        else if (key == "TLP_CUPS_OUT")
+            server.outDir = QString::fromUtf8(value);
+    }
+    return server;
 }
 
 class TemplateBuilder
