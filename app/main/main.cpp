@@ -1,6 +1,7 @@
 // Program entry: the host ERP starts the program with its command line.
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/ProgVersion.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 
     tlp::TFrmMainTalomirLabelPrint window;
     tlp::StartUpHooks hooks;
+    hooks.GetProgVersion = tlp::GetProgVersion;
     tlp::InstallStartSequence(window, hooks);
     return tlp::RunProgram(app, &window, window.ctx, hooks);
 }
