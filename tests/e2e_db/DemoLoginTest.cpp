@@ -1,0 +1,98 @@
+// The program on the SQLite demo installation that scripts/make-demo writes,
+// started as the demo's own command line says.
+#include "ProgramRun.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tlp::e2e;
+
+namespace {
+
+class DemoLogin : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        QProcess make;
+        make.start(QStringLiteral(TLP_SOURCE_DIR "/scripts/make-demo"), {s_dir->path()});
+        ASSERT_TRUE(make.waitForFinished(60000));
+        ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static QString path(const QString& name) { return s_dir->filePath(name); }
+
+    // The host's command line the demo writes, without the article switches
+    // when only the login matters.
+    static QStringList demoCommandLine()
+    {
+        return QString::fromUtf8(readFile(path(QStringLiteral("commandline"))).trimmed())
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    static ProgramRun login(const QString& user, const QString& password)
+    {
+        return runProgram({QStringLiteral("/K=") + path(QStringLiteral("demo")), QStringLiteral("/U=") + user,
+                           QStringLiteral("/P=") + password, QStringLiteral("/VANTOR")},
+                          s_dir->path());
+    }
+
+    static QTemporaryDir* s_dir;
+};
+
+QTemporaryDir* DemoLogin::s_dir = nullptr;
+
+TEST_F(DemoLogin, DemoCommandLineOpensTheArticlePage)
+{
+    const QStringList args = demoCommandLine();
+    ASSERT_TRUE(args.contains(QStringLiteral("/U=DEMO"))) << args.join(QLatin1Char(' ')).toStdString();
+    const ProgramRun run = runProgram(args, s_dir->path());
+    EXPECT_EQ(run.exitCode, 0) << run.describe();
+    EXPECT_FALSE(run.hasErrorOrWarning()) << run.describe();
+    EXPECT_TRUE(run.windowShown()) << run.describe();
+}
+
+TEST_F(DemoLogin, UserCheckOnTheDemoDatabase)
+{
+    struct Case
+    {
+        QString user, password;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {QStringLiteral("DEMO"), QStringLiteral("demo"), 0},
+        {QStringLiteral("DEMO"), QStringLiteral("Xy-Falsch-93"), 4},
+        {QStringLiteral("DEMO"), QString(), 4},
+        {QStringLiteral("SCHMIDT"), QString(), 0},
+        // The apostrophe is looked up as the acute accent the host stores.
+        {QStringLiteral("O'NEIL"), QStringLiteral("Kleeblatt"), 0},
+        {QStringLiteral("D'AMATO"), QStringLiteral("Pasta"), 4},
+        {QStringLiteral("NIEMAND"), QStringLiteral("Xy-Niemand-1"), 4},
+    };
+    const QString cfg = path(QStringLiteral("User/DEMO.CFG"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.user + QStringLiteral(" /P=") + c.password).toStdString());
+        const QByteArray cfgBefore = readFile(cfg);
+        const ProgramRun run = login(c.user, c.password);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.describe();
+        EXPECT_FALSE(run.hasErrorOrWarning()) << run.describe();
+        EXPECT_EQ(run.windowShown(), c.exitCode == 0) << run.describe();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.err.contains(QLatin1String("Anmeldung des Benutzers fehlgeschlagen")))
+                << run.describe();
+            EXPECT_FALSE(c.password.size() > 3 && run.err.contains(c.password)) << run.describe();
+            // No window, no closing: the demo user's remembered choices stay as they were.
+            EXPECT_EQ(readFile(cfg), cfgBefore);
+        }
+    }
+}
+
+} // namespace
