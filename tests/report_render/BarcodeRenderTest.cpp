@@ -7,6 +7,7 @@
 #include "report/render/RenderCache.h"
 
 #include <QPainter>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace tlp::report;
@@ -117,6 +118,8 @@ TEST_F(BarcodeRender, QrTextFromHexDataWhenNoTextPrepared)
 
 TEST_F(BarcodeRender, DataMatrixReadBack)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("dmtxread")).isEmpty())
+        GTEST_SKIP() << "dmtxread (package dmtx-utils) is not installed";
     TemplateBuilder t;
     const FrNode* dm = t.add(QStringLiteral("TfrxBarcode2DView"), {{"BarType", QStringLiteral("bcCodeDataMatrix")}});
     const QString png = renderToPng(singlePage(QSizeF(40, 40), {item(dm, QRectF(5, 5, 25, 25), QStringLiteral("TLP-DM-4711"))}),
