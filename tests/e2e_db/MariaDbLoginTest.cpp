@@ -3,6 +3,7 @@
 // standard error look like afterwards.
 #include "ProgramRun.h"
 
+#include "base/Scramble.h"
 #include "db/schema/HostSchema.h"
 
 #include <QCoreApplication>
@@ -182,6 +183,38 @@ TEST_F(MariaDbLogin, DISABLED_DriverVariantLogsInAndRecordsTheVariant)
     EXPECT_EQ(rest, before);
 }
 
+// The database password as the host's configuration stores it: scrambled in
+// DPW2, with the built-in constants or with those the INI file names. Neither
+// the plain nor the scrambled form shows on standard error.
+TEST_F(MariaDbLogin, ScrambledDatabasePasswordLogsIn)
+{
+    struct Case
+    {
+        QStringList keyLines;
+        tlp::ScrambleKeys keys;
+    };
+    const Case cases[] = {
+        {{}, tlp::ScrambleKeys{}},
+        {{QStringLiteral("ScrambleMask=$3C"), QStringLiteral("ScrambleAddend=17")},
+         tlp::ScrambleKeys{0x3C, 17}},
+    };
+    const tlp::ScrambleKeys saved = tlp::scrambleKeys();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyLines.join(QLatin1Char(' ')).toStdString());
+        tlp::setScrambleKeys(c.keys);
+        const QString scrambled = tlp::ScrambleText(server.password);
+        tlp::setScrambleKeys(saved);
+        const QByteArray before = writeIni({server.dsn, QString(), QString(),
+                                            c.keyLines + QStringList{QStringLiteral("DPW2=") + scrambled}});
+        const ProgramRun run = login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        EXPECT_EQ(run.exitCode, 0) << run.describe();
+        EXPECT_FALSE(run.hasErrorOrWarning()) << run.describe();
+        expectNoSecret(run, server.password);
+        expectNoSecret(run, scrambled);
+        EXPECT_EQ(readFile(iniPath()), before);
+    }
+}
+
 struct LoginCase
 {
     const char* name;
@@ -252,6 +285,7 @@ TEST_F(MariaDbLogin, RefusedDatabasePasswordIsNeverShown)
             QLatin1String("[WARNUNG] Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.")))
             << run.describe();
         EXPECT_TRUE(run.err.contains(QLatin1String("Access denied"))) << run.describe();
+        EXPECT_TRUE(run.err.contains(QLatin1String("Password=***"), Qt::CaseInsensitive)) << run.describe();
         expectNoSecret(run, wrong);
         expectNoSecret(run, QStringLiteral("Leck-42"));
         expectNoSecret(run, server.password);
