@@ -134,7 +134,7 @@ bool Report::Print()
         if (!parsePageNumbers(options.PageNumbers, pageCount, &pages, &error))
             throw ReportError(error);
     }
-    if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error))
+    if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error, &m_notes))
         throw ReportError(error);
     return true;
 }
@@ -157,6 +157,7 @@ void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
             options.title = root->attr(u"ReportOptions.Name");
         if (options.title.isEmpty())
             options.title = QFileInfo(m_fileName).completeBaseName();
+        options.notes = &m_notes;
         ok = exportPdf(m_prepared, path, &error, options);
         break;
     }
@@ -167,7 +168,7 @@ void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
         ok = exportXmlSpreadsheet(m_prepared, path, &error);
         break;
     case ExportFormat::Png:
-        ok = exportPng(m_prepared, path, pngDpi, nullptr, &error);
+        ok = exportPng(m_prepared, path, pngDpi, nullptr, &error, &m_notes);
         break;
     }
     if (!ok)

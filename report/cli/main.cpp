@@ -140,9 +140,9 @@ int main(int argc, char** argv)
         };
         report.LoadFromFile(templatePath, true);
         report.PrepareReport();
-        for (const QString& note : report.notes())
-            printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
         if (report.prepared().pages.isEmpty()) {
+            for (const QString& note : report.notes())
+                printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
             printErr(QStringLiteral("talomir-render: der Bericht hat keine Seiten."));
             return 1;
         }
@@ -154,6 +154,12 @@ int main(int argc, char** argv)
             report.exportTo(ExportFormat::Xlsx, xlsxOut);
         if (!xmlOut.isEmpty())
             report.exportTo(ExportFormat::XmlSpreadsheet, xmlOut);
+        QStringList shown;
+        for (const QString& note : report.notes())
+            if (!shown.contains(note)) {
+                shown.append(note);
+                printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
+            }
     } catch (const ReportError& e) {
         printErr(QStringLiteral("talomir-render: %1").arg(e.message()));
         return 1;

@@ -30,7 +30,7 @@ QPageLayout pageLayoutFor(const PreparedPage& page)
                        QPageLayout::Millimeter);
 }
 
-QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi)
+QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, QStringList* notes)
 {
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return {};
@@ -45,7 +45,14 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     setupPainterForPage(painter, dpi, dpi);
-    renderPage(painter, page);
+    render::RenderCache cache;
+    RenderOptions ro;
+    ro.cache = &cache;
+    renderPage(painter, page, ro);
+    if (notes)
+        for (const QString& n : cache.notes())
+            if (!notes->contains(n))
+                notes->append(n);
     return image;
 }
 
@@ -83,6 +90,8 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
         setupPainterForPage(painter, writer.resolution(), writer.resolution());
         renderPage(painter, report.pages.at(i), ro);
     }
+    if (options.notes)
+        options.notes->append(cache.notes());
     if (!painter.end()) {
         if (error)
             *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
@@ -92,7 +101,7 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
 }
 
 bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
-               QString* error)
+               QString* error, QStringList* notes)
 {
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -101,7 +110,7 @@ bool exportPng(const PreparedReport& report, const QString& folder, double dpi, 
     }
     for (int i = 0; i < report.pages.size(); ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("page-%1.png").arg(i + 1, 4, 10, QLatin1Char('0')));
-        if (!renderPageImage(report, i, dpi).save(path, "PNG")) {
+        if (!renderPageImage(report, i, dpi, notes).save(path, "PNG")) {
             if (error)
                 *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
             return false;
@@ -135,7 +144,7 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
 }
 
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
-                bool collate, const std::function<void(int, int)>& onPage, QString* error)
+                bool collate, const std::function<void(int, int)>& onPage, QString* error, QStringList* notes)
 {
     if (pages.isEmpty())
         return true;
@@ -197,6 +206,8 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         renderPage(painter, page, ro);
     }
     const bool ok = painter.end();
+    if (notes)
+        notes->append(cache.notes());
     if (onPage)
         onPage(order.last().first + 1, order.last().second);
     if (!ok) {

@@ -15,12 +15,13 @@ namespace tlp::report {
 QPageLayout pageLayoutFor(const PreparedPage& page);
 
 // One page as an image at dpi, on white.
-QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi);
+QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, QStringList* notes = nullptr);
 
 struct PdfExportOptions
 {
     QString title;
     QString creator = QStringLiteral("TALOMIR Label-Print");
+    QStringList* notes = nullptr;   // receives problems met while drawing
 };
 
 // Vector PDF with selectable text and embedded fonts.
@@ -30,7 +31,7 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
 // Writes "page-0001.png", ... into folder (created when missing); files
 // receives the paths written.
 bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
-               QString* error);
+               QString* error, QStringList* notes = nullptr);
 
 // Sets up printer for the named printer ("" or "Default": the system's
 // default). False with a message when there is no such printer.
@@ -41,6 +42,7 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
 // collated (1,2,3,1,2,3) or not (1,1,2,2,3,3). onPage(page, copy), both
 // one-based, runs after each page has been sent.
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
-                bool collate, const std::function<void(int page, int copy)>& onPage, QString* error);
+                bool collate, const std::function<void(int page, int copy)>& onPage, QString* error,
+                QStringList* notes = nullptr);
 
 } // namespace tlp::report

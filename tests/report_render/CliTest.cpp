@@ -121,6 +121,21 @@ TEST_F(Cli, VariablesReachTheTemplate)
     EXPECT_TRUE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out.contains(QStringLiteral("Kisten: 12")));
 }
 
+TEST_F(Cli, DrawingProblemsAreReportedNotFatal)
+{
+    const QString tmpl = write(QStringLiteral("ean.fr3"), R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.9.3">
+  <TfrxReportPage Name="Page1" PaperWidth="50" PaperHeight="30" LeftMargin="0" RightMargin="0" TopMargin="0" BottomMargin="0">
+    <TfrxBarCodeView Name="bcEan" Left="0" Top="0" Width="150" Height="80" BarType="bcCodeEAN13" Text="ABC"/>
+  </TfrxReportPage>
+</TfrxReport>)");
+    const QString pdf = dir.filePath(QStringLiteral("ean.pdf"));
+    const ProcessResult r = render({tmpl, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: bcEan (ABC)"))) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST_F(Cli, ErrorsExitNonZeroWithTheReason)
 {
     const QString good = write(QStringLiteral("g.csv"), "InvNr,LfdNr,Bezeichnung,Link\nINV1,1,x,y\n");
