@@ -95,4 +95,22 @@ TEST_F(DemoLogin, UserCheckOnTheDemoDatabase)
     }
 }
 
+// A database type the program does not know ends the start before any
+// connection, with a message that names the value as written.
+TEST_F(DemoLogin, UnknownDatabaseTypeEndsWithStatus3)
+{
+    QByteArray ini = readFile(path(QStringLiteral("demo.INI")));
+    ASSERT_TRUE(ini.contains("DatabaseDriverName=SQLITE\n"));
+    ini.replace("DatabaseDriverName=SQLITE\n", "DatabaseDriverName=postgres\n");
+    ASSERT_TRUE(writeFile(path(QStringLiteral("other.INI")), ini));
+    const ProgramRun run = runProgram({QStringLiteral("/K=") + path(QStringLiteral("other")),
+                                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo")},
+                                      s_dir->path());
+    EXPECT_EQ(run.exitCode, 3) << run.describe();
+    EXPECT_FALSE(run.windowShown()) << run.describe();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Der Datenbanktyp \"POSTGRES\" ist unzulässig.")))
+        << run.describe();
+    EXPECT_FALSE(run.err.contains(QLatin1String("Connect..."))) << run.describe();
+}
+
 } // namespace

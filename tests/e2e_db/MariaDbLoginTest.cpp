@@ -269,24 +269,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"UnknownUser", "NIEMAND", "Xy-Niemand-1", 4}),
     [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 
-// A database password the server refuses: both variants fail, the warning
-// carries the driver's text, the program ends at the user check, and the
-// password appears nowhere on standard error (the protocol shows the
-// connection string masked).
-TEST_F(MariaDbLogin, RefusedDatabasePasswordIsNeverShown)
+// The connection fails: a database password the server refuses (both
+// variants), or no server behind the port. The warning carries the driver's
+// text, the program ends at the user check, and the database password
+// appears nowhere on standard error (the protocol shows the connection
+// string masked).
+TEST_F(MariaDbLogin, DatabasePasswordNeverShownWhenTheConnectionFails)
 {
-    for (const QString& wrong : {QStringLiteral("Falsch-Db-Geheim-5"), QStringLiteral("Db;PWD=Leck-42}x")}) {
-        SCOPED_TRACE(wrong.toStdString());
-        const QByteArray before = writeIni({server.dsn, serverWithPort(), wrong, {}});
+    const QString closedPort = QStringLiteral("127.0.0.1,%1").arg(server.port.toInt() + 1);
+    struct Case
+    {
+        QString database, serverName, dbPassword;
+        const char* driverText;
+    };
+    const Case cases[] = {
+        {server.dsn, serverWithPort(), QStringLiteral("Falsch-Db-Geheim-5"), "Access denied"},
+        // Characters that end or open a value of the connection string.
+        {server.dsn, serverWithPort(), QStringLiteral("Db;PWD=Leck-42}x"), "Access denied"},
+        {QStringLiteral("KeineSolcheQuelle"), closedPort, server.password, "Can't connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.serverName + QLatin1Char(' ') + c.dbPassword).toStdString());
+        const QByteArray before = writeIni({c.database, c.serverName, c.dbPassword, {}});
         const ProgramRun run = login(QStringLiteral("DEMO"), QStringLiteral("demo"));
         EXPECT_EQ(run.exitCode, 4) << run.describe();
         EXPECT_FALSE(run.windowShown()) << run.describe();
         EXPECT_TRUE(run.err.contains(
             QLatin1String("[WARNUNG] Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.")))
             << run.describe();
-        EXPECT_TRUE(run.err.contains(QLatin1String("Access denied"))) << run.describe();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.driverText))) << run.describe();
         EXPECT_TRUE(run.err.contains(QLatin1String("Password=***"), Qt::CaseInsensitive)) << run.describe();
-        expectNoSecret(run, wrong);
+        expectNoSecret(run, c.dbPassword);
         expectNoSecret(run, QStringLiteral("Leck-42"));
         expectNoSecret(run, server.password);
         EXPECT_EQ(readFile(iniPath()), before);
