@@ -1,7 +1,8 @@
-// The article page on the demo installation (SQLite): the start as the host
-// does it, single, marked and range prints, form mode, printer fallback,
-// automatic print and a failing item query. Printed pages are captured at
-// the report component's print seam.
+// The article page on the demo installation, with the host database in
+// SQLite and in MariaDB (through ODBC): the start as the host does it,
+// single, marked and range prints, form mode, printer fallback, automatic
+// print and a failing item query. Printed pages are captured at the report
+// component's print seam.
 #include "DemoInstallation.h"
 
 #include "app/MainWindow.h"
@@ -93,12 +94,15 @@ QStringList lines(std::initializer_list<const char*> list)
 
 } // namespace
 
-class ArticleLabels : public ::testing::Test
+class ArticleLabels : public ::testing::TestWithParam<tlp::testing::DemoBackend>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(demo.create()) << demo.error().toStdString();
+        if (GetParam() == tlp::testing::DemoBackend::MariaDb &&
+            !tlp::testing::DemoMariaDb::fromEnvironment().available())
+            GTEST_SKIP() << "no MariaDB test server (run through CTest)";
+        ASSERT_TRUE(demo.create(GetParam())) << demo.error().toStdString();
         demo.writeListingTemplate(QStringLiteral("Etiketten"));
         demo.writeListingTemplate(QStringLiteral("ItemForms"));
         // Its inventory number sorts between 1000 and 105 as text.
@@ -171,7 +175,7 @@ protected:
     QList<int> waits;
 };
 
-TEST_F(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
+TEST_P(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
 {
     demo.writeCfg(lines({"labLetztesEtikett=liste.FR3", "labLetzterDruckerEtiketten=buero"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -196,7 +200,7 @@ TEST_F(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
 }
 
-TEST_F(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
+TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -233,7 +237,7 @@ TEST_F(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
     EXPECT_EQ(printed.size(), 2);
 }
 
-TEST_F(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
+TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -276,7 +280,7 @@ TEST_F(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
     EXPECT_EQ(printed[1].items().size(), 10);
 }
 
-TEST_F(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
+TEST_P(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Fehlt.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -290,7 +294,7 @@ TEST_F(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
     EXPECT_EQ(window->grdMArtEinz->selectionModel()->selectedRows().size(), 10);
 }
 
-TEST_F(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
+TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3", "/FIRSTNR=100", "/LASTNR=200"}));
@@ -324,7 +328,7 @@ TEST_F(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
     EXPECT_EQ(printed[1].items(), ascending);
 }
 
-TEST_F(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
+TEST_P(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -340,7 +344,7 @@ TEST_F(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
     EXPECT_EQ(waits.size(), 2);
 }
 
-TEST_F(ArticleLabels, FormModeRemembersFormSlotsForTheSinglePrintOnly)
+TEST_P(ArticleLabels, FormModeRemembersFormSlotsForTheSinglePrintOnly)
 {
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3", "labLetzterDruckerForm=Buero", "labLetztesEtikett=Alt.fr3",
                          "labLetzterDruckerEtiketten=Buero"}));
@@ -367,7 +371,7 @@ TEST_F(ArticleLabels, FormModeRemembersFormSlotsForTheSinglePrintOnly)
     EXPECT_EQ(window->labLetzterDruckerForm->text(), "LabelPDF");
 }
 
-TEST_F(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRemembered)
+TEST_P(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRemembered)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Abgebaut"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -377,7 +381,7 @@ TEST_F(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRem
     EXPECT_TRUE(cfgText().contains("labLetzterDruckerEtiketten=LabelPDF")) << cfgText().toStdString();
 }
 
-TEST_F(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
+TEST_P(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
 {
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3"}));
     start(lines({"/ARTFORM", "/ARTNR=LED-200", "/LFDNR=3"}));
@@ -386,7 +390,7 @@ TEST_F(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
     EXPECT_EQ(window->labLetzterDruckerForm->text(), "");
 }
 
-TEST_F(ArticleLabels, AutomaticPrintPrintsOnceAndCloses)
+TEST_P(ArticleLabels, AutomaticPrintPrintsOnceAndCloses)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=5", "/AUTOPRINT"}));
@@ -398,7 +402,7 @@ TEST_F(ArticleLabels, AutomaticPrintPrintsOnceAndCloses)
     EXPECT_TRUE(cfgText().contains("labLetztesEtikett=Liste.fr3"));
 }
 
-TEST_F(ArticleLabels, AutomaticPrintWithoutTemplateIsRefusedAndStillCloses)
+TEST_P(ArticleLabels, AutomaticPrintWithoutTemplateIsRefusedAndStillCloses)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Fehlt.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=5", "/AUTOPRINT"}));
@@ -408,12 +412,14 @@ TEST_F(ArticleLabels, AutomaticPrintWithoutTemplateIsRefusedAndStillCloses)
     EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
 }
 
-TEST_F(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
+TEST_P(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
 {
     ASSERT_TRUE(demo.exec({QStringLiteral("DROP TABLE SETKOPF")}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
     EXPECT_FALSE(sequence->artikelData->qryArtikel.Active());
-    EXPECT_TRUE(system.clipboard.contains("from MARTEINZ MARTEINZ")) << system.clipboard.toStdString();
+    // Table names are lower case on MariaDB.
+    EXPECT_TRUE(system.clipboard.contains("from MARTEINZ MARTEINZ", Qt::CaseInsensitive))
+        << system.clipboard.toStdString();
     EXPECT_GE(system.beeps, 1);
     ASSERT_GE(messages.count(), 2);
     EXPECT_TRUE(messages.last().text.startsWith("Fehler bei der Abfrage der Artikel: "));
@@ -421,7 +427,7 @@ TEST_F(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
     EXPECT_EQ(window->labArtikelArtNr->text(), "");
 }
 
-TEST_F(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
+TEST_P(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
 {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -437,4 +443,31 @@ TEST_F(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
     ASSERT_EQ(found.size(), 1);
     window->flbxDruckformular->setCurrentItem(found.first());
     EXPECT_TRUE(window->LMDNImage1->pixmap().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ArticleLabels,
+                         ::testing::Values(tlp::testing::DemoBackend::SQLite, tlp::testing::DemoBackend::MariaDb),
+                         [](const ::testing::TestParamInfo<tlp::testing::DemoBackend>& info) {
+                             return info.param == tlp::testing::DemoBackend::SQLite ? std::string("SQLite")
+                                                                                    : std::string("MariaDb");
+                         });
+
+// Dates, decimals, floats, small integers, casts, nulls and non-ASCII text
+// reach a template the same way whichever database the host uses.
+TEST_P(ArticleLabels, FieldsOfEveryKindPrintAlikeOnEveryDatabase)
+{
+    demo.writeItemTemplate(
+        QStringLiteral("Etiketten"), QStringLiteral("Felder.fr3"),
+        QStringLiteral("[Einzelartikel.\"LieferDatum\"]|[Einzelartikel.\"EinzelStatusNr\"]|[Einzelartikel.\"EinzelAuftrNr\"]|"
+                       "[Einzelartikel.\"EinzelBetriebsStd\"]|[Einzelartikel.\"EinzelEKpreis\"]|"
+                       "[Einzelartikel.\"WerkstattArtikel\"]|[Einzelartikel.\"InventarArtikel\"]|"
+                       "[Einzelartikel.\"MArtFilBestand_VKPreis1\"]|[Einzelartikel.\"MArtFilBestand_BestandSoll\"]|"
+                       "[Einzelartikel.\"MArtFilBestand_LEKDatum\"]|[Einzelartikel.\"ZusInfo1\"]|"
+                       "[Einzelartikel.\"SetKurzname\"]|[Einzelartikel.\"GeraetNettoGewicht\"]|"
+                       "[Einzelartikel.\"EinzelArtikel_Besitzer_Filiale\"]|[Einzelartikel.\"Einzelartikel\"]"));
+    demo.writeCfg(lines({"labLetztesEtikett=Felder.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=2"}));
+    window->btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].texts, QStringList({"15.03.2023|1|24001|295|612,5|0|1|749|6|10.05.2023|Linse 25°||6,5|01|1"}));
 }
