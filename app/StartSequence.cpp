@@ -40,6 +40,10 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
     artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, ArtikelPageWidgets::fromWindow(&window), *machinery,
                                                     *artikelData);
+    // Within one report run the accessories, parts list and texts of an
+    // article are read once, however many of its items are printed.
+    machinery->beforeRun = [this] { artikelData->beginDetailCache(); };
+    machinery->afterRun = [this] { artikelData->endDetailCache(); };
     if (window.TimerAutoPrint)
         QObject::connect(window.TimerAutoPrint, &QTimer::timeout, this, &StartSequence::TimerAutoPrintTimer);
 }

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <atomic>
+
 namespace tlp {
 
 namespace {
@@ -362,6 +364,15 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
     }
 }
 
+namespace {
+std::atomic<quint64> g_statementsSent{0};
+} // namespace
+
+quint64 AdoQuery::statementsSent()
+{
+    return g_statementsSent.load(std::memory_order_relaxed);
+}
+
 void AdoQuery::Open()
 {
     if (m_active)
@@ -371,6 +382,7 @@ void AdoQuery::Open()
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
         throw DatabaseError(sqlErrorText(q.lastError()));
     if (!q.isSelect())
@@ -433,6 +445,7 @@ int AdoQuery::ExecSQL()
     if (!connectionOpen())
         throw DatabaseError(QStringLiteral("Keine Verbindung zum Server!"));
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
+    g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
         throw DatabaseError(sqlErrorText(q.lastError()));
     return q.numRowsAffected();

@@ -87,6 +87,9 @@ public:
     // Throws DatabaseError.
     int ExecSQL();
     bool Active() const { return m_active; }
+    // Statements sent to a database by any query of the process (Open and
+    // ExecSQL, failed ones included); for measurements.
+    static quint64 statementsSent();
 
     int RecordCount() const { return m_rowCount; }
     bool IsEmpty() const { return m_rowCount == 0; }

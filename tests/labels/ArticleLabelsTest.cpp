@@ -9,6 +9,7 @@
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
 #include "app/pages/RadioGroup.h"
+#include "db/AdoQuery.h"
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelLabels.h"
 #include "labels/ReportMachinery.h"
@@ -55,6 +56,7 @@ struct Printed
 {
     QStringList texts;
     report::PrintOptionsData options;
+    quint64 statements = 0;   // sent by the process until the pages were ready
 
     // The items in print order as "ArtNr/LfdNr".
     QStringList items() const
@@ -131,6 +133,7 @@ protected:
                 for (const auto& item : page.items)
                     p.texts << item.text.trimmed();
             p.options = r.PrintOptions;
+            p.statements = AdoQuery::statementsSent();
             printed.append(p);
             return true;
         };
@@ -206,8 +209,10 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
     window->editAnzKopien->setValue(2);
 
+    quint64 before = AdoQuery::statementsSent();
     window->btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 1);
+    const quint64 forOneItem = printed[0].statements - before;
     EXPECT_EQ(printed[0].items(), QStringList({"LED-200/3"}));
     EXPECT_EQ(printed[0].options.Printer, "Buero");
     EXPECT_EQ(printed[0].options.Copies, 2);
@@ -221,8 +226,11 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
                      "T:SICHERHEIT:Nur mit Sicherungsseil montieren!\r\nMax. Umgebungstemperatur 40 °C."}));
 
     window->rgrpDruckartEtikett->setItemIndex(0);   // "Alle Einzelteile"
+    before = AdoQuery::statementsSent();
     window->btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 2);
+    // Within the run the article's details are read once, not per item.
+    EXPECT_EQ(printed[1].statements - before, forOneItem);
     // Inventory numbers in text order: 100, 1000, 1001, 105, 110, 120, 150, 200, 99;
     // item 1 belongs to two sets and comes twice.
     EXPECT_EQ(printed[1].items(), lines({"LED-200/1", "LED-200/1", "LED-200/2", "LED-200/9", "LED-200/3", "LED-200/4",
