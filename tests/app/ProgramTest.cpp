@@ -1,7 +1,10 @@
 // The program as the host starts it, in the unattended mode.
+#include "db/schema/HostSchema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,25 @@ ProgramRun runProgram(const QStringList& args, const QString& workDir)
     return r;
 }
 
+// An SQLite host database with the schema and the sample data.
+bool writeHostDatabase(const QString& fileName)
+{
+    const QString connection = QStringLiteral("program-test");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(fileName);
+        QString error;
+        ok = db.open() && tlp::HostSchema::create(db, tlp::SchemaDialect::SQLite, {}, &error) &&
+             tlp::HostSchema::loadSeed(db, tlp::SchemaDialect::SQLite, {}, &error);
+        if (!ok)
+            ADD_FAILURE() << error.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 } // namespace
 
 TEST(AppProgram, RefusesWithoutIniSwitch)
@@ -54,14 +76,32 @@ TEST(AppProgram, UnattendedRunWritesTheRememberedChoices)
                   .arg(dir.path())
                   .toUtf8());
     ini.close();
+    // The host database with its users; SCHMIDT has an empty password.
+    ASSERT_TRUE(writeHostDatabase(dir.filePath("demo.db")));
     const ProgramRun r =
-        runProgram({"/K=" + dir.filePath("DEMO"), "/U=ANNA", "/P=", "/VANTOR", "/UNATTENDED"}, dir.path());
+        runProgram({"/K=" + dir.filePath("DEMO"), "/U=SCHMIDT", "/P=", "/VANTOR", "/UNATTENDED"}, dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Get Ini...")) << r.err.toStdString();
-    QFile cfg(dir.filePath("Benutzer/ANNA.CFG"));
+    QFile cfg(dir.filePath("Benutzer/SCHMIDT.CFG"));
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly)) << r.err.toStdString();
     const QByteArray text = cfg.readAll();
     EXPECT_TRUE(text.contains("[FrmMainTalomirLabelPrint]"));
     EXPECT_TRUE(text.contains("panArtEtiReportDrucker.Width="));
     EXPECT_TRUE(text.contains("chkPromptBeforeAuftrEti=0"));
+}
+
+TEST(AppProgram, WrongPasswordEndsWithoutWindow)
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("DEMO.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=%1/demo.db\r\n")
+                  .arg(dir.path())
+                  .toUtf8());
+    ini.close();
+    ASSERT_TRUE(writeHostDatabase(dir.filePath("demo.db")));
+    const ProgramRun r =
+        runProgram({"/K=" + dir.filePath("DEMO"), "/U=DEMO", "/P=falsch", "/ARTETI", "/UNATTENDED"}, dir.path());
+    EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Form Show...")) << r.err.toStdString();
 }
