@@ -41,9 +41,16 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, ArtikelPageWidgets::fromWindow(&window), *machinery,
                                                     *artikelData);
     // Within one report run the accessories, parts list and texts of an
-    // article are read once, however many of its items are printed.
-    machinery->beforeRun = [this] { artikelData->beginDetailCache(); };
-    machinery->afterRun = [this] { artikelData->endDetailCache(); };
+    // article are read once, however many of its items are printed, and the
+    // page's item fields follow the item query only when the run is over.
+    machinery->beforeRun = [this] {
+        artikelData->beginDetailCache();
+        artikelData->qryArtikel.DisableControls();
+    };
+    machinery->afterRun = [this] {
+        artikelData->qryArtikel.EnableControls();
+        artikelData->endDetailCache();
+    };
     if (window.TimerAutoPrint)
         QObject::connect(window.TimerAutoPrint, &QTimer::timeout, this, &StartSequence::TimerAutoPrintTimer);
 }

@@ -463,6 +463,17 @@ ArtikelDetails ArtikelData::loadDetails(const QString& artNr)
 
 QString ArtikelData::accessoryText(const QString& artNr)
 {
+    if (m_caching) {
+        auto it = m_accessoryTexts.constFind(artNr);
+        if (it == m_accessoryTexts.constEnd())
+            it = m_accessoryTexts.insert(artNr, lookUpAccessoryText(artNr));
+        return *it;
+    }
+    return lookUpAccessoryText(artNr);
+}
+
+QString ArtikelData::lookUpAccessoryText(const QString& artNr)
+{
     // The look-ups carry the table-prefix marker like every other statement,
     // so they find the host's tables also when a prefix is configured.
     openLines(m_qry1Ado, {
@@ -484,12 +495,14 @@ void ArtikelData::beginDetailCache()
 {
     m_caching = true;
     m_cache.clear();
+    m_accessoryTexts.clear();
 }
 
 void ArtikelData::endDetailCache()
 {
     m_caching = false;
     m_cache.clear();
+    m_accessoryTexts.clear();
 }
 
 } // namespace tlp

@@ -64,7 +64,8 @@ public:
     RowTableDataSet dsetMArtStLis;
     RowTableDataSet dsetMArtText;
 
-    // Within a report run the details are read once per article number.
+    // Within a report run the details are read once per article number, and
+    // the label text of an accessory article once per accessory.
     void beginDetailCache();
     void endDetailCache();
 
@@ -82,6 +83,7 @@ private:
     ArtikelDetails loadDetails(const QString& artNr);
     RowTable snapshot(AdoQuery& query, const QStringList& skip = {}) const;
     QString accessoryText(const QString& artNr);
+    QString lookUpAccessoryText(const QString& artNr);
     bool openLines(AdoQuery& query, const QStringList& lines);
     void showDetails(const ArtikelDetails& details);
 
@@ -90,6 +92,7 @@ private:
     report::Report& m_report;
     bool m_caching = false;
     QHash<QString, ArtikelDetails> m_cache;
+    QHash<QString, QString> m_accessoryTexts;
     int m_statements = 0;
 };
 
