@@ -7,7 +7,6 @@
 #include "db/schema/HostSchema.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
