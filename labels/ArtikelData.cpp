@@ -32,19 +32,20 @@ struct ArtikelField
     bool visible = false;
 };
 
-// The fields of qryArtikel. The visible ones come first, in the grid's order.
+// The fields of qryArtikel. The visible ones come first, in the grid's order;
+// those the host gives no caption get a readable one instead of their name.
 const ArtikelField kArtikelFields[] = {
     {"EinzelLfdNr", FT::ftInteger, 0, nullptr, "LfdNr.", 5, true},
     {"InventarNr", FT::ftString, 20, nullptr, "Inventar-Nr", 9, true},
-    {"Bezeichnung", FT::ftString, 255, nullptr, nullptr, 25, true},
+    {"Bezeichnung", FT::ftString, 255, nullptr, "Bezeichnung", 25, true},
     {"EinzelStatus", FT::ftString, 4, nullptr, "Status", 5, true},
-    {"ZusInfo2", FT::ftString, 60, nullptr, nullptr, 15, true},
+    {"ZusInfo2", FT::ftString, 60, nullptr, "Zus.Info2", 15, true},
     {"ZusInfo1", FT::ftString, 60, nullptr, "Zus.Info1", 15, true},
     {"SerienNr", FT::ftString, 30, nullptr, "Serien-Nr.", 21, true},
     {"AltInventarNr", FT::ftString, 16, nullptr, "Alt.Inv.Nr", 16, true},
-    {"ArtNr", FT::ftString, 20, nullptr, nullptr, 20, true},
+    {"ArtNr", FT::ftString, 20, nullptr, "Art.Nr.", 20, true},
     {"EinzelartikelLagerort", FT::ftString, 10, nullptr, "Lagerort", 17, true},
-    {"Muss_In_Packstueck", FT::ftInteger, 0, nullptr, nullptr, 0, true},
+    {"Muss_In_Packstueck", FT::ftInteger, 0, nullptr, "Muss in Packstück", 0, true},
     {"Hersteller", FT::ftString, 30},
     {"HerstellerBezeichnung", FT::ftString, 40},
     {"LieferDatum", FT::ftDateTime, 0},

@@ -112,12 +112,18 @@ ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets,
         m_model = new AdoQueryModel(&m_data.qryArtikel, this);
         w.grdMArtEinz->setModel(m_model);
         w.grdMArtEinz->viewport()->installEventFilter(this);
+        // Row numbers beside the running numbers would only confuse.
+        w.grdMArtEinz->verticalHeader()->hide();
         connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
             const QFontMetrics fm = w.grdMArtEinz->fontMetrics();
+            const QFontMetrics header = w.grdMArtEinz->horizontalHeader()->fontMetrics();
             for (int c = 0; c < m_model->columnCount(); ++c) {
                 const int chars = m_model->headerData(c, Qt::Horizontal, AdoQueryModel::DisplayWidthRole).toInt();
-                if (chars > 0)
-                    w.grdMArtEinz->setColumnWidth(c, fm.averageCharWidth() * chars + 12);
+                const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                // At least as wide as the caption, so that it can be read.
+                const int width = qMax(chars > 0 ? fm.averageCharWidth() * chars + 12 : 0,
+                                       header.horizontalAdvance(caption) + 16);
+                w.grdMArtEinz->setColumnWidth(c, width);
             }
         });
     }

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace tlp {
 
@@ -84,6 +85,26 @@ ReportMachinery::ReportMachinery(RunContext& ctx, QObject* parent) : QObject(par
 
 ReportMachinery::~ReportMachinery() = default;
 
+// An empty printer list says why it is empty; the hint lies over the list
+// and is no entry of it.
+void ReportMachinery::showNoPrinterHint(QListWidget* list, bool show)
+{
+    QWidget* viewport = list->viewport();
+    auto* hint = viewport->findChild<QLabel*>(QStringLiteral("tlpNoPrinterHint"), Qt::FindDirectChildrenOnly);
+    if (!hint && !show)
+        return;
+    if (!hint) {
+        hint = new QLabel(kNoPrinterHint, viewport);
+        hint->setObjectName(QStringLiteral("tlpNoPrinterHint"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        hint->setEnabled(false);
+        auto* layout = new QVBoxLayout(viewport);
+        layout->addWidget(hint);
+    }
+    hint->setVisible(show);
+}
+
 void ReportMachinery::fillPrinters(const ChooserSet& set, QLabel* fallbackSlot)
 {
     const QStringList printers = systemServices().printerNames();
@@ -98,6 +119,7 @@ void ReportMachinery::fillPrinters(const ChooserSet& set, QLabel* fallbackSlot)
         set.printerList->clear();
         set.printerList->addItems(printers);
         selectRow(set.printerList, row);
+        showNoPrinterHint(set.printerList, printers.isEmpty());
     }
     if (set.printerCombo) {
         set.printerCombo->clear();
@@ -220,6 +242,9 @@ void ReportMachinery::OpenFolder(const QString& folder)
 {
     systemServices().openDocument(folder);
 }
+
+const QString ReportMachinery::kNoPrinterHint =
+    QStringLiteral("Kein Drucker eingerichtet.\nBitte richten Sie einen Drucker im System ein.");
 
 void ReportMachinery::DisableReportDatasets()
 {

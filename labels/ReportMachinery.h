@@ -116,6 +116,10 @@ public:
     // Prints the prepared report; tests replace it to capture the output.
     std::function<bool(report::Report&)> print;
 
+    // Shown over an empty printer list.
+    static void showNoPrinterHint(QListWidget* list, bool show);
+    static const QString kNoPrinterHint;
+
     static const QString kNoTemplateInstruction;
     static const QString kNoTemplateContent;
 

@@ -479,3 +479,16 @@ TEST_P(ArticleLabels, FieldsOfEveryKindPrintAlikeOnEveryDatabase)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].texts, QStringList({"15.03.2023|1|24001|295|612,5|0|1|749|6|10.05.2023|Linse 25°||6,5|01|1"}));
 }
+
+TEST_P(ArticleLabels, EmptyPrinterListSaysThatNoPrinterIsInstalled)
+{
+    system.printers.clear();
+    system.defaultPrinter.clear();
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    EXPECT_EQ(window->lbxDruckerEtiketten->count(), 0);
+    auto* hint = window->lbxDruckerEtiketten->viewport()->findChild<QLabel*>("tlpNoPrinterHint");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->isVisibleTo(window->lbxDruckerEtiketten));
+    EXPECT_TRUE(hint->text().startsWith("Kein Drucker eingerichtet."));
+}
