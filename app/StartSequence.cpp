@@ -186,10 +186,7 @@ void StartSequence::qrMode()
     set.printerList = m_window.lbxDruckerQr;
     set.printerSlot = m_window.labLetzterDruckerQR;
     set.templateSlot = m_window.labLetztesQR;
-    ReportMachinery::fillPrinters(set, set.printerSlot);
-    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\EtikettenDocQrCode"));
-    ReportMachinery::setFileListFolder(set.templateList, folder, QStringLiteral("Formulare in "));
-    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    machinery->setUpPage(set, QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "), set.printerSlot);
     if (steps.LoadArtikelDoc)
         steps.LoadArtikelDoc();
 }
@@ -205,10 +202,7 @@ void StartSequence::typePlateMode()
     set.printerCombo = m_window.cboDruckerTypenschilder;
     set.printerSlot = m_window.labLetzterDruckerTypenschilder;
     set.templateSlot = m_window.labLetztesEtikettTypenschilder;
-    ReportMachinery::fillPrinters(set, set.printerSlot);
-    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\FertigungTypenschilder"));
-    ReportMachinery::fillTemplateCombo(set.templateCombo, folder);
-    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    machinery->setUpPage(set, QStringLiteral("\\FertigungTypenschilder"), QString(), set.printerSlot);
     if (steps.LoadSeriennummern)
         steps.LoadSeriennummern();
 }
@@ -223,10 +217,7 @@ void StartSequence::orderMode()
     set.printerCombo = m_window.cboDruckerAuftrEti;
     set.printerSlot = m_window.labLetzterDruckerAuftrEti;
     set.templateSlot = m_window.labLetztesEtikettAuftrEti;
-    ReportMachinery::fillPrinters(set, set.printerSlot);
-    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\AuftrEti"));
-    ReportMachinery::fillTemplateCombo(set.templateCombo, folder);
-    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    machinery->setUpPage(set, QStringLiteral("\\AuftrEti"), QString(), set.printerSlot);
     Protocol(&m_window, QStringLiteral("Auftrag einlesen..."));
     if (steps.LoadAuftrag)
         steps.LoadAuftrag();
@@ -241,10 +232,7 @@ void StartSequence::addressMode()
     set.printerList = m_window.lbxDruckerAdrEtikett;
     set.printerSlot = m_window.labLetzterDruckerAdrEtikett;
     set.templateSlot = m_window.labLetztesAdrEtikett;
-    ReportMachinery::fillPrinters(set, set.printerSlot);
-    const QString folder = machinery->setUpFormDirectory(QStringLiteral("\\AdrEtikett"));
-    ReportMachinery::setFileListFolder(set.templateList, folder, QStringLiteral("Formulare in.....: "));
-    ReportMachinery::selectTemplate(set, set.templateSlot->text());
+    machinery->setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "), set.printerSlot);
     if (steps.LoadAdrEtikett)
         steps.LoadAdrEtikett();
 }

@@ -157,9 +157,6 @@ void ArtikelLabels::pageSetUp()
 {
     const bool form = formMode();
     const ChooserSet set = choosers(form);
-    ReportMachinery::fillPrinters(set, w.labLetzterDruckerEtiketten);
-    const QString folder = m_machinery.setUpFormDirectory(form ? QStringLiteral("\\ItemForms")
-                                                               : QStringLiteral("\\Etiketten"));
     if (form) {
         if (w.labEtikettenCaption)
             w.labEtikettenCaption->setText(QStringLiteral("Formular"));
@@ -167,10 +164,8 @@ void ArtikelLabels::pageSetUp()
             w.PageControlArtikelEtiketten->setTabText(
                 w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), QStringLiteral("Formular"));
     }
-    if (w.flbxDruckformular) {
-        ReportMachinery::setFileListFolder(w.flbxDruckformular, folder, QStringLiteral("Formulare in.....: "));
-        ReportMachinery::selectTemplate(set, set.templateSlot ? set.templateSlot->text() : QString());
-    }
+    m_machinery.setUpPage(set, form ? QStringLiteral("\\ItemForms") : QStringLiteral("\\Etiketten"),
+                          QStringLiteral("Formulare in.....: "), w.labLetzterDruckerEtiketten);
     m_active = true;
 }
 

@@ -137,6 +137,19 @@ QString ReportMachinery::setUpFormDirectory(const QString& subFolder)
     return m_ctx.sFormDirectory;
 }
 
+QString ReportMachinery::setUpPage(const ChooserSet& set, const QString& subFolder, const QString& listHintPrefix,
+                                   QLabel* fallbackSlot)
+{
+    fillPrinters(set, fallbackSlot);
+    const QString folder = setUpFormDirectory(subFolder);
+    if (set.templateList)
+        setFileListFolder(set.templateList, folder, listHintPrefix);
+    else if (set.templateCombo)
+        fillTemplateCombo(set.templateCombo, folder);
+    selectTemplate(set, set.templateSlot ? set.templateSlot->text() : QString());
+    return folder;
+}
+
 void ReportMachinery::setFileListFolder(QListWidget* list, const QString& folder, const QString& hintPrefix)
 {
     list->setProperty(kFolderProperty, folder);

@@ -67,6 +67,12 @@ public:
     // sFormDirectory := strFrmPath + subFolder; the folder is created when
     // missing (FolderError when it cannot be).
     QString setUpFormDirectory(const QString& subFolder);
+    // The page set-up of a label page: the printers with the remembered one
+    // preselected (or the default printer, written into fallbackSlot), the
+    // kind's template folder below the form folder with its templates, and
+    // the remembered template selected. Returns the folder.
+    QString setUpPage(const ChooserSet& set, const QString& subFolder, const QString& listHintPrefix,
+                      QLabel* fallbackSlot);
     // Points a file list at a folder: the plain "*.fr3" files, sorted by name.
     static void setFileListFolder(QListWidget* list, const QString& folder, const QString& hintPrefix);
     // Re-reads the folder of a file list ("Liste aktualisieren"); the
