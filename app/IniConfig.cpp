@@ -142,6 +142,9 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
     ctx.strTblPrefix = NormalizeTablePrefix(ini.readString(kOptions, QStringLiteral("DatabaseTblPrefix")));
     ctx.sSQLUser = ini.readString(kOptions, QStringLiteral("DatabaseUser"), QStringLiteral("VANTOR"));
     ctx.iAdoOracleTreiber = ini.readInteger(kOptions, QStringLiteral("AdoOracleTreiber"), 0);
+    ctx.sMSSQLOdbcDriver = ini.readString(kOptions, QStringLiteral("MSSQLOdbcDriver"), QStringLiteral("FreeTDS"));
+    ctx.sOracleOdbcDriver =
+        ini.readString(kOptions, QStringLiteral("OracleOdbcDriver"), QStringLiteral("Oracle ODBC Driver"));
 
     // The installation's scramble constants come before any decoding.
     ScrambleKeys keys;

@@ -62,6 +62,9 @@ struct RunContext
     TDatabaseType dbtSQLServer = TDatabaseType::dbtNone;
     QString sSQLServerType, strSQLServerName, strTblPrefix, sSQLUser, sSQLPW;
     int iAdoOracleTreiber = 0;
+    // ODBC drivers standing in for the SQL Server and Oracle providers.
+    QString sMSSQLOdbcDriver = QStringLiteral("FreeTDS");
+    QString sOracleOdbcDriver = QStringLiteral("Oracle ODBC Driver");
     int iMySQLConncetionVariante = 0;
     QString sCastAsInt;
 

@@ -13,6 +13,9 @@
 #include "labels/ArtikelLabels.h"
 #include "labels/LabelErrors.h"
 #include "labels/ReportMachinery.h"
+#include "platform/ProfileFile.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,7 +84,17 @@ void StartSequence::connect()
     settings.bUseSQLServerName = m_ctx.bUseSQLServerName;
     settings.bUseDatabaseName = m_ctx.bUseDatabaseName;
     settings.iAdoOracleTreiber = m_ctx.iAdoOracleTreiber;
-    const ConnectResult result = MakeADOConnectionString(ADOConnection1, settings);
+    settings.sMSSQLOdbcDriver = m_ctx.sMSSQLOdbcDriver;
+    settings.sOracleOdbcDriver = m_ctx.sOracleOdbcDriver;
+    // Relative database files are found beside the INI file as it was found.
+    const QString iniPath = ProfileFile::resolve(m_ctx.strIniFile);
+    settings.strIniFolder = QFileInfo(iniPath).absolutePath();
+    ConnectionHooks hooks;
+    hooks.writeMySqlConnectionVariant = [iniPath](int variant) {
+        ProfileFile(iniPath).writeInteger(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"),
+                                          variant);
+    };
+    const ConnectResult result = MakeADOConnectionString(ADOConnection1, settings, hooks);
     m_ctx.sCastAsInt = result.sCastAsInt;
     m_ctx.iMySQLConncetionVariante = result.iMySQLConncetionVariante;
 }

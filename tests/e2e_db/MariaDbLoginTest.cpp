@@ -157,10 +157,7 @@ TEST_F(MariaDbLogin, DataSourceVariantLogsInAndLeavesTheIniAlone)
 // A data source that does not exist: the driver string reaches the server,
 // and the variant that worked is recorded in section Options; nothing else
 // of the file changes.
-// Disabled: the program's connection step does not hand the connection layer
-// a writer for MySQLConncetionVariante yet, so the key never reaches the file
-// (the login itself passes).
-TEST_F(MariaDbLogin, DISABLED_DriverVariantLogsInAndRecordsTheVariant)
+TEST_F(MariaDbLogin, DriverVariantLogsInAndRecordsTheVariant)
 {
     const QByteArray before =
         writeIni({QStringLiteral("KeineSolcheQuelle"), serverWithPort(), server.password, {}});
