@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "db/DbErrors.h"
 #include "platform/Messages.h"
+#include "platform/ProfileFile.h"
 #include "platform/StderrMessageService.h"
 
 #include <QAbstractItemView>
@@ -156,6 +157,10 @@ bool StartUp::FormCreate()
     try {
         // 12
         Protocol(w, QStringLiteral("Get Ini..."));
+        // A missing file reads as one without keys; the protocol names it so
+        // that the defaults that follow can be traced to it.
+        if (!ProfileFile(m_ctx.strIniFile).exists())
+            Protocol(w, QStringLiteral("INI-Datei nicht gefunden: ") + ProfileFile::resolve(m_ctx.strIniFile));
         ReadIniFile(m_ctx, w);
         if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
             // The type check has told the user; nothing can be reached.

@@ -105,3 +105,13 @@ TEST(AppProgram, WrongPasswordEndsWithoutWindow)
     EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("Form Show...")) << r.err.toStdString();
 }
+
+TEST(AppProgram, MissingIniFileIsNamedInTheProtocol)
+{
+    QTemporaryDir dir;
+    const ProgramRun r =
+        runProgram({"/K=" + dir.filePath("FEHLT"), "/U=DEMO", "/P=demo", "/ARTETI", "/UNATTENDED"}, dir.path());
+    EXPECT_NE(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("INI-Datei nicht gefunden: " + dir.filePath("FEHLT.INI"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Der Server-Name fehlt!")) << r.err.toStdString();
+}
