@@ -64,6 +64,7 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     buildRememberedLabels();
     buildNoticePanel();
     buildTimers();
+    wireNavigation();
 
     // Components that keep their designed look when the window is styled.
     QList<QWidget*> keepLook = {panHinweis, panHinweisCaption, panHinweisText, editArtNr, editAuftrNr,
@@ -105,6 +106,36 @@ void TFrmMainTalomirLabelPrint::showPage(QWidget* page)
 QWidget* TFrmMainTalomirLabelPrint::currentPage() const
 {
     return PageControlMain->currentWidget();
+}
+
+void TFrmMainTalomirLabelPrint::btnCloseClick()
+{
+    close();
+}
+
+void TFrmMainTalomirLabelPrint::btnZumMenuQRClick()
+{
+    showPage(tsMenu);
+}
+
+void TFrmMainTalomirLabelPrint::btnConfigQRCloudClick()
+{
+    showPage(tsQRCodeConfig);
+}
+
+void TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick()
+{
+    showPage(tsQRCode);
+}
+
+void TFrmMainTalomirLabelPrint::wireNavigation()
+{
+    connect(btnClose, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
+    for (QToolButton* b : pageCloseButtons())
+        connect(b, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
+    connect(btnZumMenuQR, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnZumMenuQRClick);
+    connect(btnConfigQRCloud, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnConfigQRCloudClick);
+    connect(btnQRConfigZurueck, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick);
 }
 
 // ---------------------------------------------------------------- status bar

@@ -43,6 +43,14 @@ public:
     void showPage(QWidget* page);
     QWidget* currentPage() const;
 
+    // Navigation of the window itself: the close buttons end the program,
+    // the QR page and its configuration page lead to each other, and the
+    // QR page's menu button leads to the menu page.
+    void btnCloseClick();
+    void btnZumMenuQRClick();
+    void btnConfigQRCloudClick();
+    void btnQRConfigZurueckClick();
+
     // Sizes the user may change and that the remembered choices keep.
     int artEtiReportDruckerWidth() const;
     void setArtEtiReportDruckerWidth(int width);
@@ -321,6 +329,7 @@ private:
     void buildAuftrEtiPage();
     void buildAdrEtikettPage();
     void centreOnScreen();
+    void wireNavigation();
 
     void applyPendingSizes();
 

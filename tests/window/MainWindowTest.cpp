@@ -488,6 +488,37 @@ TEST_F(MainWindowTest, FirstShownOnceAndClosingBeforeTheWindowCloses)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(MainWindowTest, CloseButtonsEndTheProgramAndTheQrPagesLeadToEachOther)
+{
+    // "Beenden" and every page's close button close the window.
+    QList<QAbstractButton*> closers{w.btnClose};
+    for (QToolButton* b : w.pageCloseButtons())
+        closers.append(b);
+    for (QAbstractButton* b : closers) {
+        w.show();
+        QSignalSpy closing(&w, &TFrmMainTalomirLabelPrint::closing);
+        b->click();
+        EXPECT_EQ(closing.count(), 1) << b->objectName().toStdString();
+        EXPECT_FALSE(w.isVisible()) << b->objectName().toStdString();
+    }
+
+    const struct
+    {
+        QWidget* from;
+        QAbstractButton* button;
+        QWidget* to;
+    } moves[] = {
+        {w.tsQRCode, w.btnConfigQRCloud, w.tsQRCodeConfig},
+        {w.tsQRCodeConfig, w.btnQRConfigZurueck, w.tsQRCode},
+        {w.tsQRCode, w.btnZumMenuQR, w.tsMenu},
+    };
+    for (const auto& m : moves) {
+        w.showPage(m.from);
+        m.button->click();
+        EXPECT_EQ(w.currentPage(), m.to) << m.button->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, WindowIsCentredOnTheScreenAtFirstShow)
 {
     w.show();
