@@ -192,8 +192,11 @@ QString fieldDisplayText(FieldType type, const QVariant& value)
     }
     case FieldType::ftFloat:
     case FieldType::ftBCD: {
-        QString s = locale.toString(value.toDouble(), 'g', 15);
-        return s;
+        // The plain number text, as code reads it back (item numbers read
+        // as floats on Oracle): no thousands separators.
+        QLocale plain = locale;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        return plain.toString(value.toDouble(), 'g', 15);
     }
     case FieldType::ftCurrency:
         return locale.toString(value.toDouble(), 'f', 2);

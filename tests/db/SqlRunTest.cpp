@@ -113,6 +113,16 @@ TEST_F(DbSqlRun, FieldReaders)
     EXPECT_EQ(FieldAsInteger(query, "BEZ"), 0);    // no number
     EXPECT_THROW(FieldAsTrimmedString(query, "NIX"), DatabaseError);
     CloseAndClearQuery(query);
+
+    // Float fields (integer columns on Oracle) read without thousands separators.
+    AdoQuery floats("qryFloats", &connection);
+    floats.addField("LFDNR", FieldType::ftFloat);
+    floats.addField("PREIS", FieldType::ftBCD);
+    OpenQueryLines(floats, {"SELECT 1234567 AS LFDNR, 12345.5 AS PREIS"});
+    EXPECT_EQ(FieldAsTrimmedString(floats, "LFDNR"), "1234567");
+    EXPECT_EQ(FieldAsTrimmedString(floats, "PREIS"), "12345,5");
+    EXPECT_EQ(FieldAsInteger(floats, "LFDNR"), 1234567);
+    CloseAndClearQuery(floats);
     EXPECT_FALSE(query.Active());
     EXPECT_TRUE(query.SQL.isEmpty());
 }
