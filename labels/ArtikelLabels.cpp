@@ -76,6 +76,8 @@ ArtikelPageWidgets ArtikelPageWidgets::fromWindow(QWidget* window)
     TLP_FIND(QTableView, grdMArtEinz);
     TLP_FIND(QLineEdit, editSerVonNr);
     TLP_FIND(QLineEdit, editSerBisNr);
+    TLP_FIND(QPushButton, btnSerDruckSucheVon);
+    TLP_FIND(QPushButton, btnSerDruckSucheBis);
     TLP_FIND(QCheckBox, chkUmgekehrt);
     TLP_FIND(QCheckBox, chkSeriendruckPause);
     TLP_FIND(QPushButton, btnSerDruck);
@@ -185,6 +187,8 @@ void ArtikelLabels::connectWidgets()
     onClick(w.btnEditReportSerienDruck, [this] { btnEditReportClick(); });
     onClick(w.btnMehrMarkAlle, [this] { btnMehrMarkAlleClick(); });
     onClick(w.btnMehrMarkKeine, [this] { btnMehrMarkKeineClick(); });
+    onClick(w.btnSerDruckSucheVon, [this] { btnSerDruckSucheVonClick(); });
+    onClick(w.btnSerDruckSucheBis, [this] { btnSerDruckSucheBisClick(); });
     onClick(w.btnUpdateFileList, [this] { ReportMachinery::updateFileList(w.flbxDruckformular); });
 
     if (w.flbxDruckformular) {
@@ -390,6 +394,24 @@ void ArtikelLabels::grdMArtEinzMouseUp()
 void ArtikelLabels::ShowFormularBild()
 {
     ReportMachinery::ShowFormularBild(w.flbxDruckformular, w.LMDNImage1);
+}
+
+void ArtikelLabels::btnSerDruckSucheVonClick()
+{
+    searchInventarNr(w.editSerVonNr);
+}
+
+void ArtikelLabels::btnSerDruckSucheBisClick()
+{
+    searchInventarNr(w.editSerBisNr);
+}
+
+// Cancel leaves the range field as it was.
+void ArtikelLabels::searchInventarNr(QLineEdit* edit)
+{
+    QString inventarNr;
+    if (edit && suchMArtEinz && suchMArtEinz(inventarNr))
+        edit->setText(inventarNr.trimmed());
 }
 
 bool ArtikelLabels::eventFilter(QObject* watched, QEvent* event)

@@ -60,6 +60,8 @@ struct ArtikelPageWidgets
     // range print
     QLineEdit* editSerVonNr = nullptr;
     QLineEdit* editSerBisNr = nullptr;
+    QPushButton* btnSerDruckSucheVon = nullptr;
+    QPushButton* btnSerDruckSucheBis = nullptr;
     QCheckBox* chkUmgekehrt = nullptr;
     QCheckBox* chkSeriendruckPause = nullptr;
     QPushButton* btnSerDruck = nullptr;
@@ -102,6 +104,13 @@ public:
     void btnMehrMarkKeineClick();
     void grdMArtEinzMouseUp();
     void ShowFormularBild();
+    void btnSerDruckSucheVonClick();
+    void btnSerDruckSucheBisClick();
+
+    // The item search dialog, opened modally: true when it was closed with
+    // OK, with the inventory number of the item it stands on. Unset, the
+    // search buttons of the range fields do nothing.
+    std::function<bool(QString& inventarNr)> suchMArtEinz;
 
     // Running numbers of the marked grid rows, in row order.
     QList<int> markedLfdNrs() const;
@@ -118,6 +127,7 @@ private:
     void showCurrentItem();
     void runGuarded(const std::function<void()>& action);
     bool refuseWithoutTemplate();
+    void searchInventarNr(QLineEdit* edit);
 
     RunContext& m_ctx;
     ArtikelPageWidgets w;

@@ -336,6 +336,32 @@ TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
     EXPECT_EQ(printed[1].items(), ascending);
 }
 
+TEST_P(ArticleLabels, RangeSearchButtonsTakeTheTrimmedInventoryNumberOnOkOnly)
+{
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3", "/FIRSTNR=100", "/LASTNR=200"}));
+    struct Answer
+    {
+        bool ok;
+        QString inventarNr;
+    };
+    QList<Answer> answers = {{true, " 1001 "}, {false, "999"}, {true, "150  "}};
+    int opened = 0;
+    sequence->artikelLabels->suchMArtEinz = [&](QString& inventarNr) {
+        const Answer a = answers.at(opened++);
+        inventarNr = a.inventarNr;
+        return a.ok;
+    };
+    window->btnSerDruckSucheVon->click();
+    EXPECT_EQ(window->editSerVonNr->text(), "1001");
+    window->btnSerDruckSucheBis->click();   // cancelled
+    EXPECT_EQ(window->editSerBisNr->text(), "200");
+    window->btnSerDruckSucheBis->click();
+    EXPECT_EQ(window->editSerBisNr->text(), "150");
+    EXPECT_EQ(window->editSerVonNr->text(), "1001");
+    EXPECT_EQ(opened, 3);
+    EXPECT_TRUE(messages.calls().isEmpty());
+}
+
 TEST_P(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
