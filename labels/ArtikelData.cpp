@@ -296,7 +296,9 @@ QStringList ArtikelData::artikelStatement(int iLfdNr, const QString& sBedingung)
         QStringLiteral("MARTEINZ.INVENTURDAT EinzelInventurDat,MARTEINZ.InventurDurch EinzelInventurDurch, MARTEINZ.CHARGENNR EinzelChargenNr,"),
         QStringLiteral("MARTEINZ.VDE_PRUEF_DATUM EinzelVDE_Pruef_Datum, MARTEINZ.VDE_PRUEF_USER EinzelVDE_Pruef_User,"),
         QStringLiteral("MART.ArtNr, MART.Typ,MART.Bezeichnung, MART.Einheit, MART.Hersteller ArtikelHersteller, MART.Artikelart,"),
-        QStringLiteral("MART.") + m_ctx.sObergruppe + QStringLiteral(" Obergruppe,MART.GRUPPE Gruppe,MART.UNTGRUPPE Untergruppe,"),
+        // Without a host switch there is no top-group column: the field stays empty.
+        (m_ctx.sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + m_ctx.sObergruppe) +
+            QStringLiteral(" Obergruppe,MART.GRUPPE Gruppe,MART.UNTGRUPPE Untergruppe,"),
         QStringLiteral("MART.Einzelartikel,MART.URSPRLAND UrsprungsLand,MART.LAGERORT ArtikelLagerOrt,"),
         QStringLiteral("MART.KENNZ1 Kennz1, MART.KENNZ2 Kennz2, MART.KENNZ3 Kennz3, MART.KENNZ4 Kennz4, MART.KENNZ5 Kennz5,"),
         QStringLiteral("MART.ABMESSUNGEN GeraetAbmessungen,  MART.VOLUMEN GeraetVolumen, MART.NETTOGEWICHT GeraetNettoGewicht,"),

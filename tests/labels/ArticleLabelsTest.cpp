@@ -122,7 +122,7 @@ protected:
         report::setReportUi(&report::qtReportUi());
     }
 
-    void start(const QStringList& switches)
+    void start(const QStringList& switches, bool withHostSwitch = true)
     {
         window = std::make_unique<TFrmMainTalomirLabelPrint>();
         StartUpHooks hooks;
@@ -138,7 +138,10 @@ protected:
             return true;
         };
         sequence->machinery->wait = [this](int ms) { waits.append(ms); };
-        auto* startUp = new StartUp(window.get(), window->ctx, hooks, demo.commandLine(switches));
+        QStringList args = demo.commandLine(switches);
+        if (!withHostSwitch)
+            args.removeAll(QStringLiteral("/VANTOR"));
+        auto* startUp = new StartUp(window.get(), window->ctx, hooks, args);
         ASSERT_TRUE(startUp->FormCreate());
         window->show();
     }
@@ -201,6 +204,17 @@ TEST_P(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
     EXPECT_TRUE(window->ctx.bMultiLager);
     EXPECT_EQ(window->ctx.sProgVersion, window->panVers->text());
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
+}
+
+TEST_P(ArticleLabels, WithoutHostSwitchTheItemLoadsWithAnEmptyTopGroup)
+{
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}), false);
+
+    EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(window->labArtikelInventarNr->text(), "105");
+    const AdoQuery& q = sequence->artikelData->qryArtikel;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_TRUE(q.value(0, q.fieldIndex(QStringLiteral("Obergruppe"))).toString().isEmpty());
 }
 
 TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
