@@ -758,17 +758,23 @@ bool Preparer::runDataBand(BandNode* band)
         const bool accept = !bi->filter.isValid() || bi->filter.isEmpty() || toBool(bi->filter.evaluate(*this));
         bool skip = !accept;
         if (!skip && !band->details.isEmpty() && !band->node->boolean(u"PrintIfDetailEmpty", false)) {
-            // A master whose details are all empty is left out.
+            // A master whose details are all empty is left out. A detail
+            // band without a data set and without a row count never prints
+            // and does not count (templates keep such bands as leftovers).
             bool anyDetail = false;
+            bool anyCounted = false;
             for (BandNode* d : band->details) {
                 BandInfo* di = info(d);
                 ReportDataSet* dds = di->binding >= 0 ? m_bindings[di->binding].dataSet : nullptr;
+                if (!di->unknownDataSet && !dds && di->rowCount <= 0)
+                    continue;
+                anyCounted = true;
                 if (di->unknownDataSet)
                     continue;
                 if (!dds ? di->rowCount > 0 : (dds->first(), !dds->eof()))
                     anyDetail = true;
             }
-            skip = !anyDetail;
+            skip = anyCounted && !anyDetail;
         }
         if (!skip) {
             // Groups: find the outermost one whose condition changed.
