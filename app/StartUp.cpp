@@ -147,8 +147,8 @@ bool StartUp::FormCreate()
         return true;
     }
 
-    // 11
-    if (m_ctx.strIniFile.isEmpty()) {
+    // 11; "/K=" without a name counts as missing: ".INI" names no installation.
+    if (m_ctx.strIniFile.isEmpty() || m_ctx.strIniFile.compare(QLatin1String(".INI"), Qt::CaseInsensitive) == 0) {
         messages().plainMessage(kRefusal);
         m_exitCode = ExitNoIniSwitch;
         return false;

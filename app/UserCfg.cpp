@@ -158,6 +158,9 @@ void ReadUserCfg(RunContext& ctx, QWidget* window)
 
 bool WriteUserCfg(const RunContext& ctx, const QWidget* window)
 {
+    // The creation ended before the file was named: nothing was read, nothing is written.
+    if (ctx.strUserFile.isEmpty())
+        return true;
     QString error;
     if (WriteUserChoices(ctx.strUserFile, CollectUserChoices(window), &error))
         return true;

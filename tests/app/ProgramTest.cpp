@@ -56,6 +56,8 @@ bool writeHostDatabase(const QString& fileName)
 TEST(AppProgram, RefusesWithoutIniSwitch)
 {
     QTemporaryDir dir;
+    const ProgramRun empty = runProgram({"/UNATTENDED", "/K=", "/U=ANNA", "/ARTETI"}, dir.path());
+    EXPECT_EQ(empty.exitCode, 2) << empty.err.toStdString();
     const ProgramRun r = runProgram({"/UNATTENDED", "/U=ANNA", "/ARTETI"}, dir.path());
     EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(

@@ -150,6 +150,15 @@ TEST_F(AppUserCfg, AFailedWriteIsShownAndStops)
     EXPECT_TRUE(messages.recorder.last().text.contains("labLetztesEtikett"));
 }
 
+TEST_F(AppUserCfg, NothingIsWrittenWhenTheFileWasNeverNamed)
+{
+    // The creation ended before the remembered choices were read.
+    RunContext ctx;
+    setWidgetText(window.named("labLetztesEtikett"), "x.fr3");
+    EXPECT_TRUE(WriteUserCfg(ctx, &window));
+    EXPECT_EQ(messages.recorder.count(), 0);
+}
+
 TEST_F(AppUserCfg, AFolderThatCannotBeCreatedIsReportedAndReadingGoesOn)
 {
     writeFile(dir.filePath("blocked"), "a file, not a folder");
