@@ -73,7 +73,7 @@ QString digits(int length, int row, const QString& field)
 
 bool matches(const QString& lowerName, const char* pattern)
 {
-    return QRegularExpression(QString::fromLatin1(pattern)).match(lowerName).hasMatch();
+    return QRegularExpression(QString::fromUtf8(pattern)).match(lowerName).hasMatch();
 }
 
 } // namespace
@@ -102,7 +102,7 @@ QVariant SampleData::valueFor(const QString& field, const QString& barType, bool
                    "quant|cantidad|menge|anz|count|existencia|cant"))
         return 12.5 * (row + 1) + 0.25;
     if (matches(n, "cod|code|kod|nr|num|^no$|^id|id$|serial|serie|cpf|cnpj|chave|plz|zip|tel|fone|phone|celular|"
-                   "nnf|ean|mac"))
+                   "nnf|ean|mac|номер|серийн"))
         return digits(10, row, field);
     return QStringLiteral("%1 %2").arg(field.left(24)).arg(row + 1);
 }
