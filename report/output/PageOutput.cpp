@@ -23,10 +23,13 @@ QPageLayout pageLayoutFor(const PreparedPage& page)
     QSizeF size = page.paperSize;
     if (size.width() <= 0 || size.height() <= 0)
         size = QSizeF(210, 297);
-    const bool landscape = size.width() > size.height();
-    const QSizeF portrait = landscape ? size.transposed() : size;
-    const QPageSize pageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+    // A landscape page stores its paper already turned: the printer gets the
+    // paper upright and the landscape orientation. A portrait page keeps its
+    // size as it is, also when it is wider than high (a 62 x 29 mm label is
+    // such a paper and must reach the label printer unturned).
+    const QSizeF paper = page.landscape && size.width() > size.height() ? size.transposed() : size;
+    const QPageSize pageSize(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(pageSize, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                        QPageLayout::Millimeter);
 }
 

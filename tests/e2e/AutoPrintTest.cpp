@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -117,6 +119,17 @@ protected:
         return out;
     }
 
+    // "W x H pts" of the first page, from pdfinfo.
+    QSizeF pageSizePt(const QString& pdf)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(60000);
+        const QRegularExpression re(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+        const auto m = re.match(QString::fromUtf8(info.readAllStandardOutput()));
+        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+    }
+
     QString cfgText()
     {
         QFile f(dir.filePath(QStringLiteral("User/DEMO.CFG")));
@@ -142,6 +155,10 @@ TEST_F(AutoPrint, PrintsTheRememberedTemplateOnTheRememberedQueueAndEnds)
     const QString codes = decode(pdf);
     EXPECT_TRUE(codes.contains(QStringLiteral("CODE-128:LW-200-23-0003"))) << codes.toStdString();
     EXPECT_TRUE(codes.contains(QStringLiteral("QR-Code:105"))) << codes.toStdString();
+    // The 62 x 29 mm label arrives as it was designed, not turned on its side.
+    const QSizeF size = pageSizePt(pdf);
+    EXPECT_NEAR(size.width(), 62 / 25.4 * 72, 2.5);
+    EXPECT_NEAR(size.height(), 29 / 25.4 * 72, 2.5);
 
     const QString cfg = cfgText();
     EXPECT_TRUE(cfg.contains(QStringLiteral("labLetzterDruckerEtiketten=") + env.value(QStringLiteral("TLP_CUPS_QUEUE"))));

@@ -332,3 +332,28 @@ TEST_F(Output, SpreadsheetsPlaceTextByPosition)
 }
 
 } // namespace
+
+TEST(PageLayout, LandscapePagesAreTurnedWideLabelsAreNot)
+{
+    struct Case
+    {
+        QSizeF paper;
+        bool landscape;
+        QSizeF expectedPaper;
+        QPageLayout::Orientation expectedOrientation;
+    };
+    const Case cases[] = {
+        {{210, 297}, false, {210, 297}, QPageLayout::Portrait},
+        {{297, 210}, true, {210, 297}, QPageLayout::Landscape},  // stored already turned
+        {{62, 29}, false, {62, 29}, QPageLayout::Portrait},      // a wide label keeps its paper
+        {{40, 60}, true, {40, 60}, QPageLayout::Landscape},
+    };
+    for (const Case& c : cases) {
+        tlp::report::PreparedPage page;
+        page.paperSize = c.paper;
+        page.landscape = c.landscape;
+        const QPageLayout layout = tlp::report::pageLayoutFor(page);
+        EXPECT_EQ(layout.pageSize().size(QPageSize::Millimeter), c.expectedPaper) << c.paper.width();
+        EXPECT_EQ(layout.orientation(), c.expectedOrientation) << c.paper.width();
+    }
+}
