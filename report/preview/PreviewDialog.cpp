@@ -139,7 +139,9 @@ void PreviewDialog::exportReport(int format)
         const QString filter = f == ExportFormat::Pdf    ? QStringLiteral("PDF-Datei (*.pdf)")
                                : f == ExportFormat::Xlsx ? QStringLiteral("Excel-Arbeitsmappe (*.xlsx)")
                                                          : QStringLiteral("XML-Tabelle (*.xml)");
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportieren"), QString(), filter);
+        // An existing file is replaced without asking, as the export filters are set up to.
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportieren"), QString(), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
     if (path.isEmpty())
         return;
