@@ -81,6 +81,15 @@ private:
     void qryArtikelAfterOpen();
     void qryArtikelAfterScroll();
     ArtikelDetails loadDetails(const QString& artNr);
+    void prefetchDetails();
+    void prefetchChunk(const QStringList& keys);
+    void prefetchAccessoryTexts(const QStringList& artNrs);
+    bool openBatch(AdoQuery& query, const QStringList& lines);
+    static QStringList zubStatement(const QString& keyColumn, const QString& where, const QString& order);
+    static QStringList stLisStatement(const QString& where, const QString& order);
+    static QStringList textStatement(const QString& where, const QString& order);
+    void fillZubTexts(RowTable& zub);
+    static void fillPlainTexts(RowTable& text);
     RowTable snapshot(AdoQuery& query, const QStringList& skip = {}) const;
     QString accessoryText(const QString& artNr);
     QString lookUpAccessoryText(const QString& artNr);
