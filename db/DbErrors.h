@@ -2,6 +2,7 @@
 // Errors of the database layer.
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 namespace tlp {
@@ -27,5 +28,21 @@ public:
 private:
     QString m_message;
 };
+
+// The text to show for an error the layer raised; empty for an unknown one.
+inline QString ErrorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort&) {
+        return QStringLiteral("Vorgang abgebrochen");
+    } catch (const DatabaseError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return {};
+}
 
 } // namespace tlp

@@ -14,27 +14,12 @@ namespace tlp {
 
 namespace {
 
-QString errorTextOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const SilentAbort&) {
-        return QStringLiteral("Vorgang abgebrochen");
-    } catch (const DatabaseError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    return {};
-}
-
 void reportError(const QString& opening, const QString& name, const QString& variant, std::exception_ptr error)
 {
     systemServices().beep();
     messages().messageBox(opening + QLatin1Char('"') + name + QLatin1Char('/') + variant + QLatin1Char('"') +
                               QStringLiteral(" ist ein Fehler aufgetreten!") + QStringLiteral("\r\n") +
-                              errorTextOf(error),
+                              ErrorText(error),
                           MsgDlgType::Information, MsgDlgButton::OK, 0);
 }
 
@@ -139,7 +124,7 @@ bool WriteParamInt(AdoQuery& query, const QString& name, const QString& variant,
     try {
         result = writeParam(query, QStringLiteral("PARAMINT1"), name, variant, IntToSqlText(value));
     } catch (...) {
-        const QString error = errorTextOf(std::current_exception());
+        const QString error = ErrorText(std::current_exception());
         systemServices().beep();
         ShowMessageDlg(QStringLiteral("Beim Schreiben des Int1-Parameters + \"[s]\" ist ein Fehler aufgetreten!") +
                            QStringLiteral("\r\n") + error,

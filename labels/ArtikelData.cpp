@@ -195,17 +195,8 @@ QString storedCalcText(const QString& text, int size)
 
 QString failureText(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const SilentAbort&) {
-        return QStringLiteral("Vorgang abgebrochen");
-    } catch (const DatabaseError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
-    }
+    const QString text = ErrorText(error);
+    return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
 }
 
 } // namespace
