@@ -25,26 +25,18 @@ using namespace pagekit;
 
 void TFrmMainTalomirLabelPrint::buildAdrEtikettPage()
 {
-    tsAdrEtikett = new QWidget;
-    tsAdrEtikett->setObjectName(QStringLiteral("tsAdrEtikett"));
-    PageControlMain->addTab(tsAdrEtikett, QStringLiteral("Adress-Etiketten"));
-
-    auto* column = new QVBoxLayout(tsAdrEtikett);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsAdrEtikett, QStringLiteral("labAdrEtikettCaption"), QStringLiteral("Adresse drucken"),
-                          QStringLiteral("LMDSpeedButton14"), QStringLiteral("btnCloseAdrEtikett"));
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsAdrEtikett"), QStringLiteral("Adress-Etiketten"),
+                      QStringLiteral("labAdrEtikettCaption"), QStringLiteral("Adresse drucken"),
+                      QStringLiteral("LMDSpeedButton14"), QStringLiteral("btnCloseAdrEtikett"));
+    tsAdrEtikett = lp.page;
+    const Header& h = lp.header;
     labAdrEtikettCaption = h.title;
     LMDSpeedButton14 = h.help;
     btnCloseAdrEtikett = h.close;
-    column->addWidget(h.bar);
 
-    auto* body = new QWidget(tsAdrEtikett);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    bodyLayout->setSpacing(kSpacing + 2);
-    column->addWidget(body, 1);
+    QWidget* body = nullptr;
+    QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));

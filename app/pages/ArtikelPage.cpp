@@ -56,21 +56,16 @@ QVBoxLayout* subPageLayout(QWidget* page)
 
 void TFrmMainTalomirLabelPrint::buildArtikelPage()
 {
-    tsEtikettArtikel = new QWidget;
-    tsEtikettArtikel->setObjectName(QStringLiteral("tsEtikettArtikel"));
-    PageControlMain->addTab(tsEtikettArtikel, QStringLiteral("Etiketten"));
-
-    auto* column = new QVBoxLayout(tsEtikettArtikel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsEtikettArtikel, QStringLiteral("labEtikettenCaption"),
-                          QStringLiteral("Etiketten für Artikel"), QStringLiteral("btnExportArtikelHelp"),
-                          QStringLiteral("btnCloseEtikettArtikel"));
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsEtikettArtikel"), QStringLiteral("Etiketten"),
+                      QStringLiteral("labEtikettenCaption"), QStringLiteral("Etiketten für Artikel"),
+                      QStringLiteral("btnExportArtikelHelp"), QStringLiteral("btnCloseEtikettArtikel"));
+    tsEtikettArtikel = lp.page;
+    QVBoxLayout* column = lp.column;
+    const Header& h = lp.header;
     labEtikettenCaption = h.title;
     btnExportArtikelHelp = h.help;
     btnCloseEtikettArtikel = h.close;
-    column->addWidget(h.bar);
 
     auto* body = new QWidget(tsEtikettArtikel);
     auto* bodyLayout = new QHBoxLayout(body);

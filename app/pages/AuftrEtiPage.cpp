@@ -62,26 +62,18 @@ QLabel* noteLabel(QWidget* parent, const QString& text)
 
 void TFrmMainTalomirLabelPrint::buildAuftrEtiPage()
 {
-    tsAuftrEti = new QWidget;
-    tsAuftrEti->setObjectName(QStringLiteral("tsAuftrEti"));
-    PageControlMain->addTab(tsAuftrEti, QStringLiteral("Auftragsetiketten"));
-
-    auto* column = new QVBoxLayout(tsAuftrEti);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsAuftrEti, QStringLiteral("labAuftrEtiCaption"), QStringLiteral("Auftragsetiketten"),
-                          QStringLiteral("LMDSpeedButton3"), QStringLiteral("btnCloseAuftrEti"));
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsAuftrEti"), QStringLiteral("Auftragsetiketten"),
+                      QStringLiteral("labAuftrEtiCaption"), QStringLiteral("Auftragsetiketten"),
+                      QStringLiteral("LMDSpeedButton3"), QStringLiteral("btnCloseAuftrEti"));
+    tsAuftrEti = lp.page;
+    const Header& h = lp.header;
     labAuftrEtiCaption = h.title;
     LMDSpeedButton3 = h.help;
     btnCloseAuftrEti = h.close;
-    column->addWidget(h.bar);
 
-    auto* body = new QWidget(tsAuftrEti);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    bodyLayout->setSpacing(kSpacing + 2);
-    column->addWidget(body, 1);
+    QWidget* body = nullptr;
+    QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));

@@ -1,5 +1,9 @@
 #include "app/pages/PageKit.h"
 
+#include <QVBoxLayout>
+
+#include <QTabWidget>
+
 #include "app/pages/Icons.h"
 
 #include <QFormLayout>
@@ -37,6 +41,31 @@ QToolButton* makeHeaderButton(QWidget* parent, const QString& name, const QIcon&
     }
     setHint(button, hint);
     return button;
+}
+
+LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText, const QString& titleName,
+                        const QString& titleText, const QString& helpName, const QString& closeName)
+{
+    LabelPage p;
+    p.page = new QWidget;
+    p.page->setObjectName(pageName);
+    tabs->addTab(p.page, tabText);
+    p.column = new QVBoxLayout(p.page);
+    p.column->setContentsMargins(0, 0, 0, 0);
+    p.column->setSpacing(0);
+    p.header = makeHeader(p.page, titleName, titleText, helpName, closeName);
+    p.column->addWidget(p.header.bar);
+    return p;
+}
+
+QVBoxLayout* addPageBody(const LabelPage& page, QWidget** body)
+{
+    *body = new QWidget(page.page);
+    auto* layout = new QVBoxLayout(*body);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing + 2);
+    page.column->addWidget(*body, 1);
+    return layout;
 }
 
 Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText, const QString& helpName,

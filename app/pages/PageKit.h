@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QString>
 
+class QTabWidget;
+class QVBoxLayout;
+
 class QAbstractButton;
 class QBoxLayout;
 class QFormLayout;
@@ -37,6 +40,19 @@ struct Header
 };
 Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText, const QString& helpName,
                   const QString& closeName);
+
+// A page of the main page control: the page, its column layout and its
+// header bar (title, help and close buttons), already placed in the column.
+struct LabelPage
+{
+    QWidget* page = nullptr;
+    QVBoxLayout* column = nullptr;
+    Header header;
+};
+LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText, const QString& titleName,
+                        const QString& titleText, const QString& helpName, const QString& closeName);
+// The page's body below the header, laid out top to bottom with the page margins.
+QVBoxLayout* addPageBody(const LabelPage& page, QWidget** body);
 
 // Small header button with icon (help, close, menu, back).
 QToolButton* makeHeaderButton(QWidget* parent, const QString& name, const QIcon& icon, const QString& hint,

@@ -29,29 +29,21 @@ using namespace pagekit;
 
 void TFrmMainTalomirLabelPrint::buildQrPage()
 {
-    tsQRCode = new QWidget;
-    tsQRCode->setObjectName(QStringLiteral("tsQRCode"));
-    PageControlMain->addTab(tsQRCode, QStringLiteral("QR-Code"));
-
-    auto* column = new QVBoxLayout(tsQRCode);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsQRCode, QStringLiteral("labQRCaption"), QStringLiteral("QR-Code-Etiketten drucken"),
-                          QStringLiteral("LMDSpeedButton10"), QStringLiteral("btnCloseQR"));
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsQRCode"), QStringLiteral("QR-Code"),
+                      QStringLiteral("labQRCaption"), QStringLiteral("QR-Code-Etiketten drucken"),
+                      QStringLiteral("LMDSpeedButton10"), QStringLiteral("btnCloseQR"));
+    tsQRCode = lp.page;
+    const Header& h = lp.header;
     labQRCaption = h.title;
     LMDSpeedButton10 = h.help;
     btnCloseQR = h.close;
     btnZumMenuQR = makeHeaderButton(h.bar, QStringLiteral("btnZumMenuQR"), icons::back(),
                                     QStringLiteral("Zurück zum Menü"), QStringLiteral("Menü"));
     h.buttons->addWidget(btnZumMenuQR);
-    column->addWidget(h.bar);
 
-    auto* body = new QWidget(tsQRCode);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    bodyLayout->setSpacing(kSpacing + 2);
-    column->addWidget(body, 1);
+    QWidget* body = nullptr;
+    QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
@@ -169,24 +161,16 @@ void TFrmMainTalomirLabelPrint::buildQrPage()
 
 void TFrmMainTalomirLabelPrint::buildQrConfigPage()
 {
-    tsQRCodeConfig = new QWidget;
-    tsQRCodeConfig->setObjectName(QStringLiteral("tsQRCodeConfig"));
-    PageControlMain->addTab(tsQRCodeConfig, QStringLiteral("Cloud-Server"));
-
-    auto* column = new QVBoxLayout(tsQRCodeConfig);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsQRCodeConfig, QStringLiteral("labQRConfigCaption"), QStringLiteral("Cloud-Server"),
-                          QStringLiteral("btnQRConfigHelp"), QString());
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsQRCodeConfig"), QStringLiteral("Cloud-Server"),
+                      QStringLiteral("labQRConfigCaption"), QStringLiteral("Cloud-Server"),
+                      QStringLiteral("btnQRConfigHelp"), QString());
+    tsQRCodeConfig = lp.page;
+    const Header& h = lp.header;
     btnQRConfigHelp = h.help;
-    column->addWidget(h.bar);
 
-    auto* body = new QWidget(tsQRCodeConfig);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    bodyLayout->setSpacing(kSpacing + 2);
-    column->addWidget(body, 1);
+    QWidget* body = nullptr;
+    QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));

@@ -25,27 +25,18 @@ using namespace pagekit;
 
 void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
 {
-    tsTypenschilder = new QWidget;
-    tsTypenschilder->setObjectName(QStringLiteral("tsTypenschilder"));
-    PageControlMain->addTab(tsTypenschilder, QStringLiteral("Typenschilder"));
-
-    auto* column = new QVBoxLayout(tsTypenschilder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Header h = makeHeader(tsTypenschilder, QStringLiteral("labTypenschilderCaption"),
-                          QStringLiteral("Typenschilder drucken"), QStringLiteral("LMDSpeedButton4"),
-                          QStringLiteral("btnCloseTypenschilder"));
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsTypenschilder"), QStringLiteral("Typenschilder"),
+                      QStringLiteral("labTypenschilderCaption"), QStringLiteral("Typenschilder drucken"),
+                      QStringLiteral("LMDSpeedButton4"), QStringLiteral("btnCloseTypenschilder"));
+    tsTypenschilder = lp.page;
+    const Header& h = lp.header;
     labTypenschilderCaption = h.title;
     LMDSpeedButton4 = h.help;
     btnCloseTypenschilder = h.close;
-    column->addWidget(h.bar);
 
-    auto* body = new QWidget(tsTypenschilder);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    bodyLayout->setSpacing(kSpacing + 2);
-    column->addWidget(body, 1);
+    QWidget* body = nullptr;
+    QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
