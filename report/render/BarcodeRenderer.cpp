@@ -270,6 +270,15 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
         }
     }
     request->data = itemData(item);
+    // More than the largest symbol holds (a QR code: 7,089 digits) is a
+    // damaged field or template, refused before it reaches the encoder.
+    constexpr qsizetype kMaxData = 8000;
+    if (request->data.size() > kMaxData) {
+        *error = QStringLiteral("Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)")
+                     .arg(request->data.size())
+                     .arg(kMaxData);
+        return false;
+    }
     return true;
 }
 
