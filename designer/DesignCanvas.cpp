@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace tlp::designer {
@@ -40,7 +41,12 @@ QString designText(const FrNode& n)
     }
     if (n.tag == u"TfrxRichView" || n.tag == u"TfrxPictureView")
         return {};
-    return n.has(u"Text") ? n.attr(u"Text") : n.attr(u"Memo.Text");
+    // Field references are shown by their field name: [Einzelartikel."SerienNr"] as [SerienNr].
+    static const QRegularExpression fieldRef(
+        QStringLiteral("\\[\\s*<?\\s*[^\\[\\]<>\".]+\\.\"([^\"]+)\"\\s*>?\\s*\\]"));
+    QString text = n.has(u"Text") ? n.attr(u"Text") : n.attr(u"Memo.Text");
+    text.replace(fieldRef, QStringLiteral("[\\1]"));
+    return text;
 }
 
 QColor bandColor(const QString& tag)

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace tlp::designer {
 
@@ -363,6 +364,25 @@ QPointF DesignDocument::originOf(const FrNode* container)
 
 QRectF DesignDocument::rectMm(const FrNode* node)
 {
+    if (isBand(node) && node->parent && node->parent->tag == u"TfrxReportPage") {
+        // Bands are shown in the order of their design position, the first at
+        // the top of the printable area as it prints, with room for a title
+        // between them.
+        const FrNode* page = node->parent;
+        QList<FrNode*> bands = bandsOf(page);
+        std::stable_sort(bands.begin(), bands.end(), [](const FrNode* a, const FrNode* b) {
+            return a->number(u"Top") < b->number(u"Top");
+        });
+        double y = report::numberOrDefault(*page, u"TopMargin");
+        const double x = report::numberOrDefault(*page, u"LeftMargin");
+        for (const FrNode* b : bands) {
+            const double h = report::pxToMm(b->number(u"Height"));
+            if (b == node)
+                return QRectF(x + report::pxToMm(b->number(u"Left")), y, report::pxToMm(b->number(u"Width")),
+                              h);
+            y += h + kBandGapMm;
+        }
+    }
     const QPointF o = originOf(node->parent);
     return QRectF(o.x() + report::pxToMm(node->number(u"Left")), o.y() + report::pxToMm(node->number(u"Top")),
                   report::pxToMm(node->number(u"Width")), report::pxToMm(node->number(u"Height")));

@@ -62,6 +62,9 @@ class DesignDocument : public QObject
     static QList<FrNode*> bandsOf(const FrNode* page);
     static QList<FrNode*> objectsOf(const FrNode* container);
 
+    // Room between two bands on the canvas, for the lower one's title.
+    static constexpr double kBandGapMm = 5;
+
     // ---- geometry in millimetres from the paper's top-left corner (design layout)
     static QPointF originOf(const FrNode* container); // band or page: where child coordinates start
     static QRectF rectMm(const FrNode* node);         // band or object

@@ -257,7 +257,7 @@ void DesignerWindow::buildActions()
     // Insert tools: the next drag on the page draws the object.
     m_insertGroup = new QActionGroup(this);
     m_insertGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    QAction* select = make("actSelect", tr("Auswählen"), {}, st->standardIcon(QStyle::SP_ArrowUp));
+    QAction* select = make("actSelect", tr("Auswählen"), {}, toolIcon(QStringLiteral("select")));
     select->setCheckable(true);
     select->setChecked(true);
     m_insertGroup->addAction(select);

@@ -51,7 +51,7 @@ QString fontSummary(const FrNode& n)
     const int style = int(report::numberOrDefault(n, u"Font.Style"));
     QString s = QStringLiteral("%1, %2 pt")
                     .arg(report::attrOrDefault(n, u"Font.Name"))
-                    .arg(std::round(px * 72 / 96 * 10) / 10);
+                    .arg(QLocale().toString(std::round(px * 72 / 96 * 2) / 2));
     if (style & 1)
         s += QStringLiteral(", fett");
     if (style & 2)
@@ -218,7 +218,9 @@ QWidget* PropertyEditor::editorFor(const PropDef& def, FrNode* node)
         spin->setRange(-100000, 100000);
         spin->setKeyboardTracking(false);
         const double stored = report::numberOrDefault(*node, def.name);
-        spin->setDecimals(def.type == PropType::Number ? 2 : 2);
+        const bool whole = def.name == u"Columns" || def.name == u"RowCount" || def.name == u"Curve" ||
+                           def.name.endsWith(u"QuietZone");
+        spin->setDecimals(whole ? 0 : 2);
         spin->setValue(def.type == PropType::Px ? stored / kPixelsPerMm : stored);
         connect(spin, &QDoubleSpinBox::editingFinished, this, [=, this] {
             const double v = spin->value();
@@ -364,6 +366,7 @@ QWidget* PropertyEditor::editorFor(const PropDef& def, FrNode* node)
     if (def.type == PropType::MultiLine)
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("¶"));
     edit->setText(shown);
+    edit->setCursorPosition(0);
     h->addWidget(edit);
     auto store = [=, this](const QString& text) {
         if (def.name == u"HexData")

@@ -43,7 +43,20 @@ QIcon toolIcon(const QString& name)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(40, 40, 40), blue(0x2a, 0x6c, 0xc4);
     p.setPen(QPen(ink, 1.5));
-    if (name == u"memo") {
+    if (name == u"select") {
+        QPainterPath arrow;
+        arrow.moveTo(7, 3);
+        arrow.lineTo(7, 19);
+        arrow.lineTo(11, 15);
+        arrow.lineTo(14, 21);
+        arrow.lineTo(16.5, 20);
+        arrow.lineTo(13.5, 14);
+        arrow.lineTo(19, 14);
+        arrow.closeSubpath();
+        p.setBrush(Qt::white);
+        p.setPen(QPen(ink, 1.3));
+        p.drawPath(arrow);
+    } else if (name == u"memo") {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(17);
         f.setBold(true);

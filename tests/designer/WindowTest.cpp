@@ -8,11 +8,14 @@
 #include "designer/BarcodeEditor.h"
 #include "designer/DataTree.h"
 #include "designer/DesignCanvas.h"
+#include "designer/Designer.h"
 #include "designer/DesignerWindow.h"
 #include "designer/PageSetupDialog.h"
 #include "designer/PropertyEditor.h"
 #include "report/Report.h"
+#include "report/ReportUi.h"
 #include "report/data/TableDataSet.h"
+#include "report/preview/PreviewDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -96,7 +99,8 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
 void activate(QWidget& w)
 {
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w);
+    if (!QTest::qWaitForWindowActive(&w))
+        ADD_FAILURE() << "window not active";
 }
 
 void shot(QWidget* w, const QString& name)
@@ -211,6 +215,20 @@ TEST(DesignerWindow, LabelBuiltWithMouseAndKeysRendersItsFieldsAndBarcodes)
     });
     QTest::mouseDClick(canvas, Qt::LeftButton, {}, canvas->toWidget(o + QPointF(20, 15)).toPoint());
 
+    // The preview shows the label over the current data.
+    whenModal<report::PreviewDialog>([](report::PreviewDialog* dlg) {
+        shot(dlg, QStringLiteral("designer-preview"));
+        dlg->reject();
+    });
+    activate(w);
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(rep.isPrepared());
+    ASSERT_EQ(rep.prepared().pages.size(), 1);
+    QStringList printed;
+    for (const report::PreparedItem& item : rep.prepared().pages.first().items)
+        printed.append(item.text);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Scheinwerfer"))) << printed.join(u'|').toStdString();
+
     // Saved with Ctrl+S under the name the save dialog gives.
     activate(w);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
@@ -246,4 +264,72 @@ TEST(DesignerWindow, LabelBuiltWithMouseAndKeysRendersItsFieldsAndBarcodes)
         run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pngDir).filePath(pngs.first())});
     EXPECT_TRUE(scanned.contains(QStringLiteral("CODE-128:SN-4711-AB"))) << scanned.toStdString();
     EXPECT_TRUE(scanned.contains(QStringLiteral("QR-Code:INV-000123"))) << scanned.toStdString();
+}
+
+// "Designer..." of a page: DesignReport opens the designer modally on the
+// report's template with only the switched-on data sets, and the report keeps
+// what the designer made of it.
+TEST(DesignerWindow, DesignReportOpensTheReportsTemplateWithItsSwitchedOnData)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Etikett.fr3"));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(TLP_SHARED_DIR "/fr3/samples/shishkinzel__MyJob__lab_30_20_mac.fr3"), path));
+    report::Report rep;
+    rep.IniFile = QStringLiteral("\\Software\\Talomir\\DesignerTest");
+    ASSERT_TRUE(rep.LoadFromFile(path));
+    report::TableDataSet on(QStringLiteral("Einzelartikel"), kFields, {kRow});
+    report::TableDataSet off(QStringLiteral("Adresse"), {QStringLiteral("Name1")});
+    rep.addDataSet(&on, true);
+    rep.addDataSet(&off, false);
+
+    installDesigner();
+    QString openedPath;
+    QStringList dataSets;
+    int objectsBefore = -1;
+    auto* poll = new QTimer;
+    poll->setInterval(30);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<DesignerWindow*>(top);
+            if (!w || !w->isVisible())
+                continue;
+            poll->stop();
+            openedPath = w->document()->filePath();
+            for (const DataSetInfo& ds : w->dataTree()->dataSets())
+                dataSets.append(ds.name);
+            w->canvas()->selectAll();
+            objectsBefore = int(w->canvas()->selection().size());
+            QTest::keyClick(w->canvas(), Qt::Key_Delete);
+            activate(*w);
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+            w->close();
+        }
+    });
+    poll->start();
+    rep.DesignReport();
+    delete poll;
+    report::setDesigner(nullptr);
+
+    EXPECT_EQ(openedPath, path);
+    EXPECT_EQ(dataSets, QStringList{QStringLiteral("Einzelartikel")});
+    EXPECT_GT(objectsBefore, 0);
+    // Saved into the file, and the report holds the designer's result.
+    QString error;
+    auto saved = Template::load(path, &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    auto countObjects = [](const FrNode* root) {
+        int n = 0;
+        std::function<void(const FrNode*)> walk = [&](const FrNode* x) {
+            n += DesignDocument::isObject(x) ? 1 : 0;
+            for (const auto& c : x->children)
+                walk(c.get());
+        };
+        walk(root);
+        return n;
+    };
+    EXPECT_EQ(countObjects(saved->root()), 0);
+    ASSERT_TRUE(rep.currentTemplate());
+    EXPECT_EQ(countObjects(rep.currentTemplate()->root()), 0);
 }
