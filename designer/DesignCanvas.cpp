@@ -31,13 +31,29 @@ QString text16FromHex(const QString& hex)
 
 QString designText(const FrNode& n)
 {
+    // Bar codes filled from data show a sample of typical length, so that the
+    // symbol has about the size it prints with.
+    const bool fromData = !n.attr(u"Expression").trimmed().isEmpty() || !n.attr(u"DataField").isEmpty();
     if (n.tag == u"TfrxBarCodeView") {
         const QString t = n.attr(u"Text");
-        return t.isEmpty() ? QStringLiteral("12345678") : t;
+        if (!fromData && !t.isEmpty())
+            return t;
+        const QString type = n.attr(u"BarType");
+        if (type.contains(u"EAN8") || type.contains(u"UPC_E"))
+            return QStringLiteral("1234567");
+        if (type.contains(u"EAN13") || type.contains(u"UPC_A"))
+            return QStringLiteral("123456789012");
+        if (type.contains(u"EAN128"))
+            return QStringLiteral("[01]12345678901231");
+        if (type.contains(u"128C") || type.contains(u"_2_5_"))
+            return QStringLiteral("12345678901234");
+        return QStringLiteral("LW-200-23-0001");
     }
     if (n.tag == u"TfrxBarcode2DView") {
-        QString t = n.has(u"HexData") ? text16FromHex(n.attr(u"HexData")) : n.attr(u"Text");
-        return t.isEmpty() ? QStringLiteral("12345678") : t;
+        const QString t = n.has(u"HexData") ? text16FromHex(n.attr(u"HexData")) : n.attr(u"Text");
+        if (!fromData && !t.isEmpty())
+            return t;
+        return QStringLiteral("INV-000123");
     }
     if (n.tag == u"TfrxRichView" || n.tag == u"TfrxPictureView")
         return {};

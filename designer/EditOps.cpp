@@ -41,6 +41,31 @@ QList<AttrChange> placeChanges(const DesignDocument& doc, const FrNode* node, co
     return doc.geometryChanges(node, paperRect.translated(-o));
 }
 
+// Keeps a new object inside its band (or the printable area of the page)
+// where it fits, so that nothing is dropped off the label.
+QRectF clampInto(const FrNode* container, QRectF local)
+{
+    QSizeF room;
+    if (container->tag == u"TfrxReportPage") {
+        const QSizeF paper = DesignDocument::paperSize(container);
+        room = QSizeF(paper.width() - report::numberOrDefault(*container, u"LeftMargin") -
+                          report::numberOrDefault(*container, u"RightMargin"),
+                      paper.height() - report::numberOrDefault(*container, u"TopMargin") -
+                          report::numberOrDefault(*container, u"BottomMargin"));
+    } else {
+        room = DesignDocument::rectMm(container).size();
+    }
+    if (local.right() > room.width())
+        local.moveLeft(qMax(0.0, room.width() - local.width()));
+    if (local.bottom() > room.height())
+        local.moveTop(qMax(0.0, room.height() - local.height()));
+    if (local.left() < 0)
+        local.moveLeft(0);
+    if (local.top() < 0)
+        local.moveTop(0);
+    return local;
+}
+
 } // namespace
 
 FrNode* containerAt(const FrNode* page, const QPointF& p)
@@ -214,7 +239,10 @@ void removeNodes(DesignDocument& doc, const QList<FrNode*>& nodes)
 FrNode* insertObject(DesignDocument& doc, FrNode* container, ObjectKind kind, const QRectF& paperRect)
 {
     const QPointF o = DesignDocument::originOf(container);
-    auto n = createObject(doc, kind, paperRect.translated(-o));
+    QRectF local = paperRect.translated(-o);
+    if (local.width() < 0.5 && local.height() < 0.5)
+        local.setSize(infoOf(kind).defaultSizeMm);
+    auto n = createObject(doc, kind, clampInto(container, local));
     return doc.insert(container, std::move(n), -1, QObject::tr("%1 einfügen").arg(infoOf(kind).caption));
 }
 
@@ -238,11 +266,13 @@ FrNode* dropField(DesignDocument& doc, FrNode* page, const QPointF& p, const QSt
                        {{QStringLiteral("DataSet"), dataSet}, {QStringLiteral("DataSetName"), dataSet}},
                        QObject::tr("Datenquelle zuweisen"));
         }
-        const QPointF local = p - DesignDocument::originOf(container);
+        const QSizeF size(asBarcode ? 40 : 40, asBarcode ? 10 : 5);
+        const QPointF local =
+            clampInto(container, QRectF(p - DesignDocument::originOf(container), size)).topLeft();
         std::unique_ptr<FrNode> n;
         if (dataSet.isEmpty()) {
             n = createObject(doc, asBarcode ? ObjectKind::Barcode : ObjectKind::Memo,
-                             QRectF(local, QSizeF(asBarcode ? 40 : 30, asBarcode ? 10 : 5)));
+                             QRectF(local, QSizeF(40, asBarcode ? 10 : 5)));
             if (asBarcode)
                 n->setAttr(QStringLiteral("Expression"), u'<' + field + u'>');
             else

@@ -118,6 +118,12 @@ TEST_F(LabelFixture, DroppedFieldsBindTextsAndBarcodes)
     const FrNode* list = doc.root()->child(u"Datasets");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->children.size(), 1u);
+    // Dropped at the label's lower right corner, the text stays on the label.
+    const QRectF bandRect = DesignDocument::rectMm(band);
+    FrNode* corner = dropField(doc, page, bandRect.bottomRight() - QPointF(0.5, 0.5),
+                               QStringLiteral("Einzelartikel"), QStringLiteral("ArtNr"), false, nullptr);
+    EXPECT_TRUE(bandRect.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(DesignDocument::rectMm(corner)))
+        << "dropped off the label";
     // A variable becomes a text with the variable.
     FrNode* v = dropField(doc, page, at, QString(), QStringLiteral("AnzahlKisten"), false, nullptr);
     EXPECT_EQ(v->attr(u"Text"), u"[AnzahlKisten]");
