@@ -255,6 +255,7 @@ void BarcodeEditor::updatePreview()
         p.scale(scale, scale);
         report::PreparedItem item;
         item.object = m_node.get();
+        item.kind = report::objectKindOf(m_node->tag);
         item.rect = QRectF(0, 0, w, h);
         QString sample = m_sample->text();
         if (sample.isEmpty())

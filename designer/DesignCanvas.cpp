@@ -234,6 +234,7 @@ void DesignCanvas::paintObject(QPainter& p, FrNode* n, const QRectF& rectMm)
 {
     report::PreparedItem item;
     item.object = n;
+    item.kind = report::objectKindOf(n->tag);
     item.rect = rectMm;
     item.text = designText(*n);
     report::RenderOptions options;

@@ -203,6 +203,22 @@ TEST(DesignerWindow, LabelBuiltWithMouseAndKeysRendersItsFieldsAndBarcodes)
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_NEAR(DesignDocument::rectMm(artNr).top(), moved.top(), 1e-6);
 
+    // The canvas draws the objects with the engine's renderer: bars and modules are dark.
+    const QImage canvasImage = canvas->grab().toImage();
+    auto darkShare = [&](const FrNode* n) {
+        const QRect r = QRectF(canvas->toWidget(DesignDocument::rectMm(n).topLeft()),
+                               canvas->toWidget(DesignDocument::rectMm(n).bottomRight()))
+                            .toRect()
+                            .adjusted(2, 2, -2, -2);
+        int dark = 0, all = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x, ++all)
+                dark += qGray(canvasImage.pixel(x, y)) < 80 ? 1 : 0;
+        return all ? double(dark) / all : 0.0;
+    };
+    EXPECT_GT(darkShare(code128), 0.15);
+    EXPECT_GT(darkShare(qr), 0.3);
+
     // The property editor shows the selected object's own properties.
     EXPECT_FALSE(w.propertyEditor()->tree()->findItems(QStringLiteral("Text"), Qt::MatchRecursive).isEmpty());
     shot(&w, QStringLiteral("designer-label"));
