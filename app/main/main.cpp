@@ -4,11 +4,13 @@
 #include "app/ProgVersion.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
+#include "designer/Designer.h"
 
 int main(int argc, char* argv[])
 {
     tlp::Application app(argc, argv);
     tlp::InitApplication(app);
+    tlp::designer::installDesigner();
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();
 
     tlp::TFrmMainTalomirLabelPrint window;
