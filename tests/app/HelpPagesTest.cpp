@@ -39,16 +39,16 @@ class HelpPagesTest : public ::testing::Test
         TFrmMainTalomirLabelPrint& w = window;
         const QString kTypen = "Etikettendruck_Typenschilder_und_Auftraege";
         return {
-            {"tsEtikettArtikel", w.tsEtikettArtikel, w.btnExportArtikelHelp, "Etikettendruck_Allgemeines",
+            {"tsEtikettArtikel", w.artikel.tsEtikettArtikel, w.artikel.btnExportArtikelHelp, "Etikettendruck_Allgemeines",
              "Etikettendruck_Allgemeines"},
-            {"tsQRCode", w.tsQRCode, w.LMDSpeedButton10, "Artikeldokumente_in_der_Cloud",
+            {"tsQRCode", w.qr.tsQRCode, w.qr.LMDSpeedButton10, "Artikeldokumente_in_der_Cloud",
              "Artikeldokumente_in_der_Cloud"},
-            {"tsQRCodeConfig", w.tsQRCodeConfig, w.btnQRConfigHelp, "Artikeldokumente_in_der_Cloud",
+            {"tsQRCodeConfig", w.qrConfig.tsQRCodeConfig, w.qrConfig.btnQRConfigHelp, "Artikeldokumente_in_der_Cloud",
              "Artikeldokumente_in_der_Cloud"},
-            {"tsAdrEtikett", w.tsAdrEtikett, w.LMDSpeedButton14, "Etikettendruck_Adress-Etiketten",
+            {"tsAdrEtikett", w.adrEtikett.tsAdrEtikett, w.adrEtikett.LMDSpeedButton14, "Etikettendruck_Adress-Etiketten",
              "Etikettendruck_Adress-Etiketten"},
-            {"tsTypenschilder", w.tsTypenschilder, w.LMDSpeedButton4, "", kTypen},
-            {"tsAuftrEti", w.tsAuftrEti, w.LMDSpeedButton3, "", kTypen},
+            {"tsTypenschilder", w.typenschilder.tsTypenschilder, w.typenschilder.LMDSpeedButton4, "", kTypen},
+            {"tsAuftrEti", w.auftrEti.tsAuftrEti, w.auftrEti.LMDSpeedButton3, "", kTypen},
         };
     }
 
