@@ -1,5 +1,6 @@
 // Program entry: the host ERP starts the program with its command line.
 #include "app/Application.h"
+#include "app/HelpPages.h"
 #include "app/MainWindow.h"
 #include "app/ProgVersion.h"
 #include "app/StartSequence.h"
@@ -17,5 +18,6 @@ int main(int argc, char* argv[])
     tlp::StartUpHooks hooks;
     hooks.GetProgVersion = tlp::GetProgVersion;
     tlp::InstallStartSequence(window, hooks);
+    tlp::ConnectHelpButtons(window);
     return tlp::RunProgram(app, &window, window.ctx, hooks);
 }
