@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/Notices.h"
 #include "app/StartUp.h"
+#include "app/pages/CopiesSpinBox.h"
+#include "app/pages/RadioGroup.h"
 #include "db/DbErrors.h"
 #include "db/DbSettings.h"
 #include "db/ParamStore.h"
@@ -10,7 +12,11 @@
 #include "db/SqlRun.h"
 #include "db/UserCheck.h"
 #include "labels/ArtikelData.h"
+#include "labels/ArtikelDocData.h"
 #include "labels/ArtikelLabels.h"
+#include "labels/CloudUpload.h"
+#include "labels/QrConfig.h"
+#include "labels/QrLabels.h"
 #include "labels/LabelErrors.h"
 #include "labels/ReportMachinery.h"
 #include "platform/ProfileFile.h"
@@ -31,6 +37,52 @@ namespace {
 
 const char* const kProperty = "tlpStartSequence";
 
+QrPageWidgets qrPageWidgets(const TFrmMainTalomirLabelPrint& w)
+{
+    QrPageWidgets q;
+    q.btnDruckStartQR = w.btnDruckStartQR;
+    q.btnPreviewQR = w.btnPreviewQR;
+    q.btnEditReportQr = w.btnEditReportQr;
+    q.btnUpdateFileListQr = w.btnUpdateFileListQr;
+    q.editAnzKopienQR = w.editAnzKopienQR;
+    q.labQrArtNr = w.labQrArtNr;
+    q.labQrTyp = w.labQrTyp;
+    q.labQrBezeichnung = w.labQrBezeichnung;
+    q.labQrDokument = w.labQrDokument;
+    q.rgrpDruckartQR = w.rgrpDruckartQR;
+    q.panQRNeuHochladen = w.panQRNeuHochladen;
+    q.chkQRNeuHochladen = w.chkQRNeuHochladen;
+    q.flbxDruckformularQR = w.flbxDruckformularQR;
+    q.lbxDruckerQr = w.lbxDruckerQr;
+    q.labLetzterDruckerQR = w.labLetzterDruckerQR;
+    q.labLetztesQR = w.labLetztesQR;
+    return q;
+}
+
+QrConfigWidgets qrConfigWidgets(const TFrmMainTalomirLabelPrint& w)
+{
+    QrConfigWidgets c;
+    c.btnQrCloudServerTest = w.btnQrCloudServerTest;
+    c.LMDSpeedButton5 = w.LMDSpeedButton5;
+    c.editQrUploadServer = w.editQrUploadServer;
+    c.editQrUploadPort = w.editQrUploadPort;
+    c.labQrUploadPort = w.labQrUploadPort;
+    c.editQrUploadUser = w.editQrUploadUser;
+    c.labQrUploadUser = w.labQrUploadUser;
+    c.editQrUploadPassword = w.editQrUploadPassword;
+    c.labQrUploadPassword = w.labQrUploadPassword;
+    c.editQrUploadDirectory = w.editQrUploadDirectory;
+    c.rgrpUploadMethod = w.rgrpUploadMethod;
+    c.editQrCopyDirectory = w.editQrCopyDirectory;
+    c.labQrCopyDirectory = w.labQrCopyDirectory;
+    c.btnQrCopyDirectory = w.btnQrCopyDirectory;
+    c.labQrCopyDirectoryBeispiel = w.labQrCopyDirectoryBeispiel;
+    c.rgrpUseTLS = w.rgrpUseTLS;
+    c.rgrpSSLVeersion = w.rgrpSSLVeersion;
+    c.grpAuthType = w.grpAuthType;
+    return c;
+}
+
 } // namespace
 
 StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
@@ -43,6 +95,12 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
     artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, ArtikelPageWidgets::fromWindow(&window), *machinery,
                                                     *artikelData);
+    artikelDocData = std::make_unique<ArtikelDocData>(&ADOConnection1, qry1Ado, machinery->frxReport1);
+    cloudUpload = std::make_unique<CloudUpload>();
+    qrConfig = std::make_unique<QrConfig>(qrConfigWidgets(window), qry1Ado, *cloudUpload);
+    qrLabels = std::make_unique<QrLabels>(m_ctx, qrPageWidgets(window), *machinery, *artikelDocData, *cloudUpload,
+                                          *qrConfig);
+    steps.LoadArtikelBilder = [this] { artikelDocData->LoadArtikelBilder(m_ctx.sArtNr); };
     // Within one report run the accessories, parts list and texts of an
     // article are read once, however many of its items are printed, and the
     // page's item fields follow the item query only when the run is over.
@@ -61,6 +119,9 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
 StartSequence::~StartSequence()
 {
     // The page behaviour goes before the data it works on.
+    qrLabels.reset();
+    qrConfig.reset();
+    artikelDocData.reset();
     artikelLabels.reset();
     artikelData.reset();
     machinery.reset();
@@ -194,14 +255,7 @@ void StartSequence::qrMode()
     m_window.btnZumMenuQR->setVisible(false);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
-    ChooserSet set;
-    set.templateList = m_window.flbxDruckformularQR;
-    set.printerList = m_window.lbxDruckerQr;
-    set.printerSlot = m_window.labLetzterDruckerQR;
-    set.templateSlot = m_window.labLetztesQR;
-    machinery->setUpPage(set, QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "), set.printerSlot);
-    if (steps.LoadArtikelDoc)
-        steps.LoadArtikelDoc();
+    qrLabels->pageSetUp();
 }
 
 void StartSequence::typePlateMode()
@@ -283,6 +337,8 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
         hooks.DisableReportDatasets = [sequence](QWidget*, RunContext&) {
             sequence->machinery->DisableReportDatasets();
         };
+    if (!hooks.LoadUploadQR)
+        hooks.LoadUploadQR = [sequence](QWidget*, RunContext&) { sequence->qrConfig->LoadUploadQR(); };
     if (!hooks.FormShow)
         hooks.FormShow = [sequence](QWidget*, RunContext&) { sequence->FormShow(); };
     return sequence;

@@ -287,7 +287,7 @@ void TFrmMainTalomirLabelPrint::buildQrConfigPage()
                                       QStringLiteral("sslvTLSv1_1"), QStringLiteral("sslvTLSv1_2")},
                                      Qt::Vertical, tls);
     rgrpSSLVeersion->setObjectName(QStringLiteral("rgrpSSLVeersion"));
-    rgrpSSLVeersion->setItemIndex(0);
+    rgrpSSLVeersion->setItemIndex(1);   // sslvSSLv23: the highest version both sides support
     grpAuthType = new RadioGroup(QStringLiteral("Auth.-Type:"),
                                  {QStringLiteral("Auto"), QStringLiteral("AuthSSL"), QStringLiteral("AuthTLS"),
                                   QStringLiteral("AuthTLSC"), QStringLiteral("AuthTLSP")},
