@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, InitialStatesOfTheComponents)
     EXPECT_EQ(w.rgrpMehrfachdruckSort->itemText(1), QStringLiteral("Lfd.Nr."));
     EXPECT_EQ(w.rgrpDruckartQR->itemIndex(), 1);
     EXPECT_EQ(w.rgrpUseTLS->itemText(w.rgrpUseTLS->itemIndex()), QStringLiteral("UseImplicitTLS"));
-    EXPECT_EQ(w.rgrpSSLVeersion->itemText(w.rgrpSSLVeersion->itemIndex()), QStringLiteral("sslvSSLv2"));
+    EXPECT_EQ(w.rgrpSSLVeersion->itemText(w.rgrpSSLVeersion->itemIndex()), QStringLiteral("sslvSSLv23"));
     EXPECT_EQ(w.grpAuthType->itemText(w.grpAuthType->itemIndex()), QStringLiteral("Auto"));
     EXPECT_EQ(w.rgrpUploadMethod->count(), 2);
     EXPECT_EQ(w.editAnzKopien->value(), 1);
