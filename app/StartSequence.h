@@ -69,8 +69,6 @@ public:
     std::unique_ptr<QrConfig> qrConfig;
     std::unique_ptr<QrLabels> qrLabels;
 
-    static StartSequence* forWindow(const QWidget* window);
-
 private:
     void articleMode();
     void qrMode();

@@ -2,6 +2,7 @@
 
 #include "labels/LabelErrors.h"
 #include "platform/Paths.h"
+#include "ui/RadioGroup.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -14,15 +15,15 @@ namespace tlp {
 
 namespace {
 
-int itemIndex(const QWidget* group, int fallback)
+int itemIndex(const RadioGroup* group, int fallback)
 {
-    return group ? group->property("itemIndex").toInt() : fallback;
+    return group ? group->itemIndex() : fallback;
 }
 
-void setItemIndex(QWidget* group, int index)
+void setItemIndex(RadioGroup* group, int index)
 {
     if (group)
-        group->setProperty("itemIndex", index);
+        group->setItemIndex(index);
 }
 
 QString text(const QLineEdit* edit)
@@ -42,7 +43,7 @@ void setVisible(QWidget* widget, bool visible)
         widget->setVisible(visible);
 }
 
-template <typename E> E choice(const QWidget* group, E fallback, int count)
+template <typename E> E choice(const RadioGroup* group, E fallback, int count)
 {
     const int i = itemIndex(group, int(fallback));
     return i >= 0 && i < count ? E(i) : fallback;
@@ -50,7 +51,8 @@ template <typename E> E choice(const QWidget* group, E fallback, int count)
 
 } // namespace
 
-QrConfig::QrConfig(const QrConfigWidgets& widgets, AdoQuery& qry1Ado, CloudUpload& upload, QObject* parent)
+QrConfig::QrConfig(const QrConfigPageWidgets& widgets, AdoQuery& qry1Ado, CloudUpload& upload,
+                   QObject* parent)
     : QObject(parent), w(widgets), m_query(qry1Ado), m_upload(upload)
 {
     chooseFolder = [this](const QString& current) {
@@ -74,8 +76,9 @@ QrConfig::QrConfig(const QrConfigWidgets& widgets, AdoQuery& qry1Ado, CloudUploa
                 showActionError(std::current_exception());
             }
         });
-    if (w.rgrpUploadMethod && w.rgrpUploadMethod->metaObject()->indexOfSignal("itemIndexChanged(int)") >= 0)
-        connect(w.rgrpUploadMethod, SIGNAL(itemIndexChanged(int)), this, SLOT(ShowUploadMethodFieldsSlot()));
+    if (w.rgrpUploadMethod)
+        connect(w.rgrpUploadMethod, &RadioGroup::itemIndexChanged, this,
+                [this] { ShowUploadMethodFields(); });
     if (w.btnQrCopyDirectory)
         connect(w.btnQrCopyDirectory, &QToolButton::clicked, this, [this] {
             const QString folder = chooseFolder ? chooseFolder(text(w.editQrCopyDirectory)) : QString();
@@ -143,11 +146,6 @@ void QrConfig::ShowUploadMethodFields()
          {static_cast<QWidget*>(w.editQrCopyDirectory), static_cast<QWidget*>(w.labQrCopyDirectory),
           static_cast<QWidget*>(w.btnQrCopyDirectory), static_cast<QWidget*>(w.labQrCopyDirectoryBeispiel)})
         setVisible(widget, copy);
-}
-
-void QrConfig::ShowUploadMethodFieldsSlot()
-{
-    ShowUploadMethodFields();
 }
 
 void QrConfig::btnQrCloudServerTestClick()

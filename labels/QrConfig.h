@@ -5,46 +5,20 @@
 // fields are the live settings of every upload.
 
 #include "labels/CloudUpload.h"
+#include "labels/QrPageWidgets.h"
 
 #include <QObject>
 #include <functional>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace tlp {
 
 class AdoQuery;
 
-struct QrConfigWidgets
-{
-    QPushButton* btnQrCloudServerTest = nullptr;
-    QPushButton* LMDSpeedButton5 = nullptr; // "Optionen speichern"
-    QLineEdit* editQrUploadServer = nullptr;
-    QLineEdit* editQrUploadPort = nullptr;
-    QLabel* labQrUploadPort = nullptr;
-    QLineEdit* editQrUploadUser = nullptr;
-    QLabel* labQrUploadUser = nullptr;
-    QLineEdit* editQrUploadPassword = nullptr;
-    QLabel* labQrUploadPassword = nullptr;
-    QLineEdit* editQrUploadDirectory = nullptr;
-    QWidget* rgrpUploadMethod = nullptr; // "itemIndex" property
-    QLineEdit* editQrCopyDirectory = nullptr;
-    QLabel* labQrCopyDirectory = nullptr;
-    QToolButton* btnQrCopyDirectory = nullptr;
-    QLabel* labQrCopyDirectoryBeispiel = nullptr;
-    QWidget* rgrpUseTLS = nullptr; // "itemIndex" property
-    QWidget* rgrpSSLVeersion = nullptr;
-    QWidget* grpAuthType = nullptr;
-};
-
 class QrConfig : public QObject
 {
     Q_OBJECT
   public:
-    QrConfig(const QrConfigWidgets& widgets, AdoQuery& qry1Ado, CloudUpload& upload,
+    QrConfig(const QrConfigPageWidgets& widgets, AdoQuery& qry1Ado, CloudUpload& upload,
              QObject* parent = nullptr);
 
     // Reads the stored settings into the fields, then shows the fields of
@@ -64,13 +38,10 @@ class QrConfig : public QObject
     // Asks for a folder (modal); empty when cancelled. Tests replace it.
     std::function<QString(const QString& current)> chooseFolder;
 
-  private Q_SLOTS:
-    void ShowUploadMethodFieldsSlot();
-
   private:
     void setFields(const CloudSettings& s);
 
-    QrConfigWidgets w;
+    QrConfigPageWidgets w;
     AdoQuery& m_query;
     CloudUpload& m_upload;
 };

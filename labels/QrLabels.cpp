@@ -1,6 +1,5 @@
 #include "labels/QrLabels.h"
 
-#include "app/RunContext.h"
 #include "base/MessageDialogs.h"
 #include "db/SqlRun.h"
 #include "labels/ArtikelData.h"
@@ -8,6 +7,9 @@
 #include "labels/CloudUpload.h"
 #include "labels/LabelErrors.h"
 #include "labels/QrConfig.h"
+#include "labels/RunContext.h"
+#include "ui/CopiesSpinBox.h"
+#include "ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,9 +21,10 @@ namespace tlp {
 
 namespace {
 
-int itemIndex(const QWidget* group, int fallback)
+// "Nur dieses Dokument" unless the page says otherwise.
+bool onlyThisDocument(const RadioGroup* group)
 {
-    return group ? group->property("itemIndex").toInt() : fallback;
+    return !group || group->itemIndex() == 1;
 }
 
 } // namespace
@@ -60,7 +63,7 @@ void QrLabels::pageSetUp()
 {
     m_machinery.setUpPage(choosers(), QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "),
                           w.labLetzterDruckerQR);
-    m_docs.LoadArtikelDoc(m_ctx.sArtNr, m_ctx.iLfdNr, itemIndex(w.rgrpDruckartQR, 1) == 1);
+    m_docs.LoadArtikelDoc(m_ctx.sArtNr, m_ctx.iLfdNr, onlyThisDocument(w.rgrpDruckartQR));
 }
 
 void QrLabels::showCurrentDocument()
@@ -123,7 +126,7 @@ bool QrLabels::uploadCurrentDocument()
     }
     if (!m_docs.storeCloudLink(artNr, lfdNr, link))
         return false;
-    m_docs.LoadArtikelDoc(m_ctx.sArtNr, lfdNr, itemIndex(w.rgrpDruckartQR, 1) == 1);
+    m_docs.LoadArtikelDoc(m_ctx.sArtNr, lfdNr, onlyThisDocument(w.rgrpDruckartQR));
     return true;
 }
 

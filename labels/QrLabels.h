@@ -4,15 +4,10 @@
 // without a link - or one the user asks to upload again - is uploaded and
 // its link written back, and the label prints from the reloaded row.
 
+#include "labels/QrPageWidgets.h"
 #include "labels/ReportMachinery.h"
 
 #include <QObject>
-
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
 
 namespace tlp {
 
@@ -20,26 +15,6 @@ struct RunContext;
 class ArtikelDocData;
 class CloudUpload;
 class QrConfig;
-
-struct QrPageWidgets
-{
-    QPushButton* btnDruckStartQR = nullptr;
-    QPushButton* btnPreviewQR = nullptr;
-    QPushButton* btnEditReportQr = nullptr;
-    QPushButton* btnUpdateFileListQr = nullptr;
-    QSpinBox* editAnzKopienQR = nullptr;
-    QLabel* labQrArtNr = nullptr;
-    QLabel* labQrTyp = nullptr;
-    QLabel* labQrBezeichnung = nullptr;
-    QLabel* labQrDokument = nullptr;
-    QWidget* rgrpDruckartQR = nullptr; // "itemIndex" property
-    QWidget* panQRNeuHochladen = nullptr;
-    QCheckBox* chkQRNeuHochladen = nullptr;
-    QListWidget* flbxDruckformularQR = nullptr;
-    QListWidget* lbxDruckerQr = nullptr;
-    QLabel* labLetzterDruckerQR = nullptr;
-    QLabel* labLetztesQR = nullptr;
-};
 
 class QrLabels : public QObject
 {

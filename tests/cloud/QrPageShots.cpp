@@ -3,7 +3,8 @@
 // display with the host's command line for /QRETI, e.g. on a demo
 // installation
 //
-//   TLP_SHOT_DIR=shots cloud_qr_page_shots /K=DEMO/demo /U=DEMO /P=demo /VANTOR /QRETI /ARTNR=TRAV-3M /LFDNR=2
+//   TLP_SHOT_DIR=shots cloud_qr_page_shots /K=DEMO/demo /U=DEMO /P=demo /VANTOR /QRETI /ARTNR=TRAV-3M
+//   /LFDNR=2
 //
 // It writes 1-QR-Code.png, presses "Drucken" (the demo uploads by file copy
 // and prints on the remembered printer), writes 2-QR-Code-gedruckt.png,
@@ -14,7 +15,7 @@
 #include "app/ProgVersion.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
-#include "app/pages/RadioGroup.h"
+#include "ui/RadioGroup.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
@@ -35,8 +36,8 @@ int main(int argc, char* argv[])
     hooks.GetProgVersion = tlp::GetProgVersion;
     tlp::InstallStartSequence(window, hooks);
 
-    const QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TLP_SHOT_DIR"),
-                                                                        QStringLiteral("."));
+    const QString dir =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("TLP_SHOT_DIR"), QStringLiteral("."));
     QDir().mkpath(dir);
     auto shot = [&](const char* file) {
         QApplication::processEvents();
@@ -46,11 +47,11 @@ int main(int argc, char* argv[])
     };
     QTimer::singleShot(1500, &window, [&] {
         shot("1-QR-Code.png");
-        QTest::mouseClick(window.btnDruckStartQR, Qt::LeftButton);
+        QTest::mouseClick(window.qr.btnDruckStartQR, Qt::LeftButton);
         shot("2-QR-Code-gedruckt.png");
-        QTest::mouseClick(window.btnConfigQRCloud, Qt::LeftButton);
+        QTest::mouseClick(window.qr.btnConfigQRCloud, Qt::LeftButton);
         shot("3-Cloud-Server.png");
-        window.rgrpUploadMethod->setItemIndex(0);
+        window.qrConfig.rgrpUploadMethod->setItemIndex(0);
         shot("4-Cloud-Server-FTP.png");
         window.close();
     });

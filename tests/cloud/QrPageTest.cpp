@@ -10,7 +10,6 @@
 #include "app/MainWindow.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
-#include "app/pages/RadioGroup.h"
 #include "db/SqlRun.h"
 #include "labels/ArtikelDocData.h"
 #include "labels/CloudUpload.h"
@@ -20,6 +19,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 #include "report/ReportUi.h"
+#include "ui/RadioGroup.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -96,7 +96,7 @@ class QrPage : public ::testing::Test
         };
         sequence->cloudUpload->connectionDefaults.caFile = servers.caFile;
         sequence->cloudUpload->connectionDefaults.transferTimeoutMs = 4000;
-        auto* startUp = new StartUp(window.get(), window->ctx, hooks, demo.commandLine(switches));
+        auto* startUp = new StartUp(*window, window->ctx, hooks, demo.commandLine(switches));
         ASSERT_TRUE(startUp->FormCreate());
         window->show();
     }
@@ -104,13 +104,13 @@ class QrPage : public ::testing::Test
     // The configuration page set to one of the test servers.
     void useFtp(int port, int tlsMode, const QString& folder)
     {
-        window->rgrpUploadMethod->setItemIndex(0);
-        window->editQrUploadServer->setText(QStringLiteral("localhost"));
-        window->editQrUploadPort->setText(QString::number(port));
-        window->editQrUploadUser->setText(servers.user);
-        window->editQrUploadPassword->setText(servers.password);
-        window->editQrUploadDirectory->setText(folder);
-        window->rgrpUseTLS->setItemIndex(tlsMode);
+        window->qrConfig.rgrpUploadMethod->setItemIndex(0);
+        window->qrConfig.editQrUploadServer->setText(QStringLiteral("localhost"));
+        window->qrConfig.editQrUploadPort->setText(QString::number(port));
+        window->qrConfig.editQrUploadUser->setText(servers.user);
+        window->qrConfig.editQrUploadPassword->setText(servers.password);
+        window->qrConfig.editQrUploadDirectory->setText(folder);
+        window->qrConfig.rgrpUseTLS->setItemIndex(tlsMode);
     }
 
     QString cloudLink(const QString& artNr, int lfdNr)
@@ -153,34 +153,34 @@ class QrPage : public ::testing::Test
 TEST_F(QrPage, StartShowsTheDocumentAndTheStoredConfiguration)
 {
     start({QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=LED-200"), QStringLiteral("/LFDNR=3")});
-    EXPECT_EQ(window->currentPage(), window->tsQRCode);
-    EXPECT_FALSE(window->btnZumMenuQR->isVisibleTo(window.get()));
-    EXPECT_EQ(window->labQrArtNr->text(), QStringLiteral("LED-200"));
-    EXPECT_TRUE(window->labQrDokument->text().contains(QStringLiteral("Prüfprotokoll 2024.pdf")));
+    EXPECT_EQ(window->currentPage(), window->qr.tsQRCode);
+    EXPECT_FALSE(window->qr.btnZumMenuQR->isVisibleTo(window.get()));
+    EXPECT_EQ(window->qr.labQrArtNr->text(), QStringLiteral("LED-200"));
+    EXPECT_TRUE(window->qr.labQrDokument->text().contains(QStringLiteral("Prüfprotokoll 2024.pdf")));
     // This document has a link: the re-upload panel shows.
-    EXPECT_TRUE(window->panQRNeuHochladen->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->chkQRNeuHochladen->isChecked());
-    ASSERT_TRUE(window->flbxDruckformularQR->currentItem());
-    EXPECT_EQ(window->flbxDruckformularQR->currentItem()->text(), QStringLiteral("Liste.fr3"));
+    EXPECT_TRUE(window->qr.panQRNeuHochladen->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->qr.chkQRNeuHochladen->isChecked());
+    ASSERT_TRUE(window->qr.flbxDruckformularQR->currentItem());
+    EXPECT_EQ(window->qr.flbxDruckformularQR->currentItem()->text(), QStringLiteral("Liste.fr3"));
 
     // The demo's stored settings, with the file copy's fields (the page is
     // not shown: the fields' own visibility counts).
-    EXPECT_EQ(window->editQrUploadServer->text(), QStringLiteral("cloud.talomir-demo.de"));
-    EXPECT_EQ(window->editQrUploadDirectory->text(), QStringLiteral("/dokumente"));
-    EXPECT_EQ(window->editQrUploadPort->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->rgrpUploadMethod->itemIndex(), 1);
-    EXPECT_FALSE(window->editQrCopyDirectory->isHidden());
-    EXPECT_TRUE(window->editQrUploadUser->isHidden());
-    EXPECT_TRUE(window->btnQrCloudServerTest->isHidden());
+    EXPECT_EQ(window->qrConfig.editQrUploadServer->text(), QStringLiteral("cloud.talomir-demo.de"));
+    EXPECT_EQ(window->qrConfig.editQrUploadDirectory->text(), QStringLiteral("/dokumente"));
+    EXPECT_EQ(window->qrConfig.editQrUploadPort->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->qrConfig.rgrpUploadMethod->itemIndex(), 1);
+    EXPECT_FALSE(window->qrConfig.editQrCopyDirectory->isHidden());
+    EXPECT_TRUE(window->qrConfig.editQrUploadUser->isHidden());
+    EXPECT_TRUE(window->qrConfig.btnQrCloudServerTest->isHidden());
     // Switching the method switches the fields.
-    window->rgrpUploadMethod->setItemIndex(0);
-    EXPECT_TRUE(window->editQrCopyDirectory->isHidden());
-    EXPECT_FALSE(window->editQrUploadPassword->isHidden());
-    EXPECT_EQ(window->editQrUploadPassword->echoMode(), QLineEdit::Password);
+    window->qrConfig.rgrpUploadMethod->setItemIndex(0);
+    EXPECT_TRUE(window->qrConfig.editQrCopyDirectory->isHidden());
+    EXPECT_FALSE(window->qrConfig.editQrUploadPassword->isHidden());
+    EXPECT_EQ(window->qrConfig.editQrUploadPassword->echoMode(), QLineEdit::Password);
     // The TLS choices start at implicit TLS, the highest common version, Auto.
-    EXPECT_EQ(window->rgrpUseTLS->itemIndex(), 2);
-    EXPECT_EQ(window->rgrpSSLVeersion->itemIndex(), 1);
-    EXPECT_EQ(window->grpAuthType->itemIndex(), 0);
+    EXPECT_EQ(window->qrConfig.rgrpUseTLS->itemIndex(), 2);
+    EXPECT_EQ(window->qrConfig.rgrpSSLVeersion->itemIndex(), 1);
+    EXPECT_EQ(window->qrConfig.grpAuthType->itemIndex(), 0);
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
 }
 
@@ -189,9 +189,9 @@ TEST_F(QrPage, DemoConfigurationCopiesTheDocumentAndPrintsItsLink)
     start({QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=TRAV-3M")});
     // Without a document number every document of the article is listed.
     EXPECT_EQ(sequence->artikelDocData->qryArtikelDoc.RecordCount(), 2);
-    EXPECT_FALSE(window->panQRNeuHochladen->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->qr.panQRNeuHochladen->isVisibleTo(window.get()));
 
-    window->btnDruckStartQR->click();
+    window->qr.btnDruckStartQR->click();
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
     const QString copy = demo.dir() + QStringLiteral("/Cloud/dokumente/Statik F33.pdf");
     EXPECT_EQ(fileBytes(copy), fileBytes(documentPath(QStringLiteral("Statik F33.pdf"))));
@@ -200,22 +200,22 @@ TEST_F(QrPage, DemoConfigurationCopiesTheDocumentAndPrintsItsLink)
     // The upload reduced the list to this document; the label carries the link.
     EXPECT_EQ(printed, QStringList{QStringLiteral("D:1:cloud.talomir-demo.de/dokumente/Statik_F33.pdf")});
     EXPECT_EQ(sequence->artikelDocData->qryArtikelDoc.RecordCount(), 1);
-    EXPECT_TRUE(window->panQRNeuHochladen->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->qr.panQRNeuHochladen->isVisibleTo(window.get()));
 
     // Saved settings survive the next start; leaving without saving does not store.
-    window->btnConfigQRCloud->click();
-    EXPECT_EQ(window->currentPage(), window->tsQRCodeConfig);
-    window->editQrUploadServer->setText(QStringLiteral("neu.example"));
-    window->btnQRConfigZurueck->click();
-    EXPECT_EQ(window->currentPage(), window->tsQRCode);
+    window->qr.btnConfigQRCloud->click();
+    EXPECT_EQ(window->currentPage(), window->qrConfig.tsQRCodeConfig);
+    window->qrConfig.editQrUploadServer->setText(QStringLiteral("neu.example"));
+    window->qrConfig.btnQRConfigZurueck->click();
+    EXPECT_EQ(window->currentPage(), window->qr.tsQRCode);
     start({QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=TRAV-3M")});
-    EXPECT_EQ(window->editQrUploadServer->text(), QStringLiteral("cloud.talomir-demo.de"));
-    window->editQrUploadServer->setText(QStringLiteral("neu.example"));
-    window->editQrUploadPort->setText(QStringLiteral("kein Port"));
-    window->LMDSpeedButton5->click();
+    EXPECT_EQ(window->qrConfig.editQrUploadServer->text(), QStringLiteral("cloud.talomir-demo.de"));
+    window->qrConfig.editQrUploadServer->setText(QStringLiteral("neu.example"));
+    window->qrConfig.editQrUploadPort->setText(QStringLiteral("kein Port"));
+    window->qrConfig.LMDSpeedButton5->click();
     start({QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=TRAV-3M")});
-    EXPECT_EQ(window->editQrUploadServer->text(), QStringLiteral("neu.example"));
-    EXPECT_EQ(window->editQrUploadPort->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->qrConfig.editQrUploadServer->text(), QStringLiteral("neu.example"));
+    EXPECT_EQ(window->qrConfig.editQrUploadPort->text(), QStringLiteral("0"));
 }
 
 TEST_F(QrPage, FtpUploadOnceThenPrintsWithoutContactingTheServer)
@@ -227,7 +227,7 @@ TEST_F(QrPage, FtpUploadOnceThenPrintsWithoutContactingTheServer)
     useFtp(servers.explicitTls, 3, QStringLiteral("/qr"));
     const int logins = servers.logins(QStringLiteral("explicit"));
 
-    window->btnDruckStartQR->click();
+    window->qr.btnDruckStartQR->click();
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(fileBytes(folder + QStringLiteral("/Bedienungsanleitung_Grosse_2.pdf")),
               fileBytes(documentPath(QStringLiteral("Bedienungsanleitung Größe 2.pdf"))));
@@ -235,21 +235,21 @@ TEST_F(QrPage, FtpUploadOnceThenPrintsWithoutContactingTheServer)
               QStringLiteral("localhost/qr/Bedienungsanleitung_Grosse_2.pdf"));
     EXPECT_EQ(printed, QStringList{QStringLiteral("D:2:localhost/qr/Bedienungsanleitung_Grosse_2.pdf")});
     EXPECT_EQ(servers.logins(QStringLiteral("explicit")), logins + 1);
-    EXPECT_TRUE(window->panQRNeuHochladen->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->qr.panQRNeuHochladen->isVisibleTo(window.get()));
 
     // With the link stored, printing and previewing leave the server alone.
-    window->btnDruckStartQR->click();
-    window->btnPreviewQR->click();
+    window->qr.btnDruckStartQR->click();
+    window->qr.btnPreviewQR->click();
     EXPECT_EQ(printed.size(), 2);
     EXPECT_EQ(ui.previews, 1);
     EXPECT_EQ(servers.logins(QStringLiteral("explicit")), logins + 1);
 
     // Asked for, the document is uploaded again, and again while the box stays checked.
-    window->chkQRNeuHochladen->setChecked(true);
-    window->btnDruckStartQR->click();
-    window->btnDruckStartQR->click();
+    window->qr.chkQRNeuHochladen->setChecked(true);
+    window->qr.btnDruckStartQR->click();
+    window->qr.btnDruckStartQR->click();
     EXPECT_EQ(servers.logins(QStringLiteral("explicit")), logins + 3);
-    EXPECT_TRUE(window->chkQRNeuHochladen->isChecked());
+    EXPECT_TRUE(window->qr.chkQRNeuHochladen->isChecked());
     EXPECT_EQ(printed.size(), 4);
 }
 
@@ -286,7 +286,7 @@ TEST_F(QrPage, FailedUploadsPrintNothingAndChangeNothing)
         messages.clear();
         useFtp(c.port, 2, QString::fromLatin1(c.folder));
         if (*c.password)
-            window->editQrUploadPassword->setText(QString::fromLatin1(c.password));
+            window->qrConfig.editQrUploadPassword->setText(QString::fromLatin1(c.password));
         sequence->cloudUpload->openFile = [&](const QString& path) -> std::unique_ptr<QIODevice> {
             QByteArray data = fileBytes(path);
             if (c.cutOff)
@@ -296,7 +296,7 @@ TEST_F(QrPage, FailedUploadsPrintNothingAndChangeNothing)
             buffer->open(QIODevice::ReadOnly);
             return buffer;
         };
-        window->btnDruckStartQR->click();
+        window->qr.btnDruckStartQR->click();
 
         const QStringList texts = messages.texts();
         ASSERT_FALSE(texts.isEmpty());
@@ -321,8 +321,8 @@ TEST_F(QrPage, FailedUploadsPrintNothingAndChangeNothing)
 
     // No server set: refused before anything else, for either method.
     messages.clear();
-    window->editQrUploadServer->clear();
-    window->btnPreviewQR->click();
+    window->qrConfig.editQrUploadServer->clear();
+    window->qr.btnPreviewQR->click();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("Cloud-Server nicht festgelegt!"));
     EXPECT_EQ(ui.previews, 0);

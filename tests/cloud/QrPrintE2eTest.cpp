@@ -10,9 +10,9 @@
 #include "app/MainWindow.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
-#include "app/pages/RadioGroup.h"
 #include "labels/CloudUpload.h"
 #include "platform/RecordingMessageService.h"
+#include "ui/RadioGroup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,21 +70,21 @@ TEST(QrPrintE2e, PrintedQrCodeOpensTheUploadedDocument)
     StartUpHooks hooks;
     StartSequence* sequence = InstallStartSequence(window, hooks);
     sequence->cloudUpload->connectionDefaults.caFile = servers.caFile;
-    auto* startUp = new StartUp(&window, window.ctx, hooks,
+    auto* startUp = new StartUp(window, window.ctx, hooks,
                                 demo.commandLine({QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=TRAV-3M"),
                                                   QStringLiteral("/LFDNR=2")}));
     ASSERT_TRUE(startUp->FormCreate());
     window.show();
 
     // FTP over implicit TLS, the page's initial TLS choice.
-    window.rgrpUploadMethod->setItemIndex(0);
-    window.editQrUploadServer->setText(QStringLiteral("localhost"));
-    window.editQrUploadPort->setText(QString::number(servers.implicitTls));
-    window.editQrUploadUser->setText(servers.user);
-    window.editQrUploadPassword->setText(servers.password);
-    window.editQrUploadDirectory->setText(QStringLiteral("/e2e"));
-    ASSERT_EQ(window.rgrpUseTLS->itemIndex(), 2);
-    window.btnDruckStartQR->click();
+    window.qrConfig.rgrpUploadMethod->setItemIndex(0);
+    window.qrConfig.editQrUploadServer->setText(QStringLiteral("localhost"));
+    window.qrConfig.editQrUploadPort->setText(QString::number(servers.implicitTls));
+    window.qrConfig.editQrUploadUser->setText(servers.user);
+    window.qrConfig.editQrUploadPassword->setText(servers.password);
+    window.qrConfig.editQrUploadDirectory->setText(QStringLiteral("/e2e"));
+    ASSERT_EQ(window.qrConfig.rgrpUseTLS->itemIndex(), 2);
+    window.qr.btnDruckStartQR->click();
     ASSERT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
 
     const QString local = demo.dir() + QStringLiteral("/Dokumente/Bedienungsanleitung Größe 2.pdf");
