@@ -68,6 +68,8 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     artikel.labLetzterDruckerForm = labLetzterDruckerForm;
     artikel.labLetztesForm = labLetztesForm;
     artikel.panFiliale = panFiliale;
+    qr.labLetzterDruckerQR = labLetzterDruckerQR;
+    qr.labLetztesQR = labLetztesQR;
     buildNoticePanel();
     buildTimers();
     wireNavigation();

@@ -11,7 +11,11 @@
 #include "db/SqlRun.h"
 #include "db/UserCheck.h"
 #include "labels/ArtikelData.h"
+#include "labels/ArtikelDocData.h"
 #include "labels/ArtikelLabels.h"
+#include "labels/CloudUpload.h"
+#include "labels/QrConfig.h"
+#include "labels/QrLabels.h"
 #include "labels/LabelErrors.h"
 #include "labels/ReportMachinery.h"
 #include "platform/ProfileFile.h"
@@ -36,6 +40,11 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     machinery = std::make_unique<ReportMachinery>(m_ctx);
     artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
     artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, window.artikel, *machinery, *artikelData);
+    artikelDocData = std::make_unique<ArtikelDocData>(&ADOConnection1, qry1Ado, machinery->frxReport1);
+    cloudUpload = std::make_unique<CloudUpload>();
+    qrConfig = std::make_unique<QrConfig>(window.qrConfig, qry1Ado, *cloudUpload);
+    qrLabels = std::make_unique<QrLabels>(m_ctx, window.qr, *machinery, *artikelDocData, *cloudUpload, *qrConfig);
+    steps.LoadArtikelBilder = [this] { artikelDocData->LoadArtikelBilder(m_ctx.sArtNr); };
     // Within one report run the accessories, parts list and texts of an
     // article are read once, however many of its items are printed, and the
     // page's item fields follow the item query only when the run is over.
@@ -54,6 +63,9 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
 StartSequence::~StartSequence()
 {
     // The page behaviour goes before the data it works on.
+    qrLabels.reset();
+    qrConfig.reset();
+    artikelDocData.reset();
     artikelLabels.reset();
     artikelData.reset();
     machinery.reset();
@@ -183,15 +195,7 @@ void StartSequence::qrMode()
     m_window.qr.btnZumMenuQR->setVisible(false);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
-    ChooserSet set;
-    set.templateList = m_window.qr.flbxDruckformularQR;
-    set.printerList = m_window.qr.lbxDruckerQr;
-    set.printerSlot = m_window.labLetzterDruckerQR;
-    set.templateSlot = m_window.labLetztesQR;
-    machinery->setUpPage(set, QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "),
-                         set.printerSlot);
-    if (steps.LoadArtikelDoc)
-        steps.LoadArtikelDoc();
+    qrLabels->pageSetUp();
 }
 
 void StartSequence::typePlateMode()
@@ -274,6 +278,8 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
         hooks.DisableReportDatasets = [sequence](QWidget*, RunContext&) {
             sequence->machinery->DisableReportDatasets();
         };
+    if (!hooks.LoadUploadQR)
+        hooks.LoadUploadQR = [sequence](QWidget*, RunContext&) { sequence->qrConfig->LoadUploadQR(); };
     if (!hooks.FormShow)
         hooks.FormShow = [sequence](QWidget*, RunContext&) { sequence->FormShow(); };
     if (!sequence->steps.CheckUpdate)

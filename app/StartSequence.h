@@ -13,7 +13,11 @@
 namespace tlp {
 
 class ArtikelData;
+class ArtikelDocData;
 class ArtikelLabels;
+class CloudUpload;
+class QrConfig;
+class QrLabels;
 class ReportMachinery;
 class TFrmMainTalomirLabelPrint;
 struct RunContext;
@@ -24,7 +28,6 @@ struct StartUpHooks;
 struct StartSequenceSteps
 {
     std::function<void()> LoadArtikelBilder;
-    std::function<void()> LoadArtikelDoc;
     std::function<void()> LoadSeriennummern;
     std::function<void()> LoadAuftrag;
     std::function<void()> LoadAdrEtikett;
@@ -61,6 +64,10 @@ public:
     std::unique_ptr<ReportMachinery> machinery;
     std::unique_ptr<ArtikelData> artikelData;
     std::unique_ptr<ArtikelLabels> artikelLabels;
+    std::unique_ptr<ArtikelDocData> artikelDocData;
+    std::unique_ptr<CloudUpload> cloudUpload;
+    std::unique_ptr<QrConfig> qrConfig;
+    std::unique_ptr<QrLabels> qrLabels;
 
 private:
     void articleMode();

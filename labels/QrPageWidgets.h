@@ -37,6 +37,9 @@ struct QrPageWidgets
     QCheckBox* chkQRNeuHochladen = nullptr;
     QListWidget* flbxDruckformularQR = nullptr;
     QListWidget* lbxDruckerQr = nullptr;
+    // the window's remembered printer and template of this page
+    QLabel* labLetzterDruckerQR = nullptr;
+    QLabel* labLetztesQR = nullptr;
 };
 
 struct QrConfigPageWidgets

@@ -299,7 +299,7 @@ QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
                                         QStringLiteral("sslvTLSv1_1"), QStringLiteral("sslvTLSv1_2")},
                                        Qt::Vertical, tls);
     p.rgrpSSLVeersion->setObjectName(QStringLiteral("rgrpSSLVeersion"));
-    p.rgrpSSLVeersion->setItemIndex(0);
+    p.rgrpSSLVeersion->setItemIndex(1);   // sslvSSLv23: the highest version both sides support
     p.grpAuthType =
         new RadioGroup(QStringLiteral("Auth.-Type:"),
                        {QStringLiteral("Auto"), QStringLiteral("AuthSSL"), QStringLiteral("AuthTLS"),

@@ -217,6 +217,7 @@ INSERT INTO ~MARTBILD (ARTNR, LFDNR, DATEINAME, PFADNAME, BILDKENNZ, CloudLink) 
 ('LED-200', 2, 'LED-200 Frontansicht.jpg', '\\fileserver\bilder\Licht\', 1, NULL),
 ('LED-200', 3, 'Prüfprotokoll 2024.pdf', '\\fileserver\dokumente\Licht\', 0, 'cloud.talomir-demo.de/dokumente/Prufprotokoll_2024.pdf'),
 ('TRAV-3M', 1, 'Statik F33.pdf', '\\fileserver\dokumente\Rigging\', 0, NULL),
+('TRAV-3M', 2, 'Bedienungsanleitung Größe 2.pdf', '\\fileserver\dokumente\Rigging\', 0, NULL),
 ('MISCH-8', 1, 'Mischpult MX82.jpg', '\\fileserver\bilder\Ton\', 1, NULL);
 
 -- Production order 4711: three dimmer packs with their type-plate texts.

@@ -209,6 +209,13 @@ void DemoInstallation::writeItemTemplate(const QString& subFolder, const QString
                        QStringLiteral("Einzelartikel"), text));
 }
 
+void DemoInstallation::writeRowTemplate(const QString& subFolder, const QString& fileName, const QString& dataSet,
+                                        const QString& text) const
+{
+    writeTemplate(formFolder() + QStringLiteral("/") + subFolder + QStringLiteral("/") + fileName,
+                  band(QStringLiteral("TfrxMasterData"), QStringLiteral("MD"), 0, dataSet, text));
+}
+
 QStringList DemoInstallation::commandLine(const QStringList& modeSwitches) const
 {
     QStringList args = {QStringLiteral("/K=") + iniBase(), QStringLiteral("/U=DEMO"),

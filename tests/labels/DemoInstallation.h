@@ -49,6 +49,9 @@ class DemoInstallation
     void writeListingTemplate(const QString& subFolder) const;
     // Writes a template that prints `text` once per item of "Einzelartikel".
     void writeItemTemplate(const QString& subFolder, const QString& fileName, const QString& text) const;
+    // Writes a template that prints `text` once per row of the data set `dataSet`.
+    void writeRowTemplate(const QString& subFolder, const QString& fileName, const QString& dataSet,
+                          const QString& text) const;
 
     // The host's command line for an item.
     QStringList commandLine(const QStringList& modeSwitches) const;

@@ -409,7 +409,7 @@ TEST_F(MainWindowTest, InitialStatesOfTheComponents)
     EXPECT_EQ(w.qrConfig.rgrpUseTLS->itemText(w.qrConfig.rgrpUseTLS->itemIndex()),
               QStringLiteral("UseImplicitTLS"));
     EXPECT_EQ(w.qrConfig.rgrpSSLVeersion->itemText(w.qrConfig.rgrpSSLVeersion->itemIndex()),
-              QStringLiteral("sslvSSLv2"));
+              QStringLiteral("sslvSSLv23"));
     EXPECT_EQ(w.qrConfig.grpAuthType->itemText(w.qrConfig.grpAuthType->itemIndex()), QStringLiteral("Auto"));
     EXPECT_EQ(w.qrConfig.rgrpUploadMethod->count(), 2);
     EXPECT_EQ(w.artikel.editAnzKopien->value(), 1);

@@ -1,0 +1,175 @@
+#include "labels/CloudUpload.h"
+
+#include "base/FileFunctions.h"
+#include "base/MessageDialogs.h"
+#include "base/Scramble.h"
+#include "db/ParamStore.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "platform/WaitCursor.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tlp {
+
+const QString kUploadQRParam = QStringLiteral("UploadQR");
+
+namespace {
+
+QString readText(AdoQuery& query, const QString& key)
+{
+    return UnscrambleText(ReadParamText(query, kUploadQRParam, key, QString()));
+}
+
+// The file's own name: the text after the last folder separator or drive colon.
+QString ownFileName(const QString& path)
+{
+    const qsizetype cut = std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'), path.lastIndexOf(u':')});
+    return path.mid(cut + 1);
+}
+
+// A positive number in the port field, else 0.
+int portNumber(const QString& text)
+{
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    return ok && port > 0 ? port : 0;
+}
+
+} // namespace
+
+void readUploadSettings(AdoQuery& query, CloudSettings& settings)
+{
+    settings.server = readText(query, QStringLiteral("Server"));
+    settings.user = readText(query, QStringLiteral("User"));
+    settings.password = readText(query, QStringLiteral("Pw"));
+    settings.folder = readText(query, QStringLiteral("Folder"));
+    settings.port = QString::number(ReadParamInt(query, kUploadQRParam, QStringLiteral("Port"), 0));
+    const int method = ReadParamInt(query, kUploadQRParam, QStringLiteral("Method"), 0);
+    settings.method = method == CloudSettings::FtpUpload || method == CloudSettings::FileCopy
+                          ? method
+                          : int(CloudSettings::NoMethod);
+    settings.copyFolder = readText(query, QStringLiteral("FileCopy"));
+}
+
+void writeUploadSettings(AdoQuery& query, const CloudSettings& settings)
+{
+    WriteParamText(query, kUploadQRParam, QStringLiteral("Server"), ScrambleText(settings.server));
+    WriteParamText(query, kUploadQRParam, QStringLiteral("User"), ScrambleText(settings.user));
+    WriteParamText(query, kUploadQRParam, QStringLiteral("Pw"), ScrambleText(settings.password));
+    WriteParamInt(query, kUploadQRParam, QStringLiteral("Port"), portNumber(settings.port));
+    WriteParamText(query, kUploadQRParam, QStringLiteral("Folder"), ScrambleText(settings.folder));
+    WriteParamInt(query, kUploadQRParam, QStringLiteral("Method"), settings.method);
+    WriteParamText(query, kUploadQRParam, QStringLiteral("FileCopy"), ScrambleText(settings.copyFolder));
+}
+
+QString documentLink(const QString& server, const QString& folder, const QString& dateiName)
+{
+    return FileNameForUpload(server + folder + u'/' + dateiName);
+}
+
+QString remoteFileName(const QString& localFile)
+{
+    // A local path written with slashes has its folders cut off as well.
+    const QString name = FileNameForUpload(localFile);
+    return name.mid(name.lastIndexOf(u'/') + 1);
+}
+
+CloudUpload::CloudUpload()
+{
+    connectionDefaults.caFile = qEnvironmentVariable("TALOMIR_FTP_CA_FILE");
+    openFile = [](const QString& path) -> std::unique_ptr<QIODevice> {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly))
+            return nullptr;
+        return file;
+    };
+}
+
+FtpSettings CloudUpload::ftpSettings(const CloudSettings& settings)
+{
+    FtpSettings s = connectionDefaults;
+    s.host = settings.server.trimmed();
+    s.user = settings.user;
+    s.password = settings.password;
+    if (const int port = portNumber(settings.port))
+        m_port = port;
+    s.port = m_port;
+    s.tls = settings.tlsMode;
+    s.version = settings.sslVersion;
+    s.auth = settings.authType;
+    return s;
+}
+
+bool CloudUpload::UploadFile(const CloudSettings& settings, const QString& sFileName)
+{
+    switch (settings.method) {
+    case CloudSettings::FtpUpload:
+        return uploadByFtp(settings, sFileName);
+    case CloudSettings::FileCopy:
+        return uploadByCopy(settings, sFileName);
+    default:
+        return false;
+    }
+}
+
+bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFileName)
+{
+    WaitCursor wait;
+    const FtpSettings s = ftpSettings(settings);
+
+    // A document that cannot be read is no matter for the server.
+    const QString local = resolveCaseInsensitive(nativePath(sFileName));
+    std::unique_ptr<QIODevice> source = QFileInfo(local).isFile() ? openFile(local) : nullptr;
+    if (!source) {
+        systemServices().beep();
+        ShowMessageDlg(QStringLiteral("Die Datei \"[S]\" konnte nicht gelesen werden."), {sFileName},
+                       MsgDlgType::Warning, MsgDlgButton::OK);
+        return false;
+    }
+
+    const FtpResult r =
+        m_client.upload(s, settings.folder, *source, QFileInfo(local).size(), remoteFileName(sFileName));
+    if (r.ok)
+        return true;
+    systemServices().beep();
+    if (r.stage == FtpResult::Connect)
+        ShowMessageDlg(QStringLiteral("Verbindung zum Cloud-Server fehlgeschlagen![LF][LF][S]"),
+                       {r.errorText}, MsgDlgType::Warning, MsgDlgButton::OK);
+    return false;
+}
+
+bool CloudUpload::uploadByCopy(const CloudSettings& settings, const QString& sFileName)
+{
+    WaitCursor wait;
+    if (settings.copyFolder.trimmed().isEmpty()) {
+        ShowMessageDlg(QStringLiteral("Kein Server-Verzeichnis für File-Copy festgelegt."), {},
+                       MsgDlgType::Warning, MsgDlgButton::OK);
+        return false;
+    }
+    return CopyFileShell(sFileName, settings.copyFolder + u'\\' + ownFileName(sFileName), true);
+}
+
+void CloudUpload::testConnection(const CloudSettings& settings)
+{
+    FtpResult r;
+    {
+        WaitCursor wait;
+        r = m_client.testConnection(ftpSettings(settings), settings.folder);
+    }
+    if (r.ok) {
+        ShowTaskDlg(QStringLiteral("Verbindung erfolgreich!"), {},
+                    QStringLiteral("Die Verbindung zum Cloud-Server konnte hergestellt werden."), QString(),
+                    QString(), TaskDlgIcon::Information, TaskDlgButton::OK, idOk);
+    } else if (r.stage == FtpResult::Connect) {
+        systemServices().beep();
+        ShowMessageDlg(QStringLiteral("Verbindung zum Server fehlgeschlagen![LF][LF][S]"), {r.errorText},
+                       MsgDlgType::Warning, MsgDlgButton::OK);
+    } else {
+        messages().messageBox(r.errorText, MsgDlgType::Error, MsgDlgButton::OK, 0);
+    }
+}
+
+} // namespace tlp
