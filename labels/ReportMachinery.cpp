@@ -284,8 +284,16 @@ bool ReportMachinery::reportRun(const RunRequest& request)
         const ReportMachinery* m;
         RunGuard(const ReportMachinery* machinery) : m(machinery)
         {
-            if (m->beforeRun)
+            if (!m->beforeRun)
+                return;
+            // A start that fails half-way is undone all the same.
+            try {
                 m->beforeRun();
+            } catch (...) {
+                if (m->afterRun)
+                    m->afterRun();
+                throw;
+            }
         }
         ~RunGuard()
         {
