@@ -446,6 +446,19 @@ TEST_P(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRem
     EXPECT_TRUE(cfgText().contains("labLetzterDruckerEtiketten=LabelPDF")) << cfgText().toStdString();
 }
 
+TEST_P(ArticleLabels, PrintersWithoutSystemDefaultPreselectTheFirstAndRememberIt)
+{
+    system.defaultPrinter.clear();
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    ASSERT_TRUE(window->artikel.lbxDruckerEtiketten->currentItem());
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "Buero");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
+    window->artikel.btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(printed[0].options.Printer, "Buero");
+}
+
 TEST_P(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
 {
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3"}));
