@@ -180,7 +180,8 @@ bool StartUp::FormCreate()
             m_hooks.LoadUploadQR(w, m_ctx);
         // 19
         if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
-            messages().messageBox(kLoginFailed, MsgDlgType::Error, MsgDlgButton::OK, 0);
+            // A refused user is no fault of the program: an information, not an error.
+            messages().messageBox(kLoginFailed, MsgDlgType::Information, MsgDlgButton::OK, 0);
             m_exitCode = ExitUserCheckFailed;
             return false;
         }

@@ -136,7 +136,7 @@ TEST_F(AppStartUp, FailedUserCheckSaysWhyAndEndsTheProgram)
     EXPECT_FALSE(calls.contains("DisableReportDatasets"));
     ASSERT_EQ(messages.recorder.count(), 1);
     EXPECT_EQ(messages.recorder.last().text, "Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch.");
-    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
+    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Information);
 }
 
 TEST_F(AppStartUp, InvalidDatabaseTypeEndsTheProgram)
