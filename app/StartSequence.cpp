@@ -176,7 +176,8 @@ void StartSequence::articleMode()
     m_window.panDB->setVisible(false);
     lookUpBranch();
     artikelLabels->pageSetUp();
-    artikelData->LoadArtikel(m_ctx.iLfdNr, QString());
+    if (artikelData->LoadArtikel(m_ctx.iLfdNr))
+        artikelLabels->reportMissingItem();
     if (steps.LoadArtikelBilder)
         steps.LoadArtikelBilder();
     artikelLabels->ShowFormularBild();

@@ -32,6 +32,8 @@ namespace tlp {
 
 namespace {
 
+const QString kLoginFailed = QStringLiteral("Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch.");
+
 const QString kRefusal =
     QStringLiteral("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!");
 
@@ -124,12 +126,10 @@ bool StartUp::FormCreate()
         applyCommandLineToWindow();
     } catch (...) {
         showUnhandledError(std::current_exception());
-        // Without a parsed command line nothing further can run.
-        if (m_ctx.strIniFile.isEmpty()) {
-            m_exitCode = ExitNoIniSwitch;
-            return false;
-        }
-        return true;
+        // Nothing after this point has run, the user check least of all: the
+        // window must not open.
+        m_exitCode = m_ctx.strIniFile.isEmpty() ? ExitNoIniSwitch : ExitStartSequenceFailed;
+        return false;
     }
 
     // 11; "/K=" without a name counts as missing: ".INI" names no installation.
@@ -139,6 +139,7 @@ bool StartUp::FormCreate()
         return false;
     }
 
+    bool userChecked = false;
     try {
         // 12
         Protocol(w, QStringLiteral("Get Ini..."));
@@ -182,17 +183,25 @@ bool StartUp::FormCreate()
             m_hooks.LoadUploadQR(w, m_ctx);
         // 19
         if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
+            // A refused user is no fault of the program: an information, not an error.
+            messages().messageBox(kLoginFailed, MsgDlgType::Information, MsgDlgButton::OK, 0);
             m_exitCode = ExitUserCheckFailed;
             return false;
         }
+        userChecked = true;
         // 20
         if (m_hooks.DisableReportDatasets)
             m_hooks.DisableReportDatasets(w, m_ctx);
         // 21
         w->PageControlMain->tabBar()->hide();
     } catch (...) {
-        // The remaining steps are skipped; the window still opens.
         showUnhandledError(std::current_exception());
+        // Before the user check passed nobody may use the window: the program
+        // ends. Later the remaining steps are skipped and the window opens.
+        if (!userChecked) {
+            m_exitCode = ExitStartSequenceFailed;
+            return false;
+        }
     }
     return true;
 }

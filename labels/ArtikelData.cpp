@@ -18,6 +18,33 @@ const QString ArtikelData::kArtikelZubehoer = QStringLiteral("ArtikelZubehoer");
 const QString ArtikelData::kArtikelStueckliste = QStringLiteral("ArtikelStückliste");
 const QString ArtikelData::kArtikelText = QStringLiteral("ArtikelText");
 
+const QStringList ArtikelData::kZubFields = {
+    QStringLiteral("Typ"),          QStringLiteral("Bezeichnung"), QStringLiteral("ArtNr"),
+    QStringLiteral("Menge"),        QStringLiteral("Sortierung"),  QStringLiteral("KennzBerechnen"),
+    QStringLiteral("KennzDrucken"), QStringLiteral("KennzMiete"),  QStringLiteral("KennzVerkauf"),
+    QStringLiteral("Kennz1"),       QStringLiteral("Kennz2"),      QStringLiteral("Kennz3"),
+    QStringLiteral("TextOhneRtf"),  QStringLiteral("InventarNr"),  QStringLiteral("IdentNr")};
+const QStringList ArtikelData::kStLisFields = {
+    QStringLiteral("ID"),     QStringLiteral("MasterArtikelNr"), QStringLiteral("ArtikelNr"),
+    QStringLiteral("Typ"),    QStringLiteral("Bezeichnung"),     QStringLiteral("Sortierung"),
+    QStringLiteral("Menge"),  QStringLiteral("Kennz1"),          QStringLiteral("Kennz2"),
+    QStringLiteral("Kennz3"), QStringLiteral("Bemerkung")};
+const QStringList ArtikelData::kTextFields = {QStringLiteral("ArtNr"),
+                                              QStringLiteral("Sprache"),
+                                              QStringLiteral("Bereich_0A_1V_2M"),
+                                              QStringLiteral("Kurzname"),
+                                              QStringLiteral("DruckAuf_Angebot"),
+                                              QStringLiteral("DruckAuf_Auftrag"),
+                                              QStringLiteral("DruckAuf_Ladeliste"),
+                                              QStringLiteral("DruckAuf_LiefSchein"),
+                                              QStringLiteral("DruckAuf_Rechnung"),
+                                              QStringLiteral("DruckAuf_Reparatur"),
+                                              QStringLiteral("DruckAuf_Bestell"),
+                                              QStringLiteral("DruckAuf_Fertigung"),
+                                              QStringLiteral("DruckAuf_Etikett"),
+                                              QStringLiteral("Text"),
+                                              QStringLiteral("TextOhneRtf")};
+
 namespace {
 
 using FT = FieldType;
@@ -169,24 +196,6 @@ FieldAliases aliasesWithout(const QStringList& fields, const QString& left)
     return aliases;
 }
 
-const QStringList kZubFields = {
-    QStringLiteral("Typ"),         QStringLiteral("Bezeichnung"),  QStringLiteral("ArtNr"),
-    QStringLiteral("Menge"),       QStringLiteral("Sortierung"),   QStringLiteral("KennzBerechnen"),
-    QStringLiteral("KennzDrucken"), QStringLiteral("KennzMiete"),  QStringLiteral("KennzVerkauf"),
-    QStringLiteral("Kennz1"),      QStringLiteral("Kennz2"),       QStringLiteral("Kennz3"),
-    QStringLiteral("TextOhneRtf"), QStringLiteral("InventarNr"),   QStringLiteral("IdentNr")};
-const QStringList kStLisFields = {
-    QStringLiteral("ID"),     QStringLiteral("MasterArtikelNr"), QStringLiteral("ArtikelNr"),
-    QStringLiteral("Typ"),    QStringLiteral("Bezeichnung"),     QStringLiteral("Sortierung"),
-    QStringLiteral("Menge"),  QStringLiteral("Kennz1"),          QStringLiteral("Kennz2"),
-    QStringLiteral("Kennz3"), QStringLiteral("Bemerkung")};
-const QStringList kTextFields = {
-    QStringLiteral("ArtNr"),              QStringLiteral("Sprache"),            QStringLiteral("Bereich_0A_1V_2M"),
-    QStringLiteral("Kurzname"),           QStringLiteral("DruckAuf_Angebot"),   QStringLiteral("DruckAuf_Auftrag"),
-    QStringLiteral("DruckAuf_Ladeliste"), QStringLiteral("DruckAuf_LiefSchein"), QStringLiteral("DruckAuf_Rechnung"),
-    QStringLiteral("DruckAuf_Reparatur"), QStringLiteral("DruckAuf_Bestell"),   QStringLiteral("DruckAuf_Fertigung"),
-    QStringLiteral("DruckAuf_Etikett"),   QStringLiteral("Text"),               QStringLiteral("TextOhneRtf")};
-
 // A calculated text field keeps what the ANSI code page holds, cut to its size.
 QString storedCalcText(const QString& text, int size)
 {
@@ -245,92 +254,169 @@ ArtikelData::~ArtikelData()
     m_report.removeDataSet(&dsetMArtText);
 }
 
-QStringList ArtikelData::artikelStatement(int iLfdNr, const QString& sBedingung) const
+QString ArtikelData::selectionCondition(const ArtikelSelection& selection, const ArtikelPageState& state)
 {
-    const ArtikelPageState state = pageState ? pageState() : ArtikelPageState();
+    switch (selection.kind) {
+    case ArtikelSelection::Marked: {
+        QStringList numbers;
+        for (int nr : selection.lfdNrs)
+            numbers.append(IntToSqlText(nr));
+        if (numbers.isEmpty())
+            numbers.append(QStringLiteral("NULL")); // an empty list is no valid SQL
+        return QStringLiteral(" and MARTEINZ.LFDNR in (") + numbers.join(u',') + QStringLiteral(")") +
+               QStringLiteral(" order by MARTEINZ.INVENTARNR");
+    }
+    case ArtikelSelection::Range: {
+        QString condition = QStringLiteral(" where MARTEINZ.INVENTARNR >= ") +
+                            QuotedSqlString(selection.from) +
+                            QStringLiteral("   and MARTEINZ.INVENTARNR <= ") + QuotedSqlString(selection.to) +
+                            QStringLiteral(" order by MARTEINZ.INVENTARNR");
+        if (selection.reversed)
+            condition += QStringLiteral(" desc");
+        return condition;
+    }
+    case ArtikelSelection::Page:
+        break;
+    }
+    QString condition;
+    if (selection.lfdNr > 0 && state.druckart == 1)
+        condition += QStringLiteral(" and MARTEINZ.LFDNR=") + IntToSqlText(selection.lfdNr);
+    if (state.multiPage) {
+        if (state.sort == 0)
+            condition += QStringLiteral(" order by MARTEINZ.INVENTARNR");
+        else if (state.sort == 1)
+            condition += QStringLiteral(" order by MARTEINZ.LFDNR");
+    } else if (state.druckart == 0) {
+        condition += QStringLiteral(" order by MARTEINZ.INVENTARNR");
+    }
+    return condition;
+}
+
+QStringList ArtikelData::artikelStatement(const ArtikelSelection& selection) const
+{
+    const ArtikelPageState state = m_page ? m_page->artikelPageState() : ArtikelPageState();
 
     const QString owner = m_ctx.iSoftware == 1
                               ? QStringLiteral(" MARTEINZ.ARTIKEL_BESITZER_FILIALE,")
                               : QuotedSqlString(QString()) + QStringLiteral(" as ARTIKEL_BESITZER_FILIALE,");
 
-    QString condition = sBedingung;
-    if (condition.isEmpty()) {
-        if (iLfdNr > 0 && state.druckart == 1)
-            condition += QStringLiteral(" and MARTEINZ.LFDNR=") + IntToSqlText(iLfdNr);
-        if (state.multiPage) {
-            if (state.sort == 0)
-                condition += QStringLiteral(" order by MARTEINZ.INVENTARNR");
-            else if (state.sort == 1)
-                condition += QStringLiteral(" order by MARTEINZ.LFDNR");
-        } else if (state.druckart == 0) {
-            condition += QStringLiteral(" order by MARTEINZ.INVENTARNR");
-        }
-    }
-    const QString restriction = sBedingung.contains(QStringLiteral("where"))
+    const QString condition = selectionCondition(selection, state);
+    // The range crosses articles; everything else stays within the host's article.
+    const QString restriction = selection.kind == ArtikelSelection::Range
                                     ? QString()
                                     : QStringLiteral("where MARTEINZ.ARTNR=") + QuotedSqlString(m_ctx.sArtNr);
 
     return {
-        QStringLiteral("select MARTEINZ.LFDNR EinzelLfdNr, MARTEINZ.IDENTNR SerienNr, MARTEINZ.INVENTARNR InventarNr,"),
-        QStringLiteral("MARTEINZ.ALTEINVNR AltInventarNr, MARTEINZ.HERSTELLER Hersteller, MARTEINZ.HERSTELLERBEZ HerstellerBezeichnung,"),
-        QStringLiteral("MARTEINZ.LIEFERDATUM LieferDatum, MARTEINZ.LIEFERANT Lieferant, MARTEINZ.EIGENTUEMER Eigentuemer,"),
-        QStringLiteral("MARTEINZ.ZUSINFO1 ZusInfo1, MARTEINZ.ZUSINFO2 ZusInfo2,MARTEINZ.LAGERORT EinzelartikelLagerort,"),
-        QStringLiteral("MARTEINZ.STATUS EinzelStatus, MARTEINZ.STATUSNR EinzelStatusNr, MARTEINZ.AKTSTANDORT EinzelAktStandort,"),
-        QStringLiteral("MARTEINZ.AUFTRNR EinzelAuftrNr, MARTEINZ.AUFTRPOS EinzelPosNr, MARTEINZ.AUFTRUNTPOS  EinzelUntPosNr,"),
+        QStringLiteral(
+            "select MARTEINZ.LFDNR EinzelLfdNr, MARTEINZ.IDENTNR SerienNr, MARTEINZ.INVENTARNR InventarNr,"),
+        QStringLiteral("MARTEINZ.ALTEINVNR AltInventarNr, MARTEINZ.HERSTELLER Hersteller, "
+                       "MARTEINZ.HERSTELLERBEZ HerstellerBezeichnung,"),
+        QStringLiteral("MARTEINZ.LIEFERDATUM LieferDatum, MARTEINZ.LIEFERANT Lieferant, MARTEINZ.EIGENTUEMER "
+                       "Eigentuemer,"),
+        QStringLiteral("MARTEINZ.ZUSINFO1 ZusInfo1, MARTEINZ.ZUSINFO2 ZusInfo2,MARTEINZ.LAGERORT "
+                       "EinzelartikelLagerort,"),
+        QStringLiteral("MARTEINZ.STATUS EinzelStatus, MARTEINZ.STATUSNR EinzelStatusNr, MARTEINZ.AKTSTANDORT "
+                       "EinzelAktStandort,"),
+        QStringLiteral("MARTEINZ.AUFTRNR EinzelAuftrNr, MARTEINZ.AUFTRPOS EinzelPosNr, MARTEINZ.AUFTRUNTPOS  "
+                       "EinzelUntPosNr,"),
         QStringLiteral("MARTEINZ.LIEFSCHNR EinzelLieferschNr, MARTEINZ.LIEFPOSNR EinzelLieferschPos,"),
         owner,
-        QStringLiteral("MARTEINZ.BETRIEBSSTD EinzelBetriebsStd, MARTEINZ.STRIKES EinzelStrikes, MARTEINZ.LeuchtmittelStd EinzelLeuchtmittelStd,"),
-        QStringLiteral("MARTEINZ.SoftwareVers EinzelSoftwareVers, MARTEINZ.ZubehKpl EinzelZubehKpl, MARTEINZ.OptZustand EinzelOptZustand, MARTEINZ.OptZustandText EinzelOptZustandText,"),
-        QStringLiteral("MARTEINZ.HERSTGARANTIEBISDATUM EinzelHerstGarantieBisDatum, MARTEINZ.KundenGarantieBisDatum EinzelKundenGarantieBisDatum,"),
-        QStringLiteral("MARTEINZ.ANSCHDATUM EinzelAnschDatum, MARTEINZ.EKPreis EinzelEKpreis, MARTEINZ.ZEITWERT EinzelZeitwert, MARTEINZ.KISTE EinzelKiste,"),
-        QStringLiteral("MARTEINZ.DISPONIERBAR EinzelDisponierbar, MARTEINZ.RAUM EinzelRaum, MARTEINZ.FILIALE EinzelFiliale, MARTEINZ.VERSICHERT EinzelVersichert,"),
-        QStringLiteral("MARTEINZ.WARTZYKLUS EinzelWartZyklus, MARTEINZ.WARTDATLETZTE EinzelWartDatLetzte, MARTEINZ.WARTDATNEXTE EinzelWartDatNexte, MARTEINZ.WARTHINWEIS EinzelWartHinweis,"),
-        QStringLiteral("MARTEINZ.INVENTURDAT EinzelInventurDat,MARTEINZ.InventurDurch EinzelInventurDurch, MARTEINZ.CHARGENNR EinzelChargenNr,"),
-        QStringLiteral("MARTEINZ.VDE_PRUEF_DATUM EinzelVDE_Pruef_Datum, MARTEINZ.VDE_PRUEF_USER EinzelVDE_Pruef_User,"),
-        QStringLiteral("MART.ArtNr, MART.Typ,MART.Bezeichnung, MART.Einheit, MART.Hersteller ArtikelHersteller, MART.Artikelart,"),
+        QStringLiteral("MARTEINZ.BETRIEBSSTD EinzelBetriebsStd, MARTEINZ.STRIKES EinzelStrikes, "
+                       "MARTEINZ.LeuchtmittelStd EinzelLeuchtmittelStd,"),
+        QStringLiteral("MARTEINZ.SoftwareVers EinzelSoftwareVers, MARTEINZ.ZubehKpl EinzelZubehKpl, "
+                       "MARTEINZ.OptZustand EinzelOptZustand, MARTEINZ.OptZustandText EinzelOptZustandText,"),
+        QStringLiteral("MARTEINZ.HERSTGARANTIEBISDATUM EinzelHerstGarantieBisDatum, "
+                       "MARTEINZ.KundenGarantieBisDatum EinzelKundenGarantieBisDatum,"),
+        QStringLiteral("MARTEINZ.ANSCHDATUM EinzelAnschDatum, MARTEINZ.EKPreis EinzelEKpreis, "
+                       "MARTEINZ.ZEITWERT EinzelZeitwert, MARTEINZ.KISTE EinzelKiste,"),
+        QStringLiteral("MARTEINZ.DISPONIERBAR EinzelDisponierbar, MARTEINZ.RAUM EinzelRaum, MARTEINZ.FILIALE "
+                       "EinzelFiliale, MARTEINZ.VERSICHERT EinzelVersichert,"),
+        QStringLiteral("MARTEINZ.WARTZYKLUS EinzelWartZyklus, MARTEINZ.WARTDATLETZTE EinzelWartDatLetzte, "
+                       "MARTEINZ.WARTDATNEXTE EinzelWartDatNexte, MARTEINZ.WARTHINWEIS EinzelWartHinweis,"),
+        QStringLiteral("MARTEINZ.INVENTURDAT EinzelInventurDat,MARTEINZ.InventurDurch EinzelInventurDurch, "
+                       "MARTEINZ.CHARGENNR EinzelChargenNr,"),
+        QStringLiteral(
+            "MARTEINZ.VDE_PRUEF_DATUM EinzelVDE_Pruef_Datum, MARTEINZ.VDE_PRUEF_USER EinzelVDE_Pruef_User,"),
+        QStringLiteral("MART.ArtNr, MART.Typ,MART.Bezeichnung, MART.Einheit, MART.Hersteller "
+                       "ArtikelHersteller, MART.Artikelart,"),
         // Without a host switch there is no top-group column: the field stays empty.
         (m_ctx.sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + m_ctx.sObergruppe) +
             QStringLiteral(" Obergruppe,MART.GRUPPE Gruppe,MART.UNTGRUPPE Untergruppe,"),
         QStringLiteral("MART.Einzelartikel,MART.URSPRLAND UrsprungsLand,MART.LAGERORT ArtikelLagerOrt,"),
-        QStringLiteral("MART.KENNZ1 Kennz1, MART.KENNZ2 Kennz2, MART.KENNZ3 Kennz3, MART.KENNZ4 Kennz4, MART.KENNZ5 Kennz5,"),
-        QStringLiteral("MART.ABMESSUNGEN GeraetAbmessungen,  MART.VOLUMEN GeraetVolumen, MART.NETTOGEWICHT GeraetNettoGewicht,"),
-        QStringLiteral("MART.VERP_ABMESSUNGEN VerpackungAbmessungen, MART.VERP_VOLUMEN VerpackungVolumen, MART.BRUTTOGEWICHT VerpackungBruttoGewicht, MART.VERP_EINHEIT VerpackungEinheit,"),
-        QStringLiteral("MART.VERK_ABMESSUNGEN GeraetAbmessungenVerk, MART.VERK_VOLUMEN GeraetVolumenVerk, MART.VERK_NETTOGEWICHT GeraetNettoGewichtVerk,"),
-        QStringLiteral("MART.VERK_BRUTTOGEWICHT GeraetBruttoGewichtVerk, MART.VERK_VERP_EINHEIT GeraetVerpackungEinheitVerk, MART.Muss_In_Packstueck,"),
-        QStringLiteral("CAST(MART.WERKSTATTARTIKEL as ") + m_ctx.sCastAsInt + QStringLiteral(") as WerkstattArtikel, "),
-        QStringLiteral("CAST(MART.INVENTARARTIKEL as ") + m_ctx.sCastAsInt + QStringLiteral(") as InventarArtikel,"),
-        QStringLiteral("MART.KundArtNr KundenArtikelNr, MART.STANZNR StanzNr, MART.TEIL_NR TeilNr, MART.VDE_PRUEFSEQUENZ VDEPruefSequenz, MART.INTRASTATNR IntraStatNr,"),
+        QStringLiteral("MART.KENNZ1 Kennz1, MART.KENNZ2 Kennz2, MART.KENNZ3 Kennz3, MART.KENNZ4 Kennz4, "
+                       "MART.KENNZ5 Kennz5,"),
+        QStringLiteral("MART.ABMESSUNGEN GeraetAbmessungen,  MART.VOLUMEN GeraetVolumen, MART.NETTOGEWICHT "
+                       "GeraetNettoGewicht,"),
+        QStringLiteral("MART.VERP_ABMESSUNGEN VerpackungAbmessungen, MART.VERP_VOLUMEN VerpackungVolumen, "
+                       "MART.BRUTTOGEWICHT VerpackungBruttoGewicht, MART.VERP_EINHEIT VerpackungEinheit,"),
+        QStringLiteral("MART.VERK_ABMESSUNGEN GeraetAbmessungenVerk, MART.VERK_VOLUMEN GeraetVolumenVerk, "
+                       "MART.VERK_NETTOGEWICHT GeraetNettoGewichtVerk,"),
+        QStringLiteral("MART.VERK_BRUTTOGEWICHT GeraetBruttoGewichtVerk, MART.VERK_VERP_EINHEIT "
+                       "GeraetVerpackungEinheitVerk, MART.Muss_In_Packstueck,"),
+        QStringLiteral("CAST(MART.WERKSTATTARTIKEL as ") + m_ctx.sCastAsInt +
+            QStringLiteral(") as WerkstattArtikel, "),
+        QStringLiteral("CAST(MART.INVENTARARTIKEL as ") + m_ctx.sCastAsInt +
+            QStringLiteral(") as InventarArtikel,"),
+        QStringLiteral("MART.KundArtNr KundenArtikelNr, MART.STANZNR StanzNr, MART.TEIL_NR TeilNr, "
+                       "MART.VDE_PRUEFSEQUENZ VDEPruefSequenz, MART.INTRASTATNR IntraStatNr,"),
         QStringLiteral("SETKOPF.BEZEICHNUNG SetBezeichnung,"),
         QStringLiteral("SETKOPF.KURZNAME SetKurzname,"),
-        QStringLiteral("MARTFILBESTAND.LAGERORT MARTFILBESTAND_LAGERORT, MARTFILBESTAND.BESTANDSOLL MARTFILBESTAND_BESTANDSOLL, MARTFILBESTAND.BESTANDAKT MARTFILBESTAND_BESTANDAKT,"),
+        QStringLiteral("MARTFILBESTAND.LAGERORT MARTFILBESTAND_LAGERORT, MARTFILBESTAND.BESTANDSOLL "
+                       "MARTFILBESTAND_BESTANDSOLL, MARTFILBESTAND.BESTANDAKT MARTFILBESTAND_BESTANDAKT,"),
         QStringLiteral("MARTFILBESTAND.BESTANDAKTVERK MARTFILBESTAND_BESTANDAKTVERK,"),
         QStringLiteral("MARTFILBESTAND.BESTANDNICHTDISP MArtFilBestand_BNichtDisp,"),
         QStringLiteral("MARTFILBESTAND.BESELLVORSCHLMENGE MARTFILBESTAND_BVORSCHLMENGE,"),
         QStringLiteral("MARTFILBESTAND.ARTIKEL_BESITZER_BESTANDSOLL MARTFILBEST_ART_B_BESTANDSOLL,"),
         QStringLiteral("MARTFILBESTAND.BESTANDMIN MARTFILBESTAND_BESTANDMIN,"),
         QStringLiteral("MARTFILBESTAND.BESTANDBEST MARTFILBESTAND_BESTANDBEST,"),
-        QStringLiteral("MARTFILBESTAND.DEKPREIS MARTFILBESTAND_DEKPREIS, MARTFILBESTAND.LEKPREIS MARTFILBESTAND_LEKPREIS, MARTFILBESTAND.LEKDATUM MARTFILBESTAND_LEKDATUM,"),
-        QStringLiteral("MARTFILBESTAND.VKPREIS1 MARTFILBESTAND_VKPREIS1, MARTFILBESTAND.VKPREIS2 MARTFILBESTAND_VKPREIS2, MARTFILBESTAND.VKPREIS3 MARTFILBESTAND_VKPREIS3,"),
-        QStringLiteral("MARTFILBESTAND.VKPREIS4 MARTFILBESTAND_VKPREIS4, MARTFILBESTAND.VKPREIS5 MARTFILBESTAND_VKPREIS5, MARTFILBESTAND.VKPREIS6 MARTFILBESTAND_VKPREIS6,"),
+        QStringLiteral("MARTFILBESTAND.DEKPREIS MARTFILBESTAND_DEKPREIS, MARTFILBESTAND.LEKPREIS "
+                       "MARTFILBESTAND_LEKPREIS, MARTFILBESTAND.LEKDATUM MARTFILBESTAND_LEKDATUM,"),
+        QStringLiteral("MARTFILBESTAND.VKPREIS1 MARTFILBESTAND_VKPREIS1, MARTFILBESTAND.VKPREIS2 "
+                       "MARTFILBESTAND_VKPREIS2, MARTFILBESTAND.VKPREIS3 MARTFILBESTAND_VKPREIS3,"),
+        QStringLiteral("MARTFILBESTAND.VKPREIS4 MARTFILBESTAND_VKPREIS4, MARTFILBESTAND.VKPREIS5 "
+                       "MARTFILBESTAND_VKPREIS5, MARTFILBESTAND.VKPREIS6 MARTFILBESTAND_VKPREIS6,"),
         QStringLiteral("MARTFILBESTAND.MIETPREISTAG MARTFILBESTAND_MIETPREISTAG,"),
-        QStringLiteral("MARTFILBESTAND.MIETPREISWO MARTFILBESTAND_MIETPREISWO, MARTFILBESTAND.MIETPREISMO MARTFILBESTAND_MIETPREISMO, MARTFILBESTAND.LISTENPREIS MARTFILBESTAND_LISTENPREIS,"),
-        QStringLiteral("MARTFILBESTAND.BRUCHPREIS MARTFILBESTAND_BRUCHPREIS, MARTFILBESTAND.KOSATZTAG MARTFILBESTAND_KOSATZTAG, MARTFILBESTAND.RABLIMIT MARTFILBESTAND_RABLIMIT,"),
-        QStringLiteral("MARTFILBESTAND.ERFUSER MARTFILBESTAND_ERFUSER, MARTFILBESTAND.ERFDATUM MARTFILBESTAND_ERFDATUM, MARTFILBESTAND.ANDUSER MARTFILBESTAND_ANDUSER,"),
+        QStringLiteral("MARTFILBESTAND.MIETPREISWO MARTFILBESTAND_MIETPREISWO, MARTFILBESTAND.MIETPREISMO "
+                       "MARTFILBESTAND_MIETPREISMO, MARTFILBESTAND.LISTENPREIS MARTFILBESTAND_LISTENPREIS,"),
+        QStringLiteral("MARTFILBESTAND.BRUCHPREIS MARTFILBESTAND_BRUCHPREIS, MARTFILBESTAND.KOSATZTAG "
+                       "MARTFILBESTAND_KOSATZTAG, MARTFILBESTAND.RABLIMIT MARTFILBESTAND_RABLIMIT,"),
+        QStringLiteral("MARTFILBESTAND.ERFUSER MARTFILBESTAND_ERFUSER, MARTFILBESTAND.ERFDATUM "
+                       "MARTFILBESTAND_ERFDATUM, MARTFILBESTAND.ANDUSER MARTFILBESTAND_ANDUSER,"),
         QStringLiteral("MARTFILBESTAND.ANDDAT MARTFILBESTAND_ANDDAT"),
         QStringLiteral("from ~MARTEINZ MARTEINZ"),
         QStringLiteral("left outer join ~MART MART on MART.ARTNR = MARTEINZ.ARTNR"),
-        QStringLiteral("LEFT OUTER JOIN ~SETPOS  SETPOS  ON MARTEINZ.ARTNR=SETPOS.ARTNR AND MARTEINZ.LFDNR=SETPOS.LFDNR and MART.EINZELARTIKEL=1"),
+        // An item in several sets is listed once, with the set of the lowest number.
+        QStringLiteral(
+            "LEFT OUTER JOIN (select ARTNR, LFDNR, min(NR) NR from ~SETPOS group by ARTNR, LFDNR) SETPOS"),
+        QStringLiteral(
+            "  ON MARTEINZ.ARTNR=SETPOS.ARTNR AND MARTEINZ.LFDNR=SETPOS.LFDNR and MART.EINZELARTIKEL=1"),
         QStringLiteral("LEFT OUTER JOIN ~SETKOPF SETKOPF ON SETPOS.NR=SETKOPF.NR"),
-        QStringLiteral("LEFT OUTER JOIN ~MARTFILBESTAND MARTFILBESTAND ON MARTFILBESTAND.ARTNR=MART.ARTNR and MARTFILBESTAND.FILIALE=") +
+        QStringLiteral("LEFT OUTER JOIN ~MARTFILBESTAND MARTFILBESTAND ON MARTFILBESTAND.ARTNR=MART.ARTNR "
+                       "and MARTFILBESTAND.FILIALE=") +
             QuotedSqlString(state.filiale),
         restriction,
         condition,
     };
 }
 
-bool ArtikelData::LoadArtikel(int iLfdNr, const QString& sBedingung)
+bool ArtikelData::LoadArtikel(int iLfdNr)
 {
-    const QStringList lines = artikelStatement(iLfdNr, sBedingung);
+    return load(ArtikelSelection::page(iLfdNr));
+}
+
+bool ArtikelData::loadMarked(const QList<int>& lfdNrs)
+{
+    return load(ArtikelSelection::marked(lfdNrs));
+}
+
+bool ArtikelData::loadRange(const QString& from, const QString& to, bool reversed)
+{
+    return load(ArtikelSelection::range(from, to, reversed));
+}
+
+bool ArtikelData::load(const ArtikelSelection& selection)
+{
+    const QStringList lines = artikelStatement(selection);
     WaitCursor wait;
     try {
         openLines(qryArtikel, lines);
@@ -519,211 +605,11 @@ void ArtikelData::beginDetailCache()
     m_caching = true;
     m_cache.clear();
     m_accessoryTexts.clear();
-    prefetchDetails();
-}
-
-namespace {
-
-// Article numbers per batch statement.
-constexpr int kPrefetchChunk = 250;
-
-QString rightTrimmed(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
-        --n;
-    return s.left(n);
-}
-
-// The server compares keys without regard to case, accents and trailing
-// blanks; rows of a batch are told apart exactly, so only plain keys that
-// no other key of the batch could be taken for go into one.
-bool batchableKey(const QString& key)
-{
-    if (key.isEmpty() || key.contains(QLatin1String("DROP"), Qt::CaseInsensitive))
-        return false;
-    for (const QChar c : key)
-        if (c.unicode() < 0x21 || c.unicode() > 0x7E)
-            return false;
-    return true;
-}
-
-// The batchable keys among `candidates`, each once, without those that differ
-// from another one in case only.
-QStringList plainKeys(const QStringList& candidates)
-{
-    QStringList keys;
-    QSet<QString> seen;
-    QHash<QString, int> folded;
-    for (const QString& key : candidates) {
-        if (!batchableKey(key) || seen.contains(key))
-            continue;
-        seen.insert(key);
-        keys.append(key);
-        ++folded[key.toCaseFolded()];
-    }
-    keys.removeIf([&](const QString& k) { return folded.value(k.toCaseFolded()) > 1; });
-    return keys;
-}
-
-QString inList(const QStringList& keys)
-{
-    QStringList literals;
-    literals.reserve(keys.size());
-    for (const QString& k : keys)
-        literals.append(QuotedSqlString(k));
-    return QLatin1Char('(') + literals.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
-// Splits the batch rows by their key column; false when a row's key is none
-// of `keys` (the server matched it some other way).
-bool splitRows(const RowTable& all, int keyColumn, const QSet<QString>& keys, QHash<QString, RowTable>* out)
-{
-    QHash<QString, RowTable> parts;
-    for (const auto& row : all.rows) {
-        const QString key = rightTrimmed(row.at(keyColumn).toString());
-        if (!keys.contains(key))
-            return false;
-        RowTable& part = parts[key];
-        part.rows.append(row);
-    }
-    *out = std::move(parts);
-    return true;
-}
-
-} // namespace
-
-// A range print reads the accessories, parts lists and texts of all its
-// articles with a few statements in place of several per article. Articles
-// whose rows cannot be told apart exactly are left to the reading per
-// article, and so is everything when a batch statement fails: that reading
-// reports the failure as before.
-void ArtikelData::prefetchDetails()
-{
-    if (m_ctx.iSoftware != 1 || !qryArtikel.Active())
-        return;
-    const int column = qryArtikel.fieldIndex(QStringLiteral("ArtNr"));
-    if (column < 0)
-        return;
-    QStringList candidates;
-    for (int r = 0; r < qryArtikel.RecordCount(); ++r) {
-        const QVariant v = qryArtikel.value(r, column);
-        if (!v.isNull())
-            candidates.append(v.toString().trimmed());
-    }
-    const QStringList keys = plainKeys(candidates);
-    if (keys.size() < 2)
-        return;
-    for (qsizetype i = 0; i < keys.size(); i += kPrefetchChunk)
-        prefetchChunk(keys.mid(i, kPrefetchChunk));
-}
-
-bool ArtikelData::openBatch(AdoQuery& query, const QStringList& lines)
-{
     try {
-        WaitCursor wait;
-        query.Close();
-        query.SQL = lines;
-        ApplyTablePrefix(query);
-        ++m_statements;
-        query.Open();
-        query.First();
-        return true;
-    } catch (const DatabaseError&) {
-        query.Close();
-        return false;
-    }
-}
-
-void ArtikelData::prefetchChunk(const QStringList& keys)
-{
-    const QSet<QString> keySet(keys.begin(), keys.end());
-    const QString in = inList(keys);
-    const QString keyField = QStringLiteral("BatchMasterArtNr");
-
-    if (!openBatch(qryMArtZub, zubStatement(QStringLiteral("MARTZUB.MASTERARTNR BatchMasterArtNr, "),
-                                            QStringLiteral("where MASTERARTNR in ") + in,
-                                            QStringLiteral("order by MARTZUB.MASTERARTNR, MARTZUB.SORTIERUNG"))))
-        return;
-    QStringList zubFields = kZubFields;
-    zubFields.append(keyField);
-    QHash<QString, RowTable> zub;
-    if (!splitRows(snapshot(qryMArtZub, zubFields), int(zubFields.size()) - 1, keySet, &zub))
-        return;
-
-    if (!openBatch(qryMArtStLis, stLisStatement(QStringLiteral("WHERE P.MASTERARTNR in ") + in,
-                                                QStringLiteral("ORDER BY P.MASTERARTNR, P.SORTIERUNG"))))
-        return;
-    QHash<QString, RowTable> stlis;
-    if (!splitRows(snapshot(qryMArtStLis, kStLisFields), int(kStLisFields.indexOf(QStringLiteral("MasterArtikelNr"))),
-                   keySet, &stlis))
-        return;
-
-    if (!openBatch(qryMArtText, textStatement(QStringLiteral("WHERE ARTNR in ") + in,
-                                              QStringLiteral("ORDER BY ARTNR, KURZNAME"))))
-        return;
-    QHash<QString, RowTable> text;
-    if (!splitRows(snapshot(qryMArtText, kTextFields), int(kTextFields.indexOf(QStringLiteral("ArtNr"))), keySet,
-                   &text))
-        return;
-
-    // The label texts of the accessory articles, read together as well.
-    QStringList accessories;
-    QSet<QString> accessorySeen;
-    const int zubArtNr = int(kZubFields.indexOf(QStringLiteral("ArtNr")));
-    for (const RowTable& part : std::as_const(zub))
-        for (const auto& row : part.rows) {
-            const QString a = row.at(zubArtNr).toString().trimmed();
-            if (!m_accessoryTexts.contains(a) && !accessorySeen.contains(a)) {
-                accessorySeen.insert(a);
-                accessories.append(a);
-            }
-        }
-    prefetchAccessoryTexts(accessories);
-
-    for (const QString& key : keys) {
-        ArtikelDetails d;
-        d.zub = zub.value(key);
-        d.zub.fields = kZubFields;
-        for (auto& row : d.zub.rows)
-            row.removeLast();
-        fillZubTexts(d.zub);
-        d.stlis = stlis.value(key);
-        d.stlis.fields = kStLisFields;
-        d.text = text.value(key);
-        d.text.fields = kTextFields;
-        fillPlainTexts(d.text);
-        m_cache.insert(key, d);
-    }
-    m_report.setDataSetEnabled(kArtikelZubehoer, true);
-    m_report.setDataSetEnabled(kArtikelStueckliste, true);
-    m_report.setDataSetEnabled(kArtikelText, true);
-}
-
-// Fills in the accessory texts that one label text row gives plainly; the
-// others (none, several or an empty one) are looked up one by one as before.
-void ArtikelData::prefetchAccessoryTexts(const QStringList& artNrs)
-{
-    const QStringList keys = plainKeys(artNrs);
-    for (qsizetype i = 0; i < keys.size(); i += kPrefetchChunk) {
-        const QStringList chunk = keys.mid(i, kPrefetchChunk);
-        if (!openBatch(m_qry1Ado, {
-                QStringLiteral("select MARTTEXT.ARTNR BatchArtNr, MARTTEXT.Text from ~MARTTEXT MARTTEXT"),
-                QStringLiteral("where MARTTEXT.ARTNR in ") + inList(chunk),
-                QStringLiteral("and   MARTTEXT.DRUOPT_ETIKETT=1"),
-            }))
-            return;
-        const QSet<QString> keySet(chunk.begin(), chunk.end());
-        QHash<QString, RowTable> rows;
-        if (!splitRows(snapshot(m_qry1Ado, {QStringLiteral("BatchArtNr"), QStringLiteral("Text")}), 0, keySet, &rows))
-            continue;
-        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-            if (it->rows.size() != 1)
-                continue;
-            const QString rtf = it->rows.first().at(1).toString();
-            if (!rtf.isEmpty())
-                m_accessoryTexts.insert(it.key(), RtfToText(nullptr, rtf, true));
-        }
+        prefetchDetails();
+    } catch (...) {
+        endDetailCache();
+        throw;
     }
 }
 

@@ -19,13 +19,45 @@ namespace report {
 class Report;
 }
 
-// What LoadArtikel reads from the article page when no condition is given.
+// What the item query of the article page depends on.
 struct ArtikelPageState
 {
     int druckart = 1;         // rgrpDruckartEtikett: 0 all items, 1 only this item
     bool multiPage = false;   // the multi-print sub-page is shown
     int sort = 0;             // rgrpMehrfachdruckSort: 0 inventory number, 1 running number
     QString filiale;          // caption of panFiliale
+};
+
+// The page that tells the item query its state.
+class ArtikelPageSource
+{
+  public:
+    virtual ArtikelPageState artikelPageState() const = 0;
+
+  protected:
+    ~ArtikelPageSource() = default;
+};
+
+// Which items the item query reads.
+struct ArtikelSelection
+{
+    enum Kind {
+        Page,   // the host's article: one item or all, as the page state says
+        Marked, // the host's article: the given running numbers, in inventory order
+        Range,  // every article: inventory numbers from..to (compared as text)
+    };
+    Kind kind = Page;
+    int lfdNr = 0;
+    QList<int> lfdNrs;
+    QString from, to;
+    bool reversed = false;
+
+    static ArtikelSelection page(int lfdNr) { return {Page, lfdNr, {}, {}, {}, false}; }
+    static ArtikelSelection marked(const QList<int>& nrs) { return {Marked, 0, nrs, {}, {}, false}; }
+    static ArtikelSelection range(const QString& from, const QString& to, bool reversed)
+    {
+        return {Range, 0, {}, from, to, reversed};
+    }
 };
 
 // Accessories, parts list and texts of one article, with their calculated texts.
@@ -44,15 +76,24 @@ public:
                 QObject* parent = nullptr);
     ~ArtikelData() override;
 
-    // State of the article page; without it the defaults above apply.
-    std::function<ArtikelPageState()> pageState;
+    // The page whose state the page selection follows; without one the
+    // defaults of ArtikelPageState apply.
+    void setPageSource(const ArtikelPageSource* page) { m_page = page; }
 
-    // Rebuilds and opens qryArtikel. Reports a failure itself (statement on
-    // the clipboard, message) and leaves the query closed; returns false then.
-    bool LoadArtikel(int iLfdNr, const QString& sBedingung);
+    // Rebuild and open qryArtikel. Each reports a failure itself (statement
+    // on the clipboard, message) and leaves the query closed; false then.
+    // The host's article as the page state says (one item or all of them):
+    bool LoadArtikel(int iLfdNr);
+    // The marked items of the host's article, in inventory order:
+    bool loadMarked(const QList<int>& lfdNrs);
+    // Every item whose inventory number lies within from..to, as text:
+    bool loadRange(const QString& from, const QString& to, bool reversed);
+    bool load(const ArtikelSelection& selection);
 
-    // The statement LoadArtikel opens, line by line.
-    QStringList artikelStatement(int iLfdNr, const QString& sBedingung) const;
+    // The statement a load opens, line by line.
+    QStringList artikelStatement(const ArtikelSelection& selection) const;
+    // Its last line: the selection's condition and order.
+    static QString selectionCondition(const ArtikelSelection& selection, const ArtikelPageState& state);
 
     AdoQuery qryArtikel;
     AdoQuery qryMArtZub;
@@ -68,6 +109,7 @@ public:
     // the label text of an accessory article once per accessory.
     void beginDetailCache();
     void endDetailCache();
+    bool detailCacheActive() const { return m_caching; }
 
     // Statements sent to the database since construction.
     int statementCount() const { return m_statements; }
@@ -77,7 +119,12 @@ public:
     static const QString kArtikelStueckliste;
     static const QString kArtikelText;
 
-private:
+    // Fields of the detail sets.
+    static const QStringList kZubFields;
+    static const QStringList kStLisFields;
+    static const QStringList kTextFields;
+
+  private:
     void qryArtikelAfterOpen();
     void qryArtikelAfterScroll();
     ArtikelDetails loadDetails(const QString& artNr);
@@ -97,6 +144,7 @@ private:
     void showDetails(const ArtikelDetails& details);
 
     const RunContext& m_ctx;
+    const ArtikelPageSource* m_page = nullptr;
     AdoQuery& m_qry1Ado;
     report::Report& m_report;
     bool m_caching = false;

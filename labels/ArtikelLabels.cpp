@@ -27,6 +27,9 @@
 
 namespace tlp {
 
+const QString ArtikelLabels::kNothingToPrint =
+    QStringLiteral("Es ist kein Einzelartikel zum Drucken vorhanden, es wird nichts gedruckt.");
+
 namespace {
 
 int itemIndex(const RadioGroup* group)
@@ -40,15 +43,7 @@ ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets,
                              ArtikelData& data, QObject* parent)
     : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
 {
-    m_data.pageState = [this] {
-        ArtikelPageState s;
-        s.druckart = itemIndex(w.rgrpDruckartEtikett);
-        s.multiPage = w.PageControlArtikelEtiketten && w.pageMehrfachdruck &&
-                      w.PageControlArtikelEtiketten->currentWidget() == w.pageMehrfachdruck;
-        s.sort = itemIndex(w.rgrpMehrfachdruckSort);
-        s.filiale = w.panFiliale ? w.panFiliale->text() : QString();
-        return s;
-    };
+    m_data.setPageSource(this);
     m_machinery.pauseAfterPage = [this] {
         return w.PageControlArtikelEtiketten && w.pageSeriendruck && w.chkSeriendruckPause &&
                w.PageControlArtikelEtiketten->currentWidget() == w.pageSeriendruck &&
@@ -81,8 +76,19 @@ ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets,
 
 ArtikelLabels::~ArtikelLabels()
 {
-    m_data.pageState = nullptr;
+    m_data.setPageSource(nullptr);
     m_machinery.pauseAfterPage = nullptr;
+}
+
+ArtikelPageState ArtikelLabels::artikelPageState() const
+{
+    ArtikelPageState s;
+    s.druckart = itemIndex(w.rgrpDruckartEtikett);
+    s.multiPage = w.PageControlArtikelEtiketten && w.pageMehrfachdruck &&
+                  w.PageControlArtikelEtiketten->currentWidget() == w.pageMehrfachdruck;
+    s.sort = itemIndex(w.rgrpMehrfachdruckSort);
+    s.filiale = w.panFiliale ? w.panFiliale->text() : QString();
+    return s;
 }
 
 bool ArtikelLabels::formMode() const
@@ -148,6 +154,11 @@ void ArtikelLabels::connectWidgets()
     if (w.rgrpMehrfachdruckSort)
         connect(w.rgrpMehrfachdruckSort, &RadioGroup::itemIndexChanged, this,
                 [this] { runGuarded([this] { rgrpMehrfachdruckSortClick(); }); });
+    // The count follows the selection as the view has applied it, however
+    // it changed (click, keys, the buttons, a reload).
+    if (w.grdMArtEinz && w.grdMArtEinz->selectionModel())
+        connect(w.grdMArtEinz->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ArtikelLabels::grdMArtEinzMouseUp);
     if (w.grdMArtEinz && w.grdMArtEinz->selectionModel())
         connect(w.grdMArtEinz->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
@@ -191,28 +202,82 @@ bool ArtikelLabels::refuseWithoutTemplate()
     return true;
 }
 
+int ArtikelLabels::currentLfdNr() const
+{
+    const AdoQuery& q = m_data.qryArtikel;
+    if (!q.Active() || q.IsEmpty() || q.currentRow() < 0)
+        return 0;
+    return q.value(q.currentRow(), q.fieldIndex(QStringLiteral("EinzelLfdNr"))).toInt();
+}
+
+void ArtikelLabels::standOn(int lfdNr)
+{
+    AdoQuery& q = m_data.qryArtikel;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const int field = q.fieldIndex(QStringLiteral("EinzelLfdNr"));
+    for (int row = 0; row < q.RecordCount(); ++row)
+        if (q.value(row, field).toInt() == lfdNr) {
+            q.setRecNo(row + 1);
+            return;
+        }
+    q.First();
+}
+
+bool ArtikelLabels::refuseEmptyItemList()
+{
+    if (m_data.qryArtikel.Active() && !m_data.qryArtikel.IsEmpty())
+        return false;
+    ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+    return true;
+}
+
+bool ArtikelLabels::reportMissingItem()
+{
+    if (!m_data.qryArtikel.Active() || !m_data.qryArtikel.IsEmpty())
+        return false;
+    QString text = QStringLiteral("Einzelartikel nicht gefunden: Art.Nr. \"%1\"").arg(m_ctx.sArtNr);
+    if (m_ctx.iLfdNr > 0)
+        text += QStringLiteral(", lfd. Nr. %1").arg(m_ctx.iLfdNr);
+    ShowMessageDlg(text + QStringLiteral(".[LF]Es kann kein Etikett gedruckt werden."), {},
+                   MsgDlgType::Warning, MsgDlgButton::OK);
+    return true;
+}
+
 bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
 {
     m_machinery.DisableReportDatasets();
-    AdoQuery& q = m_data.qryArtikel;
-    int nr = 0;
-    if (itemIndex(w.rgrpDruckartEtikett) != 0 && q.Active() && !q.IsEmpty())
-        nr = FieldAsInteger(q, QStringLiteral("EinzelLfdNr"));
-    m_data.LoadArtikel(nr, QString());
+    // The page returns to the item it stands on, whatever the print loads.
+    const int standing = currentLfdNr();
+    struct Restore
+    {
+        ArtikelLabels* self;
+        int lfdNr;
+        ~Restore() { self->standOn(lfdNr); }
+    } restore{this, standing};
+
+    const bool onlyThisItem = itemIndex(w.rgrpDruckartEtikett) != 0;
+    // Without an item "only this item" has nothing to print (and running
+    // number 0 would select every item of the article).
+    if (onlyThisItem && standing == 0) {
+        ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+        return false;
+    }
+    m_data.LoadArtikel(onlyThisItem ? standing : 0);
+    if (refuseEmptyItemList())
+        return false;
 
     RunRequest request;
     request.choosers = choosers(formMode());
     request.preview = preview;
     request.copies = w.editAnzKopien ? w.editAnzKopien->value() : 1;
-    const bool ran = m_machinery.reportRun(request);
-    // The engine leaves the query behind its last row; the page shows the
-    // first item again.
-    q.First();
-    return ran;
+    return m_machinery.reportRun(request);
 }
 
 bool ArtikelLabels::DruckArtikelEtiketten(int iZiel, int iKopien)
 {
+    if (refuseEmptyItemList())
+        return false;
     RunRequest request;
     request.choosers = choosers(false); // the label slots, in form mode too
     request.preview = iZiel == 2;
@@ -244,24 +309,22 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
         return false;
     if (refuseWithoutTemplate())
         return false;
-    QStringList numbers;
-    for (int nr : marked)
-        numbers.append(IntToSqlText(nr));
-    const QString condition = QStringLiteral(" and MARTEINZ.LFDNR in (") + numbers.join(u',') +
-                              QStringLiteral(")") + QStringLiteral(" order by MARTEINZ.INVENTARNR");
-    m_data.LoadArtikel(0, condition);
+    const int standing = currentLfdNr();
+    m_data.loadMarked(marked);
 
-    // Afterwards the grid shows all items of the article again, unmarked,
-    // also when the print stopped with an error.
+    // Afterwards the grid shows all items of the article again, unmarked and
+    // on the item it stood on, also when the print stopped with an error.
     struct Restore
     {
         ArtikelLabels* self;
+        int lfdNr;
         ~Restore()
         {
-            self->m_data.LoadArtikel(0, QString());
+            self->m_data.LoadArtikel(0);
             self->btnMehrMarkKeineClick();
+            self->standOn(lfdNr);
         }
-    } restore{this};
+    } restore{this, standing};
 
     if (preview)
         return DruckArtikelEtiketten(2, 1);
@@ -272,20 +335,21 @@ bool ArtikelLabels::btnSerDruckClick(bool preview)
 {
     if (refuseWithoutTemplate())
         return false;
-    QString condition = QStringLiteral(" where MARTEINZ.INVENTARNR >= ") +
-                        QuotedSqlString(w.editSerVonNr ? w.editSerVonNr->text() : QString()) +
-                        QStringLiteral("   and MARTEINZ.INVENTARNR <= ") +
-                        QuotedSqlString(w.editSerBisNr ? w.editSerBisNr->text() : QString()) +
-                        QStringLiteral(" order by MARTEINZ.INVENTARNR");
-    if (w.chkUmgekehrt && w.chkUmgekehrt->isChecked())
-        condition += QStringLiteral(" desc");
-    m_data.LoadArtikel(0, condition);
+    const int standing = currentLfdNr();
+    m_data.loadRange(w.editSerVonNr ? w.editSerVonNr->text() : QString(),
+                     w.editSerBisNr ? w.editSerBisNr->text() : QString(),
+                     w.chkUmgekehrt && w.chkUmgekehrt->isChecked());
 
     struct Restore
     {
-        ArtikelData& data;
-        ~Restore() { data.LoadArtikel(0, QString()); }
-    } restore{m_data};
+        ArtikelLabels* self;
+        int lfdNr;
+        ~Restore()
+        {
+            self->m_data.LoadArtikel(0);
+            self->standOn(lfdNr);
+        }
+    } restore{this, standing};
 
     return DruckArtikelEtiketten(preview ? 2 : 1, 1);
 }
@@ -303,15 +367,15 @@ void ArtikelLabels::PageControlArtikelEtikettenChange()
         return;
     QWidget* page = w.PageControlArtikelEtiketten->currentWidget();
     if (page == w.pageArtikelEtikett)
-        m_data.LoadArtikel(m_ctx.iLfdNr, QString());
+        m_data.LoadArtikel(m_ctx.iLfdNr);
     else if (page == w.pageMehrfachdruck)
-        m_data.LoadArtikel(0, QString());
+        m_data.LoadArtikel(0);
 }
 
 void ArtikelLabels::rgrpMehrfachdruckSortClick()
 {
     if (m_active)
-        m_data.LoadArtikel(0, QString());
+        m_data.LoadArtikel(0);
 }
 
 void ArtikelLabels::btnMehrMarkAlleClick()

@@ -3,6 +3,7 @@
 // or all items, the items marked in a grid, or a range of inventory numbers
 // across all articles.
 
+#include "labels/ArtikelData.h"
 #include "labels/ArtikelPageWidgets.h"
 #include "labels/ReportMachinery.h"
 
@@ -24,13 +25,21 @@ struct RunContext;
 class ArtikelData;
 class AdoQueryModel;
 
-class ArtikelLabels : public QObject
+class ArtikelLabels : public QObject, public ArtikelPageSource
 {
     Q_OBJECT
   public:
     ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery,
                   ArtikelData& data, QObject* parent = nullptr);
     ~ArtikelLabels() override;
+
+    ArtikelPageState artikelPageState() const override;
+
+    // After the page's first load: a host item that matches nothing is
+    // reported (article and running number); true then.
+    bool reportMissingItem();
+    // Refusal of a print from an empty item list.
+    static const QString kNothingToPrint;
 
     // Form mode: /ARTFORM without /ARTETI.
     bool formMode() const;
@@ -71,6 +80,9 @@ class ArtikelLabels : public QObject
     void showCurrentItem();
     void runGuarded(const std::function<void()>& action);
     bool refuseWithoutTemplate();
+    bool refuseEmptyItemList();
+    int currentLfdNr() const;
+    void standOn(int lfdNr);
     void searchInventarNr(QLineEdit* edit);
 
     RunContext& m_ctx;

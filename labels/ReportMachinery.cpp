@@ -114,6 +114,12 @@ void ReportMachinery::fillPrinters(const ChooserSet& set, QLabel* fallbackSlot)
     if (row < 0) {
         fallback = systemServices().defaultPrinterName();
         row = findText(printers, fallback);
+        // Printers but no system default: the first one, so that a print
+        // goes somewhere the user can see.
+        if (row < 0 && !printers.isEmpty()) {
+            row = 0;
+            fallback = printers.first();
+        }
     }
     if (set.printerList) {
         set.printerList->clear();
@@ -284,8 +290,16 @@ bool ReportMachinery::reportRun(const RunRequest& request)
         const ReportMachinery* m;
         RunGuard(const ReportMachinery* machinery) : m(machinery)
         {
-            if (m->beforeRun)
+            if (!m->beforeRun)
+                return;
+            // A start that fails half-way is undone all the same.
+            try {
                 m->beforeRun();
+            } catch (...) {
+                if (m->afterRun)
+                    m->afterRun();
+                throw;
+            }
         }
         ~RunGuard()
         {

@@ -127,13 +127,16 @@ TEST_F(AppStartUp, SwitchEffectsOnTheWindow)
     EXPECT_TRUE(ctx.sObergruppe == "BEREICH");
 }
 
-TEST_F(AppStartUp, FailedUserCheckEndsTheProgram)
+TEST_F(AppStartUp, FailedUserCheckSaysWhyAndEndsTheProgram)
 {
     userOk = false;
     create({"/K=" + ini, "/U=ANNA"});
     EXPECT_FALSE(created);
     EXPECT_EQ(startUp->exitCode(), ExitUserCheckFailed);
     EXPECT_FALSE(calls.contains("DisableReportDatasets"));
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().text, "Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch.");
+    EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Information);
 }
 
 TEST_F(AppStartUp, InvalidDatabaseTypeEndsTheProgram)
@@ -147,13 +150,15 @@ TEST_F(AppStartUp, InvalidDatabaseTypeEndsTheProgram)
     EXPECT_TRUE(messages.recorder.last().text.contains("DBASE"));
 }
 
-TEST_F(AppStartUp, AnUnhandledErrorSkipsTheRestAndTheWindowStillOpens)
+TEST_F(AppStartUp, AnErrorBeforeTheUserCheckEndsTheProgramWithoutWindow)
 {
     hooks.MakeADOConnectionString = [](QWidget*, RunContext&) {
         throw std::runtime_error("Server nicht da");
     };
     create({"/K=" + ini});
-    EXPECT_TRUE(created);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitStartSequenceFailed);
+    EXPECT_FALSE(calls.contains("CheckAnmeldung"));
     EXPECT_EQ(protocolLines().mid(5), QStringList({"Connect...", "Connected..."}));
     EXPECT_FALSE(calls.contains("LoadUploadQR"));
     ASSERT_EQ(messages.recorder.count(), 1);
@@ -166,8 +171,19 @@ TEST_F(AppStartUp, AnUnhandledErrorSkipsTheRestAndTheWindowStillOpens)
     TestMainWindow other;
     RunContext otherCtx;
     StartUp second(other, otherCtx, hooks, {"/K=" + ini});
-    EXPECT_TRUE(second.FormCreate());
+    EXPECT_FALSE(second.FormCreate());
+    EXPECT_EQ(second.exitCode(), ExitStartSequenceFailed);
     EXPECT_EQ(messages.recorder.count(), 0);
+}
+
+TEST_F(AppStartUp, AnErrorAfterTheUserCheckSkipsTheRestAndTheWindowStillOpens)
+{
+    hooks.DisableReportDatasets = [](QWidget*, RunContext&) { throw std::runtime_error("Vorlage defekt"); };
+    create({"/K=" + ini});
+    EXPECT_TRUE(created);
+    EXPECT_EQ(startUp->exitCode(), ExitOk);
+    ASSERT_EQ(messages.recorder.count(), 1);
+    EXPECT_EQ(messages.recorder.last().text, "Vorlage defekt");
 }
 
 TEST_F(AppStartUp, ClosingSavesTypePlateTextsOnlyWhenThatPageIsInUseAndEditable)

@@ -88,6 +88,9 @@ TEST_F(DemoLogin, UserCheckOnTheDemoDatabase)
         if (c.exitCode != 0) {
             EXPECT_TRUE(run.err.contains(QLatin1String("Anmeldung des Benutzers fehlgeschlagen")))
                 << run.describe();
+            // The user is told why, before the program ends.
+            EXPECT_TRUE(run.err.contains(QLatin1String("Benutzer oder Passwort ist falsch")))
+                << run.describe();
             EXPECT_FALSE(c.password.size() > 3 && run.err.contains(c.password)) << run.describe();
             // No window, no closing: the demo user's remembered choices stay as they were.
             EXPECT_EQ(readFile(cfg), cfgBefore);

@@ -9,6 +9,7 @@
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
 #include "db/AdoQuery.h"
+#include "db/DbErrors.h"
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelLabels.h"
 #include "labels/ReportMachinery.h"
@@ -247,11 +248,16 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
     // Within the run the article's details are read once, not per item.
     EXPECT_EQ(printed[1].statements - before, forOneItem);
     // Inventory numbers in text order: 100, 1000, 1001, 105, 110, 120, 150, 200, 99;
-    // item 1 belongs to two sets and comes twice.
-    EXPECT_EQ(printed[1].items(), lines({"LED-200/1", "LED-200/1", "LED-200/2", "LED-200/9", "LED-200/3", "LED-200/4",
-                                          "LED-200/5", "LED-200/6", "LED-200/7", "LED-200/8"}));
-    // The page stays on the first of them.
-    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "100");
+    // item 1 belongs to two sets and still gets one label.
+    EXPECT_EQ(printed[1].items(), lines({"LED-200/1", "LED-200/2", "LED-200/9", "LED-200/3", "LED-200/4",
+                                         "LED-200/5", "LED-200/6", "LED-200/7", "LED-200/8"}));
+    // The page returns to the item it stood on, so "only this item" prints it again.
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "105");
+    window->artikel.rgrpDruckartEtikett->setItemIndex(1);
+    window->artikel.btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_EQ(printed[2].items(), QStringList({"LED-200/3"}));
+    printed.removeLast();
     EXPECT_EQ(window->labLetztesEtikett->text(), "Liste.fr3");
     EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
 
@@ -266,17 +272,17 @@ TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
     window->artikel.PageControlArtikelEtiketten->setCurrentWidget(window->artikel.pageMehrfachdruck);
     window->artikel.rgrpMehrfachdruckSort->setItemIndex(1); // "Lfd.Nr."
-    ASSERT_EQ(gridLfdNrs(), lines({"1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    ASSERT_EQ(gridLfdNrs(), lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 
     // Nothing marked: nothing happens, not even the refusal.
     window->artikel.btnMehrDruck->click();
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_TRUE(messages.calls().isEmpty());
 
-    clickRow(2);                          // item 2
-    clickRow(4, Qt::ShiftModifier);       // items 2 to 4
-    clickRow(9, Qt::ControlModifier);     // item 9 added
-    clickRow(3, Qt::ControlModifier);     // item 3 removed
+    clickRow(1);                      // item 2
+    clickRow(3, Qt::ShiftModifier);   // items 2 to 4
+    clickRow(8, Qt::ControlModifier); // item 9 added
+    clickRow(2, Qt::ControlModifier); // item 3 removed
     EXPECT_EQ(window->artikel.labMarkiert->text(), "3");
 
     window->artikel.editAnzKopienMehrfachdruck->setValue(3);
@@ -287,12 +293,21 @@ TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
     EXPECT_EQ(printed[0].options.Copies, 3);
     EXPECT_TRUE(printed[0].options.Collate);
     // All items again, unmarked.
-    EXPECT_EQ(gridLfdNrs().size(), 10);
+    EXPECT_EQ(gridLfdNrs().size(), 9);
     EXPECT_TRUE(window->artikel.grdMArtEinz->selectionModel()->selectedRows().isEmpty());
     EXPECT_EQ(window->artikel.labMarkiert->text(), "0");
 
+    // A plain click on a marked row leaves that row marked alone, and the
+    // count says so.
+    clickRow(0);
+    clickRow(4, Qt::ShiftModifier);
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "5");
+    clickRow(2);
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "1");
+    EXPECT_EQ(sequence->artikelLabels->markedLfdNrs(), QList<int>({3}));
+
     window->artikel.btnMehrMarkAlle->click();
-    EXPECT_EQ(window->artikel.labMarkiert->text(), "10");
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "9");
     window->artikel.chkMehrfachdruckCollate->setChecked(false);
     window->artikel.btnMehrDruckVorschau->click();
     EXPECT_EQ(ui.previews, 1);
@@ -300,7 +315,7 @@ TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
     window->artikel.btnMehrDruck->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_FALSE(printed[1].options.Collate);
-    EXPECT_EQ(printed[1].items().size(), 10);
+    EXPECT_EQ(printed[1].items().size(), 9);
 }
 
 TEST_P(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
@@ -314,7 +329,7 @@ TEST_P(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
     EXPECT_EQ(messages.last().task.content, "Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
-    EXPECT_EQ(window->artikel.grdMArtEinz->selectionModel()->selectedRows().size(), 10);
+    EXPECT_EQ(window->artikel.grdMArtEinz->selectionModel()->selectedRows().size(), 9);
 }
 
 TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
@@ -329,19 +344,20 @@ TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
     window->artikel.chkUmgekehrt->setChecked(true);
     window->artikel.btnSerDruck->click();
     ASSERT_EQ(printed.size(), 1);
-    const QStringList expected = lines({"LED-200/7", "LED-200/6", "LED-200/5", "TRAV-3M/12", "TRAV-3M/11",
-                                        "TRAV-3M/10", "TRAV-3M/9", "TRAV-3M/8", "TRAV-3M/7", "TRAV-3M/6",
-                                        "TRAV-3M/5", "TRAV-3M/4", "LED-200/4", "LED-200/3", "TRAV-3M/3",
-                                        "TRAV-3M/2", "TRAV-3M/1", "LED-200/9", "LED-200/2", "LED-200/1", "LED-200/1"});
+    const QStringList expected =
+        lines({"LED-200/7", "LED-200/6", "LED-200/5", "TRAV-3M/12", "TRAV-3M/11", "TRAV-3M/10", "TRAV-3M/9",
+               "TRAV-3M/8", "TRAV-3M/7", "TRAV-3M/6", "TRAV-3M/5",  "TRAV-3M/4",  "LED-200/4",  "LED-200/3",
+               "TRAV-3M/3", "TRAV-3M/2", "TRAV-3M/1", "LED-200/9",  "LED-200/2",  "LED-200/1"});
     EXPECT_EQ(printed[0].items(), expected);
     EXPECT_EQ(printed[0].options.Copies, 1);
-    // Each item carries its own article's details.
+    // Item 1 belongs to two sets and still gets one label. Each item carries
+    // its own article's details.
     EXPECT_EQ(printed[0].detailsOf("TRAV-3M/5"),
               lines({"Z:KONUS:Konusverbinder F33", "S:KONUS", "S:SAFETY",
                      "T:LAST:Zulässige Punktlast Feldmitte: 350 kg\r\nNur mit Prüfplakette verwenden."}));
     EXPECT_EQ(printed[0].detailsOf("LED-200/5").first(), "Z:KAB-DMX5:DMX-Kabel 5 m, 3-polig, 110 Ohm");
     // Back to the page's article.
-    EXPECT_EQ(gridLfdNrs().size(), 10);
+    EXPECT_EQ(gridLfdNrs().size(), 9);
 
     window->artikel.chkUmgekehrt->setChecked(false);
     window->artikel.btnSerDruck->click();
@@ -430,6 +446,19 @@ TEST_P(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRem
     EXPECT_TRUE(cfgText().contains("labLetzterDruckerEtiketten=LabelPDF")) << cfgText().toStdString();
 }
 
+TEST_P(ArticleLabels, PrintersWithoutSystemDefaultPreselectTheFirstAndRememberIt)
+{
+    system.defaultPrinter.clear();
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    ASSERT_TRUE(window->artikel.lbxDruckerEtiketten->currentItem());
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "Buero");
+    EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
+    window->artikel.btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(printed[0].options.Printer, "Buero");
+}
+
 TEST_P(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
 {
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3"}));
@@ -459,6 +488,48 @@ TEST_P(ArticleLabels, AutomaticPrintWithoutTemplateIsRefusedAndStillCloses)
     EXPECT_TRUE(printed.isEmpty());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
+}
+
+TEST_P(ArticleLabels, AHostItemThatMatchesNothingIsReportedAndNothingPrints)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=77"}));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains("LED-200")) << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains("77")) << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().type, MsgDlgType::Warning);
+
+    window->artikel.btnDruckStartEtikett->click();
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+
+    // An article without items: all items are none, too.
+    window.reset();
+    messages.clear();
+    start(lines({"/ARTETI", "/ARTNR=GIBT-ES-NICHT"}));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains("GIBT-ES-NICHT"));
+    window->artikel.rgrpDruckartEtikett->setItemIndex(0);
+    window->artikel.btnDruckStartEtikett->click();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+}
+
+TEST_P(ArticleLabels, AFailedReportStartLeavesNoDetailCacheBehind)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    const auto started = sequence->machinery->beforeRun;
+    sequence->machinery->beforeRun = [started] {
+        started();
+        throw DatabaseError(QStringLiteral("Verbindung verloren"));
+    };
+    window->artikel.btnDruckStartEtikett->click();
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Verbindung verloren");
+    EXPECT_FALSE(sequence->artikelData->detailCacheActive());
 }
 
 TEST_P(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
