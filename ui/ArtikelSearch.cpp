@@ -111,11 +111,15 @@ QStringList artikelSearchStatement(const ArtikelSearch& search, const QList<Fiel
             t.replace(QLatin1Char(' '), QLatin1Char('%'));
             t = likePatternBody(t, db).toUpper();
             const QString column = aliasOf(orderBy) + orderBy;
+            // MySQL and SQL Server compare text without regard to case already;
+            // there a plain comparison lets an index on the column serve the search.
+            const bool fold = db != TDatabaseType::dbtMySQL && db != TDatabaseType::dbtMSSQL;
+            const QString compared = fold ? QStringLiteral("UPPER(") + column + QLatin1Char(')') : column;
             if (t == QLatin1String("%"))
-                lines << QStringLiteral("where (UPPER(") + column + QStringLiteral(") LIKE '%' OR (") + column +
+                lines << QStringLiteral("where (") + compared + QStringLiteral(" LIKE '%' OR (") + column +
                              QStringLiteral(" IS NULL))");
             else
-                lines << QStringLiteral("where  UPPER(") + column + QStringLiteral(") LIKE '") + t +
+                lines << QStringLiteral("where  ") + compared + QStringLiteral(" LIKE '") + t +
                              (t.endsWith(QLatin1Char('%')) ? QStringLiteral("'") : QStringLiteral("%'")) +
                              likeEscape(db);
         } else {

@@ -44,7 +44,7 @@ class TDlgSuchMArtEinz : public QDialog
     Q_OBJECT
 public:
     // Rows a search reads at once.
-    static constexpr int kFirstRows = 200;
+    static constexpr int kFirstRows = 100;
 
     TDlgSuchMArtEinz(const SearchDialogContext& context, QWidget* owner = nullptr);
     ~TDlgSuchMArtEinz() override;

@@ -51,10 +51,12 @@ TEST(ArtikelSearchStatement, ConditionLines)
         QStringList expected;
     };
     const Case cases[] = {
-        {"default column", {"1", {}, 0, false, {}}, DB::dbtMySQL, 0,
+        {"default column", {"1", {}, 0, false, {}}, DB::dbtOracle, 0,
          {"where  UPPER(E.INVENTARNR) LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR"}},
+        {"default column, case-blind server", {"1", {}, 0, false, {}}, DB::dbtMySQL, 0,
+         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR"}},
         {"status and branch", {"1", {}, 1, true, "01"}, DB::dbtMySQL, 0,
-         {"where  UPPER(E.INVENTARNR) LIKE '1%' ESCAPE '!'", " AND ( (STATUSNR=0) OR (STATUSNR=6) )",
+         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", " AND ( (STATUSNR=0) OR (STATUSNR=6) )",
           "and (E.FILIALE='01' or M.EINZELARTIKEL=0)", "ORDER BY E.INVENTARNR"}},
         {"issued, in repair", {"x", {}, 2, false, {}}, DB::dbtSQLite, 0,
          {"where  UPPER(E.INVENTARNR) LIKE 'X%' ESCAPE '!'", " AND (STATUSNR=1)", "ORDER BY E.INVENTARNR"}},
@@ -73,9 +75,9 @@ TEST(ArtikelSearchStatement, ConditionLines)
         {"letters in a number column", {"abc", "AdrNummer", 0, false, {}}, DB::dbtMySQL, 0,
          {"where 1=0 ", "ORDER BY E.ADRNUMMER"}},
         {"first rows, MySQL", {"1", {}, 0, false, {}}, DB::dbtMySQL, 200,
-         {"where  UPPER(E.INVENTARNR) LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR", "LIMIT 200"}},
+         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR", "LIMIT 200"}},
         {"first rows, SQL Server", {"1", {}, 0, false, {}}, DB::dbtMSSQL, 50,
-         {"where  UPPER(E.INVENTARNR) LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR",
+         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR",
           "OFFSET 0 ROWS FETCH NEXT 50 ROWS ONLY"}},
     };
     for (const Case& c : cases)
