@@ -316,7 +316,10 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
     if (!hooks.PrepareGrids)
         hooks.PrepareGrids = [](QWidget* w) { PrepareGrids(w); };
     if (!sequence->steps.StyleWindow)
-        sequence->steps.StyleWindow = [&window] { StyleWindow(&window, styleSettingsFor(window.ctx, &window)); };
+        sequence->steps.StyleWindow = [&window] {
+            tagButtonImages(&window);
+            StyleWindow(&window, styleSettingsFor(window.ctx, &window));
+        };
     return sequence;
 }
 

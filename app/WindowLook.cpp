@@ -2,6 +2,9 @@
 
 #include "app/RunContext.h"
 
+#include "ui/IconSets.h"
+
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace tlp {
@@ -26,6 +29,30 @@ StyleSettings styleSettingsFor(const RunContext& ctx, const QWidget* mainWindow)
     s.gridTitleFont = ctx.cColorGridTitleFont;
     s.iconsWhiteLookup = ctx.bIconsWhiteLookup;
     return s;
+}
+
+void tagButtonImages(QWidget* mainWindow)
+{
+    if (!mainWindow)
+        return;
+    static const std::pair<const char*, int> prefixes[] = {
+        {"btnDruckStart", imgPrint},        {"btnMehrDruckVorschau", imgPreview}, {"btnMehrDruck", imgPrint},
+        {"btnSerDruckSuche", imgSearch},    {"btnSerDruck", imgPrint},            {"btnSerVorschau", imgPreview},
+        {"btnPreview", imgPreview},         {"btnVorschau", imgPreview},          {"btnEditReport", imgDesigner},
+        {"btnUpdateFileList", imgRefresh},  {"LMDSpeedButton2", imgSearch},       {"btnAdrEtikettSuchen", imgSearch},
+        {"btnConfigQRCloud", imgSettings},
+    };
+    for (QAbstractButton* button : mainWindow->findChildren<QAbstractButton*>()) {
+        const QString name = button->objectName();
+        for (const auto& [prefix, image] : prefixes) {
+            // Generic component names ("LMDSpeedButton2") must match whole.
+            const bool generic = QLatin1String(prefix).startsWith(QLatin1String("LMD"));
+            if (generic ? name == QLatin1String(prefix) : name.startsWith(QLatin1String(prefix))) {
+                setImageIndex(button, image);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace tlp

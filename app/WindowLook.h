@@ -12,4 +12,8 @@ struct RunContext;
 
 StyleSettings styleSettingsFor(const RunContext& ctx, const QWidget* mainWindow);
 
+// Gives the main window's action buttons their symbol in the icon sets
+// (print, preview, search, designer, refresh), by their component names.
+void tagButtonImages(QWidget* mainWindow);
+
 } // namespace tlp
