@@ -1,6 +1,6 @@
 #include "app/WindowLook.h"
 
-#include "app/RunContext.h"
+#include "labels/RunContext.h"
 
 #include "ui/IconSets.h"
 
