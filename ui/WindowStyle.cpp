@@ -245,8 +245,12 @@ public:
             return;
         for (int c = 0; c < m_model->columnCount(); ++c) {
             const int chars = m_model->headerData(c, Qt::Horizontal, AdoQueryModel::DisplayWidthRole).toInt();
-            if (chars > 0)
-                m_view->setColumnWidth(c, columnWidthForChars(m_view, chars));
+            if (chars <= 0)
+                continue;
+            // Titles stay readable in narrow columns.
+            const QString title = m_model->headerData(c, Qt::Horizontal).toString();
+            const int titleWidth = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 24;
+            m_view->setColumnWidth(c, qMax(columnWidthForChars(m_view, chars), titleWidth));
         }
     }
 

@@ -422,36 +422,36 @@ TEST_P(ArticleLabels, SearchDialogTakesTheChosenItemIntoThePageAndTheRange)
 
     // "Suchen...": typing selects the item, OK shows it, a single print prints it.
     user.typed = QStringLiteral("101");
-    window->LMDSpeedButton2->click();
+    window->artikel.LMDSpeedButton2->click();
     EXPECT_EQ(user.opened, 1);
     EXPECT_EQ(user.listed, 1);
     EXPECT_EQ(user.selected, "101");
-    EXPECT_EQ(window->labArtikelArtNr->text(), "TRAV-3M");
-    EXPECT_EQ(window->labArtikelInventarNr->text(), "101");
+    EXPECT_EQ(window->artikel.labArtikelArtNr->text(), "TRAV-3M");
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "101");
     EXPECT_EQ(window->ctx.sArtNr, "TRAV-3M");
     EXPECT_EQ(window->ctx.iLfdNr, 1);
-    window->btnDruckStartEtikett->click();
+    window->artikel.btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].items(), QStringList({"TRAV-3M/1"}));
 
     // Cancel changes nothing.
     user.typed = QStringLiteral("150");
     user.ok = false;
-    window->LMDSpeedButton2->click();
-    EXPECT_EQ(window->labArtikelInventarNr->text(), "101");
+    window->artikel.LMDSpeedButton2->click();
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "101");
 
     // The range buttons take the inventory number; items of another branch
     // are not offered (150 is at branch 02).
     user.ok = true;
-    window->btnSerDruckSucheVon->click();
+    window->artikel.btnSerDruckSucheVon->click();
     EXPECT_EQ(user.listed, 0);
-    EXPECT_EQ(window->editSerVonNr->text(), "");
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "");
     user.typed = QStringLiteral("120");
-    window->btnSerDruckSucheVon->click();
-    EXPECT_EQ(window->editSerVonNr->text(), "120");
+    window->artikel.btnSerDruckSucheVon->click();
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "120");
     user.typed = QStringLiteral("20");
-    window->btnSerDruckSucheBis->click();
-    EXPECT_EQ(window->editSerBisNr->text(), "200");
+    window->artikel.btnSerDruckSucheBis->click();
+    EXPECT_EQ(window->artikel.editSerBisNr->text(), "200");
     EXPECT_EQ(user.opened, 5);
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }
