@@ -1,9 +1,14 @@
 #include "app/StartSequence.h"
 
+#include "app/WindowLook.h"
+#include "ui/DialogSeam.h"
+#include "ui/TDlgSuchMArtEinz.h"
+#include "ui/WindowStyle.h"
 #include "app/MainWindow.h"
 #include "app/Notices.h"
 #include "app/StartUp.h"
 #include "app/UpdateCheck.h"
+#include "app/WindowLook.h"
 #include "db/DbErrors.h"
 #include "db/DbSettings.h"
 #include "db/ParamStore.h"
@@ -18,7 +23,11 @@
 #include "labels/QrLabels.h"
 #include "labels/LabelErrors.h"
 #include "labels/ReportMachinery.h"
+#include "platform/Messages.h"
 #include "platform/ProfileFile.h"
+#include "ui/DialogSeam.h"
+#include "ui/TDlgSuchMArtEinz.h"
+#include "ui/WindowStyle.h"
 
 #include <QFileInfo>
 
@@ -58,6 +67,24 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     };
     if (window.TimerAutoPrint)
         QObject::connect(window.TimerAutoPrint, &QTimer::timeout, this, &StartSequence::TimerAutoPrintTimer);
+    artikelLabels->suchMArtEinz = [this](ArtikelLabels::ChosenItem& item) { return suchMArtEinz(item); };
+}
+
+bool StartSequence::suchMArtEinz(ArtikelLabels::ChosenItem& item)
+{
+    SearchDialogContext context;
+    context.connection = &ADOConnection1;
+    context.bMultiLager = m_ctx.bMultiLager;
+    context.filiale = m_window.panFiliale ? m_window.panFiliale->text() : QString();
+    context.style = styleSettingsFor(m_ctx, &m_window);
+    context.labStatus = m_window.labStatus;
+    TDlgSuchMArtEinz dialog(context, &m_window);
+    if (dialogSeam().execDialog(dialog) != mrOk)
+        return false;
+    item.artNr = FieldAsTrimmedString(dialog.qrySearch, QStringLiteral("ArtNr"));
+    item.lfdNr = FieldAsInteger(dialog.qrySearch, QStringLiteral("LfdNr"));
+    item.inventarNr = FieldAsTrimmedString(dialog.qrySearch, QStringLiteral("InventarNr"));
+    return true;
 }
 
 StartSequence::~StartSequence()
@@ -292,6 +319,13 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
             // message loop runs.
             if (CheckUpdate(input) == UpdateCheckResult::HandedOver)
                 QTimer::singleShot(0, &window, &QWidget::close);
+        };
+    if (!hooks.PrepareGrids)
+        hooks.PrepareGrids = [](QWidget* w) { PrepareGrids(w); };
+    if (!sequence->steps.StyleWindow)
+        sequence->steps.StyleWindow = [&window] {
+            tagButtonImages(&window);
+            StyleWindow(&window, styleSettingsFor(window.ctx, &window));
         };
     return sequence;
 }

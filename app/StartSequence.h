@@ -5,6 +5,7 @@
 
 #include "db/AdoConnection.h"
 #include "db/AdoQuery.h"
+#include "labels/ArtikelLabels.h"
 
 #include <QObject>
 #include <functional>
@@ -56,6 +57,9 @@ public:
     // Connection and user check as the creation of the window needs them.
     void connect();
     bool CheckAnmeldung();
+
+    // The item search of the article page: true on OK, with the chosen item.
+    bool suchMArtEinz(ArtikelLabels::ChosenItem& item);
 
     StartSequenceSteps steps;
 

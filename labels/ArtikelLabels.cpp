@@ -138,6 +138,7 @@ void ArtikelLabels::connectWidgets()
     onClick(w.btnEditReportSerienDruck, [this] { btnEditReportClick(); });
     onClick(w.btnMehrMarkAlle, [this] { btnMehrMarkAlleClick(); });
     onClick(w.btnMehrMarkKeine, [this] { btnMehrMarkKeineClick(); });
+    onClick(w.LMDSpeedButton2, [this] { LMDSpeedButton2Click(); });
     onClick(w.btnSerDruckSucheVon, [this] { btnSerDruckSucheVonClick(); });
     onClick(w.btnSerDruckSucheBis, [this] { btnSerDruckSucheBisClick(); });
     onClick(w.btnUpdateFileList, [this] { ReportMachinery::updateFileList(w.flbxDruckformular); });
@@ -416,9 +417,21 @@ void ArtikelLabels::btnSerDruckSucheBisClick()
 // Cancel leaves the range field as it was.
 void ArtikelLabels::searchInventarNr(QLineEdit* edit)
 {
-    QString inventarNr;
-    if (edit && suchMArtEinz && suchMArtEinz(inventarNr))
-        edit->setText(inventarNr.trimmed());
+    ChosenItem item;
+    if (edit && suchMArtEinz && suchMArtEinz(item))
+        edit->setText(item.inventarNr.trimmed());
+}
+
+// The page shows the item chosen in the search; cancel changes nothing.
+void ArtikelLabels::LMDSpeedButton2Click()
+{
+    ChosenItem item;
+    if (!suchMArtEinz || !suchMArtEinz(item))
+        return;
+    m_ctx.sArtNr = item.artNr;
+    m_ctx.iLfdNr = item.lfdNr;
+    m_data.LoadArtikel(m_ctx.iLfdNr, QString());
+    showCurrentItem();
 }
 
 bool ArtikelLabels::eventFilter(QObject* watched, QEvent* event)

@@ -63,10 +63,18 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     void btnSerDruckSucheVonClick();
     void btnSerDruckSucheBisClick();
 
+    void LMDSpeedButton2Click();
+
+    // The item chosen in the item search.
+    struct ChosenItem
+    {
+        QString artNr;
+        int lfdNr = 0;
+        QString inventarNr;
+    };
     // The item search dialog, opened modally: true when it was closed with
-    // OK, with the inventory number of the item it stands on. Unset, the
-    // search buttons of the range fields do nothing.
-    std::function<bool(QString& inventarNr)> suchMArtEinz;
+    // OK, with the item it stands on. Unset, the search buttons do nothing.
+    std::function<bool(ChosenItem& item)> suchMArtEinz;
 
     // Running numbers of the marked grid rows, in row order.
     QList<int> markedLfdNrs() const;

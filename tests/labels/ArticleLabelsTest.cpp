@@ -10,13 +10,16 @@
 #include "app/StartUp.h"
 #include "db/AdoQuery.h"
 #include "db/DbErrors.h"
+#include "db/SqlRun.h"
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelLabels.h"
 #include "labels/ReportMachinery.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 #include "report/ReportUi.h"
+#include "ui/DialogSeam.h"
 #include "ui/RadioGroup.h"
+#include "ui/TDlgSuchMArtEinz.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -377,9 +380,9 @@ TEST_P(ArticleLabels, RangeSearchButtonsTakeTheTrimmedInventoryNumberOnOkOnly)
     };
     QList<Answer> answers = {{true, " 1001 "}, {false, "999"}, {true, "150  "}};
     int opened = 0;
-    sequence->artikelLabels->suchMArtEinz = [&](QString& inventarNr) {
+    sequence->artikelLabels->suchMArtEinz = [&](ArtikelLabels::ChosenItem& item) {
         const Answer a = answers.at(opened++);
-        inventarNr = a.inventarNr;
+        item.inventarNr = a.inventarNr;
         return a.ok;
     };
     window->artikel.btnSerDruckSucheVon->click();
@@ -391,6 +394,82 @@ TEST_P(ArticleLabels, RangeSearchButtonsTakeTheTrimmedInventoryNumberOnOkOnly)
     EXPECT_EQ(window->artikel.editSerVonNr->text(), "1001");
     EXPECT_EQ(opened, 3);
     EXPECT_TRUE(messages.calls().isEmpty());
+}
+
+namespace {
+
+// Plays the user in the item search: types a text, checks the list and
+// answers with Enter (OK) or Escape.
+class SearchUser : public DialogSeam
+{
+public:
+    int execDialog(QDialog& dialog) override
+    {
+        auto* search = qobject_cast<TDlgSuchMArtEinz*>(&dialog);
+        if (!search)
+            return QDialog::Rejected;
+        ++opened;
+        search->show();
+        QTest::keyClicks(search->EditSearch, typed);
+        if (!QTest::qWaitFor([&] { return !search->searchPending(); }))
+            return QDialog::Rejected;
+        listed = search->qrySearch.RecordCount();
+        selected = FieldAsTrimmedString(search->qrySearch, QStringLiteral("InventarNr"));
+        QTest::keyClick(search->EditSearch, ok ? Qt::Key_Return : Qt::Key_Escape);
+        return search->result();
+    }
+    bool printDialog(QPrinter&, int, PrintRange&) override { return false; }
+
+    QString typed;
+    bool ok = true;
+    int opened = 0;
+    int listed = 0;
+    QString selected;
+};
+
+} // namespace
+
+TEST_P(ArticleLabels, SearchDialogTakesTheChosenItemIntoThePageAndTheRange)
+{
+    demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
+    start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
+    SearchUser user;
+    DialogSeamGuard guard(user);
+
+    // "Suchen...": typing selects the item, OK shows it, a single print prints it.
+    user.typed = QStringLiteral("101");
+    window->artikel.LMDSpeedButton2->click();
+    EXPECT_EQ(user.opened, 1);
+    EXPECT_EQ(user.listed, 1);
+    EXPECT_EQ(user.selected, "101");
+    EXPECT_EQ(window->artikel.labArtikelArtNr->text(), "TRAV-3M");
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "101");
+    EXPECT_EQ(window->ctx.sArtNr, "TRAV-3M");
+    EXPECT_EQ(window->ctx.iLfdNr, 1);
+    window->artikel.btnDruckStartEtikett->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].items(), QStringList({"TRAV-3M/1"}));
+
+    // Cancel changes nothing.
+    user.typed = QStringLiteral("150");
+    user.ok = false;
+    window->artikel.LMDSpeedButton2->click();
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "101");
+
+    // The range buttons take the inventory number; items of another branch
+    // are not offered (150 is at branch 02).
+    user.ok = true;
+    window->artikel.btnSerDruckSucheVon->click();
+    EXPECT_EQ(user.listed, 0);
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "");
+    user.typed = QStringLiteral("120");
+    window->artikel.btnSerDruckSucheVon->click();
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "120");
+    user.typed = QStringLiteral("20");
+    window->artikel.btnSerDruckSucheBis->click();
+    EXPECT_EQ(window->artikel.editSerBisNr->text(), "200");
+    EXPECT_EQ(user.opened, 5);
+    EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }
 
 TEST_P(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
