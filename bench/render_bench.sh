@@ -18,21 +18,10 @@ mkdir -p "$work"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export TZ=${TZ:-:/etc/localtime}
 
-make_csv() {   # records file
-  awk -v n="$1" 'BEGIN {
-    print "InvNr,LfdNr,Bezeichnung,Link"
-    for (i = 1; i <= n; i++) {
-      inv = sprintf("INV%07d", i)
-      # 60-character link
-      printf "%s,%d,\"Bohrhammer SDS-plus, Größe %d\",https://cloud.talomir.example/d/%s/handbuch-v1.pdf\n", inv, i, i % 40, inv
-    }
-  }' > "$2"
-}
-
 declare -A secs rss
 for n in 1000 10000; do
   csv=$work/labels-$n.csv
-  make_csv "$n" "$csv"
+  "$here/label-data.sh" "$n" "$csv"
   /usr/bin/time -v -o "$work/time-$n.txt" "$renderer" "$template" --pdf "$work/labels-$n.pdf" \
       --data "Einzelartikel=$csv" 2> "$work/stderr-$n.txt" || { cat "$work/stderr-$n.txt" >&2; exit 1; }
   wall=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$work/time-$n.txt")
