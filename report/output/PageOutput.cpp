@@ -5,6 +5,7 @@
 #include "report/render/RenderCache.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,8 +15,39 @@
 namespace tlp::report {
 
 namespace {
-// Bar codes of this many pages are encoded at once, in parallel.
-constexpr int kEncodeAhead = 256;
+
+QDateTime fixedCreationDate(const PdfExportOptions& options)
+{
+    if (options.creationDate.isValid())
+        return options.creationDate;
+    bool ok = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed().toLongLong(&ok);
+    return ok && seconds >= 0 ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) : QDateTime();
+}
+
+// QPdfWriter dates the file by the clock and offers no setting for it: the
+// date of the document information, near the start of the file, is replaced
+// in place by one of the same length.
+bool stampCreationDate(const QString& fileName, const QDateTime& date)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray head = file.read(4096);
+    const QByteArray tag = QByteArrayLiteral("/CreationDate (D:");
+    const qsizetype at = head.indexOf(tag);
+    const qsizetype start = at + tag.size();
+    const qsizetype end = at < 0 ? -1 : head.indexOf(')', start);
+    if (end < 0)
+        return false;
+    const qsizetype oldSize = end - start;   // yyyyMMddHHmmss and "Z" or "+hh'mm'"
+    QByteArray stamp = date.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    if (stamp.size() != 14 || (oldSize != 15 && oldSize != 21))
+        return false;
+    stamp += oldSize == 15 ? QByteArrayLiteral("Z") : QByteArrayLiteral("+00'00'");
+    return file.seek(start) && file.write(stamp) == stamp.size();
+}
+
 } // namespace
 
 QPageLayout pageLayoutFor(const PreparedPage& page)
@@ -83,9 +115,14 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
     render::RenderCache cache;
     RenderOptions ro;
     ro.cache = &cache;
+    QList<const PreparedPage*> pages;
+    pages.reserve(report.pages.size());
+    for (const PreparedPage& page : report.pages)
+        pages.append(&page);
+    int encodedUpTo = 0;
     for (int i = 0; i < report.pages.size(); ++i) {
-        if (i % kEncodeAhead == 0)
-            render::preEncodePages(report.pages, i, kEncodeAhead, cache);
+        if (i == encodedUpTo)
+            encodedUpTo = i + render::preEncodePages(pages, i, cache);
         if (i > 0) {
             writer.setPageLayout(pageLayoutFor(report.pages.at(i)));
             writer.newPage();
@@ -100,6 +137,9 @@ bool exportPdf(const PreparedReport& report, const QString& fileName, QString* e
             *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
         return false;
     }
+    const QDateTime date = fixedCreationDate(options);
+    if (date.isValid() && !stampCreationDate(fileName, date) && options.notes)
+        options.notes->append(QStringLiteral("Das Erstellungsdatum der PDF-Datei konnte nicht gesetzt werden."));
     return true;
 }
 
@@ -183,13 +223,14 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     RenderOptions ro;
     ro.printing = true;
     ro.cache = &cache;
+    QList<const PreparedPage*> orderPages;
+    orderPages.reserve(order.size());
+    for (const auto& entry : order)
+        orderPages.append(&report.pages.at(entry.first));
+    int encodedUpTo = 0;
     for (int i = 0; i < order.size(); ++i) {
-        if (i % kEncodeAhead == 0 && order.at(i).second == 1) {
-            QList<PreparedPage> ahead;
-            for (int j = i; j < qMin(int(order.size()), i + kEncodeAhead); ++j)
-                ahead.append(report.pages.at(order.at(j).first));
-            render::preEncodePages(ahead, 0, int(ahead.size()), cache);
-        }
+        if (i == encodedUpTo)
+            encodedUpTo = i + render::preEncodePages(orderPages, i, cache);
         const PreparedPage& page = report.pages.at(order.at(i).first);
         if (i > 0) {
             printer.setPageLayout(pageLayoutFor(page));
