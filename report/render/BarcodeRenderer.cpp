@@ -329,7 +329,7 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
 {
     if (!item.object)
         return false;
-    if (item.object->tag == u"TfrxBarcode2DView") {
+    if (item.kind == ObjectKind::Barcode2D) {
         const QString barType = item.attr(u"BarType", QStringLiteral("bcCodeQR"));
         if (barType.contains(QStringLiteral("QR"), Qt::CaseInsensitive)) {
             request->symbology = BARCODE_QRCODE;
@@ -361,7 +361,7 @@ namespace {
 
 bool isBarcodeItem(const PreparedItem& item)
 {
-    return item.object && (item.object->tag == u"TfrxBarCodeView" || item.object->tag == u"TfrxBarcode2DView");
+    return item.object && isBarcodeKind(item.kind);
 }
 
 // Encodes the requests spread over the processor's cores, into the cache.
