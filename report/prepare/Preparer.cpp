@@ -269,6 +269,7 @@ bool Preparer::run(PreparedReport* out, QString* error)
             *error = QStringLiteral("Die Vorbereitung des Berichts wurde abgebrochen");
         return false;
     }
+    handOverFinishedPages(true);
     return true;
 }
 
