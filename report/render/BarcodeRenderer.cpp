@@ -110,7 +110,9 @@ bool moduleIsSet(const zint_symbol& s, int row, int column)
 
 // The dark runs of each row of the module matrix, in module units. Rows
 // without a height of their own share what the symbol's height leaves, as
-// zint's vector output does.
+// zint's vector output does. Runs of the same place and width in touching
+// rows are joined, and the result comes in the order mergeRows gives (by x,
+// width, y) without sorting: one list per column, rows taken top down.
 void shapesFromModules(const zint_symbol& s, BarcodeSymbol* out)
 {
     const int rows = qBound(0, s.rows, 200);
@@ -126,7 +128,8 @@ void shapesFromModules(const zint_symbol& s, BarcodeSymbol* out)
     const double shared = flexible > 0 ? qMax(0.0, (double(s.height) - fixed) / flexible) : 0;
     const double x0 = s.whitespace_width;
     double y = s.whitespace_height;
-    QVector<QRectF> rects;
+    std::vector<std::vector<QRectF>> byColumn(static_cast<size_t>(width));
+    int count = 0;
     for (int row = 0; row < rows; ++row) {
         const double h = s.row_height[row] > 0 ? double(s.row_height[row]) : shared;
         for (int col = 0; col < width;) {
@@ -137,11 +140,30 @@ void shapesFromModules(const zint_symbol& s, BarcodeSymbol* out)
             const int start = col;
             while (col < width && moduleIsSet(s, row, col))
                 ++col;
-            rects.append(QRectF(x0 + start, y, col - start, h));
+            const int runWidth = col - start;
+            std::vector<QRectF>& column = byColumn[size_t(start)];
+            QRectF* above = nullptr;
+            for (auto it = column.rbegin(); it != column.rend(); ++it)
+                if (int(it->width()) == runWidth) {
+                    above = &*it;
+                    break;
+                }
+            if (above && std::abs(above->bottom() - y) < 1e-4) {
+                above->setBottom(y + h);
+            } else {
+                column.push_back(QRectF(x0 + start, y, runWidth, h));
+                ++count;
+            }
         }
         y += h;
     }
-    out->rects = mergeRows(std::move(rects));
+    out->rects.reserve(count);
+    for (std::vector<QRectF>& column : byColumn) {
+        std::stable_sort(column.begin(), column.end(),
+                         [](const QRectF& a, const QRectF& b) { return a.width() < b.width(); });
+        for (const QRectF& r : column)
+            out->rects.append(r);
+    }
     out->size = QSizeF(width + 2.0 * s.whitespace_width, y + s.whitespace_height);
 }
 
