@@ -2,7 +2,7 @@
 # Label rendering benchmark: a 70 x 40 mm label (two text lines, a Code 128
 # and a QR code of a 60-character link) rendered from CSV to PDF with
 # talomir-render, for 1,000 and 10,000 records. Reports labels per second and
-# peak memory, and checks the targets: at least 2,000 labels/s, below 150 MB
+# peak memory, and checks the targets: at least 8,000 labels/s, below 150 MB
 # at 10,000 labels, time growing linearly with the records.
 #
 #   bench/render_bench.sh [PATH/TO/talomir-render] [WORK_DIR]
@@ -34,11 +34,12 @@ for n in 1000 10000; do
     printf "%6d labels: %7.2f s  %8.0f labels/s  peak %6.1f MB\n", n, s, (s > 0 ? n / s : 0), kb / 1024 }'
 done
 
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 awk -v s1="${secs[1000]}" -v s2="${secs[10000]}" -v kb="${rss[10000]}" 'BEGIN {
   rate = (s2 > 0 ? 10000 / s2 : 1e9)
   ratio = (s1 > 0 ? s2 / s1 : 0)
   ok = 1
-  printf "rate at 10,000 labels: %.0f labels/s (target >= 2000): %s\n", rate, (rate >= 2000 ? "ok" : "MISSED"); if (rate < 2000) ok = 0
+  printf "rate at 10,000 labels: %.0f labels/s (target >= 8000): %s\n", rate, (rate >= 8000 ? "ok" : "MISSED"); if (rate < 8000) ok = 0
   printf "peak memory at 10,000 labels: %.1f MB (target < 150): %s\n", kb / 1024, (kb / 1024 < 150 ? "ok" : "MISSED"); if (kb / 1024 >= 150) ok = 0
   # Start-up time makes small runs relatively slower: 10x the records may take
   # at most 12x the time.

@@ -1,54 +1,17 @@
 #include "report/output/PageOutput.h"
 
 #include "report/PageRenderer.h"
+#include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace tlp::report {
-
-namespace {
-
-QDateTime fixedCreationDate(const PdfExportOptions& options)
-{
-    if (options.creationDate.isValid())
-        return options.creationDate;
-    bool ok = false;
-    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed().toLongLong(&ok);
-    return ok && seconds >= 0 ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) : QDateTime();
-}
-
-// QPdfWriter dates the file by the clock and offers no setting for it: the
-// date of the document information, near the start of the file, is replaced
-// in place by one of the same length.
-bool stampCreationDate(const QString& fileName, const QDateTime& date)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray head = file.read(4096);
-    const QByteArray tag = QByteArrayLiteral("/CreationDate (D:");
-    const qsizetype at = head.indexOf(tag);
-    const qsizetype start = at + tag.size();
-    const qsizetype end = at < 0 ? -1 : head.indexOf(')', start);
-    if (end < 0)
-        return false;
-    const qsizetype oldSize = end - start;   // yyyyMMddHHmmss and "Z" or "+hh'mm'"
-    QByteArray stamp = date.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
-    if (stamp.size() != 14 || (oldSize != 15 && oldSize != 21))
-        return false;
-    stamp += oldSize == 15 ? QByteArrayLiteral("Z") : QByteArrayLiteral("+00'00'");
-    return file.seek(start) && file.write(stamp) == stamp.size();
-}
-
-} // namespace
 
 QPageLayout pageLayoutFor(const PreparedPage& page)
 {
@@ -94,53 +57,11 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
 bool exportPdf(const PreparedReport& report, const QString& fileName, QString* error,
                const PdfExportOptions& options)
 {
-    if (report.pages.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Der Bericht hat keine Seiten.");
-        return false;
-    }
-    QPdfWriter writer(fileName);
-    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-    writer.setResolution(1200);
-    writer.setCreator(options.creator);
-    if (!options.title.isEmpty())
-        writer.setTitle(options.title);
-    writer.setPageLayout(pageLayoutFor(report.pages.first()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    render::RenderCache cache;
-    RenderOptions ro;
-    ro.cache = &cache;
-    QList<const PreparedPage*> pages;
-    pages.reserve(report.pages.size());
+    PdfPageStream stream(fileName, options);
     for (const PreparedPage& page : report.pages)
-        pages.append(&page);
-    int encodedUpTo = 0;
-    for (int i = 0; i < report.pages.size(); ++i) {
-        if (i == encodedUpTo)
-            encodedUpTo = i + render::preEncodePages(pages, i, cache);
-        if (i > 0) {
-            writer.setPageLayout(pageLayoutFor(report.pages.at(i)));
-            writer.newPage();
-        }
-        setupPainterForPage(painter, writer.resolution(), writer.resolution());
-        renderPage(painter, report.pages.at(i), ro);
-    }
-    if (options.notes)
-        options.notes->append(cache.notes());
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    const QDateTime date = fixedCreationDate(options);
-    if (date.isValid() && !stampCreationDate(fileName, date) && options.notes)
-        options.notes->append(QStringLiteral("Das Erstellungsdatum der PDF-Datei konnte nicht gesetzt werden."));
-    return true;
+        if (!stream.addPage(PreparedPage(page)))
+            break;
+    return stream.finish(error);
 }
 
 bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
