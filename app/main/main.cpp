@@ -5,8 +5,13 @@
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
 
+#include <QHashSeed>
+
 int main(int argc, char* argv[])
 {
+    // QPdfWriter writes fonts in hash order: a fixed seed makes the same
+    // pages give the same PDF file from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     tlp::Application app(argc, argv);
     tlp::InitApplication(app);
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QHashSeed>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QPdfWriter writes fonts in hash order: a fixed seed makes the same
+    // input give the same file from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
 
