@@ -1,9 +1,8 @@
 #include "app/IniConfig.h"
 
-#include "app/RunContext.h"
-#include "app/WidgetAccess.h"
 #include "base/Scramble.h"
 #include "db/DatabaseState.h"
+#include "labels/RunContext.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/ProfileFile.h"
@@ -145,6 +144,8 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
     ctx.sMSSQLOdbcDriver = ini.readString(kOptions, QStringLiteral("MSSQLOdbcDriver"), QStringLiteral("FreeTDS"));
     ctx.sOracleOdbcDriver =
         ini.readString(kOptions, QStringLiteral("OracleOdbcDriver"), QStringLiteral("Oracle ODBC Driver"));
+    ctx.sMySQLOdbcDriver =
+        ini.readString(kOptions, QStringLiteral("MySQLOdbcDriver"), QStringLiteral("MySQL ODBC 3.51 Driver"));
 
     // The installation's scramble constants come before any decoding.
     ScrambleKeys keys;
