@@ -146,6 +146,7 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
         ini.readString(kOptions, QStringLiteral("OracleOdbcDriver"), QStringLiteral("Oracle ODBC Driver"));
     ctx.sMySQLOdbcDriver =
         ini.readString(kOptions, QStringLiteral("MySQLOdbcDriver"), QStringLiteral("MySQL ODBC 3.51 Driver"));
+    ctx.sWikiUrl = ini.readString(kOptions, QStringLiteral("WikiUrl")).trimmed();
 
     // The installation's scramble constants come before any decoding.
     ScrambleKeys keys;

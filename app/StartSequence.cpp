@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Notices.h"
 #include "app/StartUp.h"
+#include "app/UpdateCheck.h"
 #include "db/DbErrors.h"
 #include "db/DbSettings.h"
 #include "db/ParamStore.h"
@@ -275,6 +276,16 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
         };
     if (!hooks.FormShow)
         hooks.FormShow = [sequence](QWidget*, RunContext&) { sequence->FormShow(); };
+    if (!sequence->steps.CheckUpdate)
+        sequence->steps.CheckUpdate = [&window] {
+            const RunContext& ctx = window.ctx;
+            const UpdateCheckInput input{ctx.strUpdatePath, ctx.strProgKurzname, ctx.strIniFile,
+                                         RunningProgramFolder()};
+            // The end takes effect once the start sequence is done and the
+            // message loop runs.
+            if (CheckUpdate(input) == UpdateCheckResult::HandedOver)
+                QTimer::singleShot(0, &window, &QWidget::close);
+        };
     return sequence;
 }
 

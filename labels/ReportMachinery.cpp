@@ -324,6 +324,8 @@ void ReportMachinery::designerRun(const ChooserSet& set, const std::function<voi
         frxReport1.LoadFromFile(localPath(path), false);
     if (makeDataAvailable)
         makeDataAvailable();
+    // New templates are saved into the label kind's folder.
+    frxReport1.TemplateFolder = localPath(set.templateList ? listFolder(set.templateList) : m_ctx.sFormDirectory);
     frxReport1.DesignReport();
 }
 

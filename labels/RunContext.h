@@ -55,6 +55,9 @@ struct RunContext
 
     // INI: folders
     QString strAppPath, strFrmPath, strUserDir, strUpdatePath, strUserFile;
+    // INI: address of the product wiki for the help buttons; empty: the
+    // help pages shipped with the program.
+    QString sWikiUrl;
 
     // INI: database
     QString strDataBase, strDatabaseName;

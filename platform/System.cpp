@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace tlp {
 
@@ -74,6 +77,31 @@ bool QtSystemServices::startProgram(const QString& program, const QStringList& a
                                    workingFolder.isEmpty() ? QString() : nativePath(workingFolder));
 }
 
+int QtSystemServices::startCommandLine(const QString& program, const QString& parameters,
+                                       const QString& workingFolder)
+{
+    const QString path = nativePath(program);
+    const QFileInfo file(path);
+    if (!file.exists())
+        return 2;
+    if (file.isDir() || !file.isExecutable())
+        return 5;
+    const QString folder = workingFolder.isEmpty() ? QString() : nativePath(workingFolder);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        return 267;
+    QProcess process;
+    process.setProgram(path);
+#ifdef Q_OS_WIN
+    process.setNativeArguments(parameters);
+#else
+    process.setArguments(QProcess::splitCommand(parameters));
+#endif
+    process.setWorkingDirectory(folder);
+    if (!process.startDetached())
+        throw std::runtime_error(process.errorString().toStdString());
+    return 0;
+}
+
 QStringList QtSystemServices::printerNames() const
 {
     return QPrinterInfo::availablePrinterNames();
@@ -95,6 +123,15 @@ bool TestSystemServices::startProgram(const QString& program, const QStringList&
 {
     started.append({program, arguments, workingFolder});
     return startResult;
+}
+
+int TestSystemServices::startCommandLine(const QString& program, const QString& parameters,
+                                         const QString& workingFolder)
+{
+    started.append({program, QProcess::splitCommand(parameters), workingFolder, parameters});
+    if (!startError.isEmpty())
+        throw std::runtime_error(startError.toStdString());
+    return startCode;
 }
 
 SystemServices& systemServices()

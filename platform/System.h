@@ -23,6 +23,15 @@ class SystemServices
     // given (no shell). False when it could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = {}) = 0;
+    // Starts `program` (a path without quotes) with `parameters` written as
+    // one command line, without waiting. Windows hands the line over as it
+    // stands; elsewhere it is split as a Windows program splits it (blanks
+    // separate, double quotes group and are dropped). Returns 0 when the
+    // program was started, else a system error code: 2 the program file is
+    // missing, 5 it cannot be run, 267 the working folder is missing. Throws
+    // std::runtime_error when the start failed for another reason.
+    virtual int startCommandLine(const QString& program, const QString& parameters,
+                                 const QString& workingFolder) = 0;
     virtual QStringList printerNames() const = 0;
     // Empty when the system has no default printer.
     virtual QString defaultPrinterName() const = 0;
@@ -37,6 +46,8 @@ class QtSystemServices : public SystemServices
     bool openDocument(const QString& fileOrUrl) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder = {}) override;
+    int startCommandLine(const QString& program, const QString& parameters,
+                         const QString& workingFolder) override;
     QStringList printerNames() const override;
     QString defaultPrinterName() const override;
 };
@@ -50,6 +61,7 @@ class TestSystemServices : public SystemServices
         QString program;
         QStringList arguments;
         QString workingFolder;
+        QString commandLine; // startCommandLine: the parameters as given
     };
 
     void beep() override { ++beeps; }
@@ -58,6 +70,9 @@ class TestSystemServices : public SystemServices
     bool openDocument(const QString& fileOrUrl) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder = {}) override;
+    // Records the start; returns startCode, or throws startError when set.
+    int startCommandLine(const QString& program, const QString& parameters,
+                         const QString& workingFolder) override;
     QStringList printerNames() const override { return printers; }
     QString defaultPrinterName() const override { return defaultPrinter; }
 
@@ -69,6 +84,8 @@ class TestSystemServices : public SystemServices
     QString defaultPrinter;
     bool openResult = true;
     bool startResult = true;
+    int startCode = 0;
+    QString startError;
 };
 
 // The process-wide services; never null (QtSystemServices until another is

@@ -1,5 +1,7 @@
 #include "report/FrNode.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tlp::report {
@@ -28,7 +30,7 @@ double FrNode::number(QStringView name, double defaultValue) const
     v.replace(u',', u'.');
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? d : defaultValue;
+    return ok && std::isfinite(d) ? d : defaultValue;
 }
 
 int FrNode::integer(QStringView name, int defaultValue) const
@@ -39,7 +41,17 @@ int FrNode::integer(QStringView name, int defaultValue) const
     const int i = attr(name).trimmed().toInt(&ok);
     if (ok)
         return i;
-    const double d = number(name, defaultValue);
+    return clampToInt(number(name, defaultValue));
+}
+
+int clampToInt(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (d >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return int(d);
 }
 

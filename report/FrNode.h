@@ -38,8 +38,10 @@ public:
 
     bool has(QStringView name) const;
     QString attr(QStringView name, const QString& defaultValue = {}) const;
-    // Numbers accept a decimal comma or point.
+    // Numbers accept a decimal comma or point; "nan", "inf" and numbers too
+    // large for a double read as the default.
     double number(QStringView name, double defaultValue = 0) const;
+    // A number beyond the range of int reads as the nearest end of it.
     int integer(QStringView name, int defaultValue = 0) const;
     // True/true/1 and False/false/0.
     bool boolean(QStringView name, bool defaultValue) const;
@@ -56,5 +58,8 @@ public:
     // A deep copy without parent.
     std::unique_ptr<FrNode> clone() const;
 };
+
+// d as an int: NaN gives 0, values beyond the range the nearest end of it.
+int clampToInt(double d);
 
 } // namespace tlp::report

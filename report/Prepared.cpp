@@ -1,5 +1,7 @@
 #include "report/Prepared.h"
 
+#include <cmath>
+
 namespace tlp::report {
 
 QString PreparedItem::attr(QStringView name, const QString& defaultValue) const
@@ -23,7 +25,7 @@ double PreparedItem::number(QStringView name, double defaultValue) const
     v.replace(u',', u'.');
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? d : defaultValue;
+    return ok && std::isfinite(d) ? d : defaultValue;
 }
 
 bool PreparedItem::boolean(QStringView name, bool defaultValue) const
@@ -39,6 +41,17 @@ bool PreparedItem::boolean(QStringView name, bool defaultValue) const
     if (v.compare(u"false", Qt::CaseInsensitive) == 0 || v == u"0")
         return false;
     return defaultValue;
+}
+
+QString memoLayoutText(QString text)
+{
+    if (text.contains(u'\r')) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+    }
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 } // namespace tlp::report

@@ -33,6 +33,11 @@ struct PreparedItem
     bool boolean(QStringView name, bool defaultValue) const;
 };
 
+// A memo's text as its lines are laid out: line breaks as "\n", and a
+// final line break ends the last line without opening an empty one, as the
+// host's string lists count lines (a text from RTF ends with one).
+QString memoLayoutText(QString text);
+
 struct PreparedPage
 {
     QSizeF paperSize;        // millimetres, as printed (orientation applied)

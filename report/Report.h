@@ -53,6 +53,9 @@ public:
     // keep their settings.
     QString IniFile;
     PrintOptionsData PrintOptions;
+    // Folder in which the designer offers to save templates (the label
+    // kind's template folder); empty: the current template's folder.
+    QString TemplateFolder;
 
     // Answers variables the template does not define itself: the value comes
     // in empty and is left so when the name is not known.

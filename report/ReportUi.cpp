@@ -4,7 +4,13 @@ namespace tlp::report {
 
 namespace {
 ReportUi* g_ui = nullptr;
+
+DesignerFunction& designerSlot()
+{
+    static DesignerFunction f;
+    return f;
 }
+} // namespace
 
 ReportUi& reportUi()
 {
@@ -14,6 +20,16 @@ ReportUi& reportUi()
 void setReportUi(ReportUi* ui)
 {
     g_ui = ui;
+}
+
+void setDesigner(DesignerFunction designer)
+{
+    designerSlot() = std::move(designer);
+}
+
+const DesignerFunction& designer()
+{
+    return designerSlot();
 }
 
 } // namespace tlp::report

@@ -4,6 +4,7 @@
 // designer. The Qt implementation shows real windows; tests install their own.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -43,5 +44,12 @@ void setReportUi(ReportUi* ui);
 
 // The Qt implementation.
 ReportUi& qtReportUi();
+
+// The template designer sits above the engine and registers itself here;
+// the Qt implementation opens it modally. Without one it says that no
+// designer is available.
+using DesignerFunction = std::function<void(Report&)>;
+void setDesigner(DesignerFunction designer);
+const DesignerFunction& designer();
 
 } // namespace tlp::report

@@ -1,9 +1,11 @@
 // Program entry: the host ERP starts the program with its command line.
 #include "app/Application.h"
+#include "app/HelpPages.h"
 #include "app/MainWindow.h"
 #include "app/ProgVersion.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
+#include "designer/Designer.h"
 
 #include <QHashSeed>
 
@@ -14,11 +16,13 @@ int main(int argc, char* argv[])
     QHashSeed::setDeterministicGlobalSeed();
     tlp::Application app(argc, argv);
     tlp::InitApplication(app);
+    tlp::designer::installDesigner();
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();
 
     tlp::TFrmMainTalomirLabelPrint window;
     tlp::StartUpHooks hooks;
     hooks.GetProgVersion = tlp::GetProgVersion;
     tlp::InstallStartSequence(window, hooks);
+    tlp::ConnectHelpButtons(window);
     return tlp::RunProgram(app, &window, window.ctx, hooks);
 }

@@ -4,44 +4,76 @@
 #include "report/expr/Values.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tlp::report {
 
 namespace {
 
+// -x, as floating point for the smallest whole number (its negation does not fit).
+QVariant negated(qlonglong x)
+{
+    if (x == std::numeric_limits<qlonglong>::min())
+        return -double(x);
+    return -x;
+}
+
+QVariant divisionByZero(ExprEnv& env)
+{
+    env.problem(QStringLiteral("Division durch 0"));
+    return {};
+}
+
+// div and mod of whole numbers; the one quotient that does not fit (the
+// smallest number div -1) goes on as floating point.
+QVariant integerDivision(int op, qlonglong x, qlonglong y, ExprEnv& env)
+{
+    if (y == 0)
+        return divisionByZero(env);
+    if (y == -1)
+        return op == OpMod ? QVariant(qlonglong(0)) : negated(x);
+    return op == OpIntDiv ? x / y : x % y;
+}
+
 QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
 {
     if (op == OpAdd && (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)) {
         // A string only adds as a number when both sides are numbers.
-        if (!(isNumeric(a) && isNumeric(b))) {
-            return QString(textOf(a, env) + textOf(b, env));
-        }
+        if (!(isNumeric(a) && isNumeric(b)))
+            return cappedText(textOf(a, env) + textOf(b, env), env);
     }
     if ((op == OpAdd || op == OpSub) && isDate(a) && !isDate(b)) {
         const double d = toNumber(b);
-        return toDateTime(a, env.locale()).addMSecs(qint64(std::llround((op == OpAdd ? d : -d) * 86400000.0)));
+        qlonglong ms = 0;
+        if (!toInt64(std::round((op == OpAdd ? d : -d) * 86400000.0), &ms)) {
+            env.problem(QStringLiteral("Datum außerhalb des Kalenders"));
+            return {};
+        }
+        return toDateTime(a, env.locale()).addMSecs(ms);
     }
     if (op == OpSub && isDate(a) && isDate(b))
         return dateToNumber(a) - dateToNumber(b);
     const bool ints = (isInteger(a) || a.isNull()) && (isInteger(b) || b.isNull());
     if (ints && op != OpDiv) {
+        // Whole numbers stay whole; a result that does not fit goes on as
+        // floating point below.
         const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        qlonglong r = 0;
         switch (op) {
-        case OpAdd: return x + y;
-        case OpSub: return x - y;
-        case OpMul: return x * y;
+        case OpAdd:
+            if (!__builtin_add_overflow(x, y, &r))
+                return r;
+            break;
+        case OpSub:
+            if (!__builtin_sub_overflow(x, y, &r))
+                return r;
+            break;
+        case OpMul:
+            if (!__builtin_mul_overflow(x, y, &r))
+                return r;
+            break;
         case OpIntDiv:
-            if (y == 0) {
-                env.problem(QStringLiteral("Division durch 0"));
-                return {};
-            }
-            return x / y;
-        case OpMod:
-            if (y == 0) {
-                env.problem(QStringLiteral("Division durch 0"));
-                return {};
-            }
-            return x % y;
+        case OpMod: return integerDivision(op, x, y, env);
         default: break;
         }
     }
@@ -51,19 +83,19 @@ QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
     case OpSub: return x - y;
     case OpMul: return x * y;
     case OpDiv:
-        if (y == 0) {
-            env.problem(QStringLiteral("Division durch 0"));
-            return {};
-        }
+        if (y == 0)
+            return divisionByZero(env);
         return x / y;
     case OpIntDiv:
     case OpMod: {
-        const qlonglong xi = qlonglong(std::trunc(x)), yi = qlonglong(std::trunc(y));
-        if (yi == 0) {
-            env.problem(QStringLiteral("Division durch 0"));
+        qlonglong xi = 0, yi = 0;
+        if (!toInt64(std::trunc(x), &xi) || !toInt64(std::trunc(y), &yi)) {
+            env.problem(QStringLiteral("%1 ist für %2 zu groß")
+                            .arg(displayText(std::fabs(x) > std::fabs(y) ? x : y, env.locale()),
+                                 op == OpIntDiv ? QStringLiteral("div") : QStringLiteral("mod")));
             return {};
         }
-        return op == OpIntDiv ? xi / yi : xi % yi;
+        return integerDivision(op, xi, yi, env);
     }
     default: return {};
     }
@@ -134,7 +166,7 @@ QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
             return !toBool(v);
         }
         if (isInteger(v))
-            return -v.toLongLong();
+            return negated(v.toLongLong());
         return -toNumber(v);
     }
     case ExprNode::Binary: {
@@ -160,6 +192,10 @@ QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
     case ExprNode::Call:
         return callFunction(n, env);
     case ExprNode::Aggregate:
+        if (n.aggregateId < 0) {
+            env.problem(QStringLiteral("%1 ist hier nicht verfügbar").arg(n.name));
+            return {};
+        }
         return env.aggregate(n.aggregateId);
     }
     return {};

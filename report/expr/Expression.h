@@ -50,8 +50,11 @@ public:
     virtual ~ExprResolver() = default;
     // A field of a data set; false when the data set or field is not offered.
     virtual bool bindField(const QString& dataSet, const QString& field, int* binding, int* index) = 0;
-    // An aggregate (SUM, COUNT, ...) over a band; returns its id.
-    virtual int addAggregate(ExprNode* node) = 0;
+    // An aggregate (SUM, COUNT, ...) over a band (empty: the band where it
+    // is shown decides); returns its id. The argument (null for COUNT) is
+    // evaluated for each row of that band; the resolver may keep it.
+    virtual int addAggregate(const QString& function, const QString& band,
+                             std::shared_ptr<const ExprNode> argument) = 0;
 };
 
 // Supplies values while evaluating.
@@ -67,6 +70,8 @@ public:
     virtual QDateTime now() const = 0;
     // Something could not be evaluated (missing field, unknown variable).
     virtual void problem(const QString& message) = 0;
+    // The template object being evaluated, for notes; empty when none.
+    virtual QString objectName() const { return {}; }
 };
 
 struct ExprNode
@@ -80,6 +85,8 @@ struct ExprNode
     int binding = -1;    // Field
     int index = -1;      // Field
     int aggregateId = -1;
+    std::shared_ptr<const ExprNode> aggregateArg;  // Aggregate: its argument (none for COUNT)
+    int depth = 1;       // of the tree below and including this node
     std::vector<std::unique_ptr<ExprNode>> args;
 };
 

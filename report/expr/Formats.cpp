@@ -1,6 +1,7 @@
 #include "report/expr/Formats.h"
 
 #include "report/expr/Expression.h"
+#include "report/expr/Limits.h"
 
 #include <cmath>
 
@@ -69,7 +70,8 @@ QString formatGeneral(double value, const QLocale& locale)
     return s;
 }
 
-QString formatFloatMask(const QString& maskIn, double value, const QLocale& locale, const NumberSeparators* separators)
+QString formatFloatMask(const QString& maskIn, double value, const QLocale& locale, const NumberSeparators* separators,
+                        bool* capped)
 {
     const NumberSeparators sep = separators ? *separators : NumberSeparators::of(locale);
     // Sections: positive;negative;zero.
@@ -157,6 +159,11 @@ QString formatFloatMask(const QString& maskIn, double value, const QLocale& loca
     };
     if (first < 0)
         return literal(mask);
+    if (intZeros > kMaxFormatWidth) {
+        intZeros = kMaxFormatWidth;
+        if (capped)
+            *capped = true;
+    }
     const QString prefix = literal(mask.left(first));
     const QString suffix = literal(mask.mid(last + 1));
     const int maxDecimals = fracZeros + fracHashes;
@@ -184,14 +191,24 @@ QString formatFloatMask(const QString& maskIn, double value, const QLocale& loca
     else if (intDigits.size() < intZeros)
         num = QString(intZeros - intDigits.size(), u'0') + num;
     if (sections.size() > 2 && !sections[2].isEmpty() && isZeroText(num))
-        return formatFloatMask(sections[2], 0, locale, &sep);
+        return formatFloatMask(sections[2], 0, locale, &sep, capped);
     const bool negative = value < 0 && !negativeSection && !isZeroText(num);
     return (negative ? QStringLiteral("-") : QString()) + prefix + num + suffix;
 }
 
 QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& locale,
-                     const NumberSeparators* separators)
+                     const NumberSeparators* separators, bool* capped)
 {
+    // Widths and precisions beyond what a label shows are cut to the cap.
+    auto capNumber = [&](qsizetype from, qsizetype to) {
+        bool ok = false;
+        const int v = spec.mid(from, to - from).toInt(&ok);
+        if (ok && v <= kMaxFormatWidth)
+            return v;
+        if (capped)
+            *capped = true;
+        return kMaxFormatWidth;
+    };
     const NumberSeparators sep = separators ? *separators : NumberSeparators::of(locale);
     QString out;
     for (qsizetype i = 0; i < spec.size(); ++i) {
@@ -215,13 +232,13 @@ QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& 
         while (p < spec.size() && spec[p].isDigit())
             ++p;
         if (p > s)
-            width = spec.mid(s, p - s).toInt();
+            width = capNumber(s, p);
         if (p < spec.size() && (spec[p] == u'.' || spec[p] == u',')) {
             ++p;
             s = p;
             while (p < spec.size() && spec[p].isDigit())
                 ++p;
-            prec = spec.mid(s, p - s).toInt();
+            prec = p > s ? capNumber(s, p) : 0;
         }
         if (p >= spec.size()) {
             out += spec.mid(i);
@@ -231,11 +248,13 @@ QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& 
         const double d = toNumber(value);
         QString piece;
         switch (type.unicode()) {
-        case 'd':
-            piece = QString::number(qlonglong(std::llround(d)));
+        case 'd': {
+            qlonglong i = 0;
+            piece = toInt64(std::round(d), &i) ? QString::number(i) : QString::number(std::round(d), 'f', 0);
             if (prec > 0 && piece.size() < prec)
                 piece = QString(prec - piece.size(), u'0') + piece;
             break;
+        }
         case 'f':
             piece = (d < 0 ? QStringLiteral("-") : QString()) + fixed(d, prec < 0 ? 2 : prec, false, sep);
             break;
@@ -251,7 +270,7 @@ QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& 
             break;
         }
         case 'e':
-            piece = QString::number(d, 'E', prec < 0 ? 15 : qMax(0, prec - 1));
+            piece = QString::number(d, 'E', prec < 0 ? 15 : qBound(0, prec - 1, 17));
             if (sep.decimal != u'.')
                 piece.replace(u'.', sep.decimal);
             break;
@@ -260,9 +279,11 @@ QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& 
             if (sep.decimal != NumberSeparators::of(locale).decimal)
                 piece.replace(NumberSeparators::of(locale).decimal, sep.decimal);
             break;
-        case 'x':
-            piece = QString::number(qlonglong(d), 16).toUpper();
+        case 'x': {
+            qlonglong i = 0;
+            piece = toInt64(std::trunc(d), &i) ? QString::number(i, 16).toUpper() : QString();
             break;
+        }
         case 's':
             piece = displayText(value, locale);
             if (prec >= 0)
@@ -416,7 +437,7 @@ QString formatMaskText(const QString& maskIn, const QString& text)
 }
 
 QString applyDisplayFormat(const QString& kind, const QString& formatStr, const QVariant& value,
-                           const QLocale& locale, const NumberSeparators& sep)
+                           const QLocale& locale, const NumberSeparators& sep, bool* capped)
 {
     if (!value.isValid() || value.isNull())
         return {};
@@ -428,8 +449,8 @@ QString applyDisplayFormat(const QString& kind, const QString& formatStr, const 
         if (formatStr.isEmpty())
             return formatGeneral(d, locale);
         if (formatStr.contains(u'%'))
-            return formatDelphi(formatStr, d, locale, &sep);
-        return formatFloatMask(formatStr, d, locale, &sep);
+            return formatDelphi(formatStr, d, locale, &sep, capped);
+        return formatFloatMask(formatStr, d, locale, &sep, capped);
     }
     if (kind == u"fkDateTime") {
         QDateTime dt;
@@ -440,7 +461,7 @@ QString applyDisplayFormat(const QString& kind, const QString& formatStr, const 
         else if (value.typeId() == QMetaType::QTime)
             dt = QDateTime(QDate(1899, 12, 30), value.toTime());
         else if (isNumeric(value))
-            dt = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(value.toDouble() * 86400000.0)));
+            dt = numberToDate(value.toDouble());
         else
             return displayText(value, locale);
         return formatDateTimeMask(formatStr.isEmpty() ? QStringLiteral("c") : formatStr, dt, locale);

@@ -19,16 +19,18 @@ struct NumberSeparators
 
 // Up to 15 significant digits, no exponent for ordinary magnitudes.
 QString formatGeneral(double value, const QLocale& locale);
+// Widths, precisions and digit counts pass kMaxFormatWidth only as far as the
+// cap; *capped is then set (the caller notes it).
 QString formatFloatMask(const QString& mask, double value, const QLocale& locale,
-                        const NumberSeparators* separators = nullptr);
+                        const NumberSeparators* separators = nullptr, bool* capped = nullptr);
 QString formatDelphi(const QString& spec, const QVariant& value, const QLocale& locale,
-                     const NumberSeparators* separators = nullptr);
+                     const NumberSeparators* separators = nullptr, bool* capped = nullptr);
 QString formatDateTimeMask(const QString& mask, const QDateTime& value, const QLocale& locale);
 QString formatMaskText(const QString& mask, const QString& text);
 
 // A memo's display format: kind "fkNumeric", "fkDateTime", "fkBoolean",
 // "fkText"; an inline "#n"/"#d" suffix maps to the first two.
 QString applyDisplayFormat(const QString& kind, const QString& formatStr, const QVariant& value,
-                           const QLocale& locale, const NumberSeparators& separators);
+                           const QLocale& locale, const NumberSeparators& separators, bool* capped = nullptr);
 
 } // namespace tlp::report

@@ -1,9 +1,11 @@
 #include "report/expr/Functions.h"
 
 #include "report/expr/Formats.h"
+#include "report/expr/Limits.h"
 #include "report/expr/Values.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tlp::report {
 
@@ -25,6 +27,32 @@ bool isKnownFunction(const QString& u)
     };
     return names.contains(u);
 }
+
+namespace {
+
+// Every occurrence of `from` replaced, the result cut at the text cap before
+// it is built (a short text with a long replacement grows quickly).
+QString replaceCapped(const QString& s, const QString& from, const QString& to, ExprEnv& env)
+{
+    if (from.isEmpty())
+        return s;
+    QString out;
+    qsizetype p = 0;
+    while (true) {
+        const qsizetype hit = s.indexOf(from, p);
+        const qsizetype end = hit < 0 ? s.size() : hit;
+        out += QStringView(s).mid(p, end - p);
+        if (hit >= 0)
+            out += to;
+        if (out.size() > kMaxTextLength)
+            return cappedText(out, env);
+        if (hit < 0)
+            return out;
+        p = hit + from.size();
+    }
+}
+
+} // namespace
 
 QVariant callFunction(const ExprNode& n, ExprEnv& env)
 {
@@ -83,19 +111,30 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
                 s[i] = s[i].toUpper();
         return s;
     }
-    if (f == u"INTTOSTR")
-        return QString::number(qlonglong(std::llround(toNumber(arg(0)))));
+    if (f == u"INTTOSTR") {
+        const double d = std::round(toNumber(arg(0)));
+        qlonglong i = 0;
+        return toInt64(d, &i) ? QString::number(i) : QString::number(d, 'f', 0);
+    }
     if (f == u"FLOATTOSTR" || f == u"VARTOSTR")
         return f == u"VARTOSTR" ? textOf(arg(0), env) : formatGeneral(toNumber(arg(0)), locale);
     if (f == u"FORMATFLOAT") {
         if (!need(2))
             return {};
-        return formatFloatMask(textOf(arg(0), env), toNumber(arg(1)), locale);
+        bool capped = false;
+        const QString s = formatFloatMask(textOf(arg(0), env), toNumber(arg(1)), locale, nullptr, &capped);
+        if (capped)
+            limitNote(env, QStringLiteral("Stellenzahl in FORMATFLOAT auf %1 begrenzt").arg(kMaxFormatWidth));
+        return s;
     }
     if (f == u"FORMAT") {
         if (!need(2))
             return {};
-        return formatDelphi(textOf(arg(0), env), arg(1), locale);
+        bool capped = false;
+        const QString s = formatDelphi(textOf(arg(0), env), arg(1), locale, nullptr, &capped);
+        if (capped)
+            limitNote(env, QStringLiteral("Breite oder Genauigkeit in FORMAT auf %1 begrenzt").arg(kMaxFormatWidth));
+        return s;
     }
     if (f == u"FORMATDATETIME") {
         if (!need(2))
@@ -114,19 +153,24 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
             const double p = std::pow(10.0, double(arg(1).toLongLong()));
             return std::round(d * p) / p;
         }
-        // Banker's rounding as Pascal's Round does.
+        // Banker's rounding as Pascal's Round does; beyond whole numbers the
+        // value stays floating point.
         const double r = std::nearbyint(d);
-        return qlonglong(r);
+        qlonglong i = 0;
+        return toInt64(r, &i) ? QVariant(i) : QVariant(r);
     }
-    if (f == u"TRUNC" || f == u"INT")
-        return f == u"TRUNC" ? QVariant(qlonglong(std::trunc(toNumber(arg(0))))) : QVariant(std::trunc(toNumber(arg(0))));
+    if (f == u"TRUNC" || f == u"INT") {
+        const double t = std::trunc(toNumber(arg(0)));
+        qlonglong i = 0;
+        return f == u"TRUNC" && toInt64(t, &i) ? QVariant(i) : QVariant(t);
+    }
     if (f == u"FRAC") {
         const double d = toNumber(arg(0));
         return d - std::trunc(d);
     }
     if (f == u"ABS") {
         const QVariant v = arg(0);
-        if (isInteger(v))
+        if (isInteger(v) && v.toLongLong() != std::numeric_limits<qlonglong>::min())
             return qAbs(v.toLongLong());
         return std::fabs(toNumber(v));
     }
@@ -156,8 +200,7 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
     if (f == u"STRINGREPLACE") {
         if (!need(3))
             return {};
-        QString s = textOf(arg(0), env);
-        return s.replace(textOf(arg(1), env), textOf(arg(2), env));
+        return replaceCapped(textOf(arg(0), env), textOf(arg(1), env), textOf(arg(2), env), env);
     }
     if (f == u"DAYOF")
         return qlonglong(toDateTime(arg(0), locale).date().day());

@@ -2,6 +2,7 @@
 
 #include "report/expr/Functions.h"
 #include "report/expr/Lexer.h"
+#include "report/expr/Limits.h"
 
 namespace tlp::report {
 
@@ -30,6 +31,11 @@ public:
             m_error = QStringLiteral("unerwartetes \"%1\" an Stelle %2").arg(m_tok.text).arg(m_tok.pos + 1);
             return fail(error);
         }
+        // Aggregates are registered only once the whole text has parsed:
+        // the resolver keeps their arguments, never a node of a failed parse.
+        if (m_resolver)
+            for (ExprNode* a : m_aggregates)
+                a->aggregateId = m_resolver->addAggregate(a->name, a->band, a->aggregateArg);
         return n;
     }
 
@@ -53,18 +59,61 @@ private:
     {
         return m_tok.type == Token::Ident && m_tok.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     }
-    static std::unique_ptr<ExprNode> binary(int op, std::unique_ptr<ExprNode> a, std::unique_ptr<ExprNode> b)
+    // Nested parentheses, calls and unary operators parse recursively.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser* p) : m_p(p) { ++m_p->m_nesting; }
+        ~Nesting() { --m_p->m_nesting; }
+        bool tooDeep() const
+        {
+            if (m_p->m_nesting <= kMaxExpressionDepth)
+                return false;
+            m_p->m_error = QStringLiteral("Ausdruck ist tiefer als %1 Ebenen verschachtelt").arg(kMaxExpressionDepth);
+            return true;
+        }
+
+    private:
+        Parser* m_p;
+    };
+    // The depth of a node's tree; false (with the error) beyond the limit.
+    // An operator chain "1+1+...+1" is as deep as it is long, and evaluating
+    // it recurses as deep.
+    bool withinDepth(ExprNode* n, int childDepth)
+    {
+        n->depth = qMax(n->depth, childDepth + 1);
+        if (n->depth <= kMaxExpressionDepth)
+            return true;
+        m_error = QStringLiteral("Ausdruck ist tiefer als %1 Ebenen verschachtelt").arg(kMaxExpressionDepth);
+        return false;
+    }
+    std::unique_ptr<ExprNode> binary(int op, std::unique_ptr<ExprNode> a, std::unique_ptr<ExprNode> b)
     {
         auto n = std::make_unique<ExprNode>();
         n->kind = ExprNode::Binary;
         n->op = op;
+        if (!withinDepth(n.get(), qMax(a->depth, b->depth)))
+            return nullptr;
         n->args.push_back(std::move(a));
         n->args.push_back(std::move(b));
+        return n;
+    }
+    std::unique_ptr<ExprNode> unary(int op, std::unique_ptr<ExprNode> arg)
+    {
+        auto n = std::make_unique<ExprNode>();
+        n->kind = ExprNode::Unary;
+        n->op = op;
+        if (!withinDepth(n.get(), arg->depth))
+            return nullptr;
+        n->args.push_back(std::move(arg));
         return n;
     }
 
     std::unique_ptr<ExprNode> parseOr()
     {
+        const Nesting nesting(this);
+        if (nesting.tooDeep())
+            return nullptr;
         auto left = parseAnd();
         while (left && (isWord("or") || isWord("xor"))) {
             const int op = isWord("or") ? OpOr : OpXor;
@@ -93,16 +142,13 @@ private:
     std::unique_ptr<ExprNode> parseNot()
     {
         if (isWord("not")) {
-            if (!advance())
+            const Nesting nesting(this);
+            if (nesting.tooDeep() || !advance())
                 return nullptr;
             auto arg = parseNot();
             if (!arg)
                 return nullptr;
-            auto n = std::make_unique<ExprNode>();
-            n->kind = ExprNode::Unary;
-            n->op = OpNot;
-            n->args.push_back(std::move(arg));
-            return n;
+            return unary(OpNot, std::move(arg));
         }
         return parseCompare();
     }
@@ -176,16 +222,13 @@ private:
     {
         if (isSymbol("-") || isSymbol("+")) {
             const bool neg = isSymbol("-");
-            if (!advance())
+            const Nesting nesting(this);
+            if (nesting.tooDeep() || !advance())
                 return nullptr;
             auto arg = parseUnary();
             if (!arg || !neg)
                 return arg;
-            auto n = std::make_unique<ExprNode>();
-            n->kind = ExprNode::Unary;
-            n->op = OpNeg;
-            n->args.push_back(std::move(arg));
-            return n;
+            return unary(OpNeg, std::move(arg));
         }
         if (isWord("not"))
             return parseNot();
@@ -312,7 +355,7 @@ private:
                 return nullptr;
             }
             auto arg = parseOr();
-            if (!arg)
+            if (!arg || !withinDepth(n.get(), arg->depth))
                 return nullptr;
             n->args.push_back(std::move(arg));
             if (isSymbol(",")) {
@@ -333,8 +376,12 @@ private:
                 m_error = QStringLiteral("%1 braucht einen Ausdruck").arg(n->name);
                 return nullptr;
             }
-            if (m_resolver)
-                n->aggregateId = m_resolver->addAggregate(n.get());
+            // The argument belongs to the aggregate: it is evaluated per row
+            // of the band the aggregate runs over, not where it is shown.
+            if (!n->args.empty())
+                n->aggregateArg = std::shared_ptr<const ExprNode>(std::move(n->args.front()));
+            n->args.clear();
+            m_aggregates.push_back(n.get());
             return n;
         }
         if (!isKnownFunction(n->name)) {
@@ -348,6 +395,8 @@ private:
     ExprResolver* m_resolver;
     Token m_tok;
     QString m_error;
+    int m_nesting = 0;
+    std::vector<ExprNode*> m_aggregates;  // in the tree being built
 };
 
 } // namespace
@@ -365,7 +414,7 @@ bool usesName(const ExprNode& n, QStringView name)
     for (const auto& a : n.args)
         if (usesName(*a, name))
             return true;
-    return false;
+    return n.aggregateArg && usesName(*n.aggregateArg, name);
 }
 
 } // namespace tlp::report

@@ -1,5 +1,7 @@
 #include "report/expr/TextTemplate.h"
 
+#include "report/expr/Limits.h"
+
 namespace tlp::report {
 
 namespace {
@@ -133,6 +135,8 @@ QString TextTemplate::evaluate(ExprEnv& env, const Formatter& format) const
             continue;
         }
         out += format(n++, p, p.expression.evaluate(env));
+        if (out.size() > kMaxTextLength)
+            return cappedText(out, env);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "report/expr/Expression.h"
 #include "report/expr/Formats.h"
+#include "report/expr/Limits.h"
 
 #include <cmath>
 
@@ -17,6 +18,30 @@ const QDateTime& epoch()
 }
 
 } // namespace
+
+bool toInt64(double d, qlonglong* out)
+{
+    // -2^63 and 2^63 are exact doubles; everything in between fits.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        return false;
+    *out = qlonglong(d);
+    return true;
+}
+
+void limitNote(ExprEnv& env, const QString& what)
+{
+    const QString object = env.objectName();
+    env.problem(object.isEmpty() ? what : QStringLiteral("%1: %2").arg(object, what));
+}
+
+QString cappedText(QString text, ExprEnv& env)
+{
+    if (text.size() > kMaxTextLength) {
+        limitNote(env, QStringLiteral("Text länger als %1 Zeichen wurde gekürzt").arg(kMaxTextLength));
+        text.truncate(kMaxTextLength);
+    }
+    return text;
+}
 
 bool isNumeric(const QVariant& v)
 {
@@ -75,7 +100,10 @@ double dateToNumber(const QVariant& v)
 
 QDateTime numberToDate(double d)
 {
-    return epoch().addMSecs(qint64(std::llround(d * 86400000.0)));
+    qlonglong ms = 0;
+    if (!toInt64(std::round(d * 86400000.0), &ms))
+        return {};
+    return epoch().addMSecs(ms);
 }
 
 QDateTime toDateTime(const QVariant& v, const QLocale& locale)

@@ -24,4 +24,12 @@ QDateTime toDateTime(const QVariant& v, const QLocale& locale);
 QString displayText(const QVariant& v, const QLocale& locale);
 QString textOf(const QVariant& v, ExprEnv& env);
 
+// The whole number of d (already rounded or truncated); false when it does
+// not fit (including NaN and infinity).
+bool toInt64(double d, qlonglong* out);
+// A cap was applied: a note naming the object being evaluated.
+void limitNote(ExprEnv& env, const QString& what);
+// text, cut with a note when it passes kMaxTextLength.
+QString cappedText(QString text, ExprEnv& env);
+
 } // namespace tlp::report

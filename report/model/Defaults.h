@@ -19,6 +19,9 @@ bool booleanOrDefault(const FrNode& node, QStringView prop);
 // Pixels at 96 dpi (object geometry) to millimetres.
 constexpr double kPixelsPerMm = 96.0 / 25.4;
 inline double pxToMm(double px) { return px / kPixelsPerMm; }
+// Larger font heights from a template (pixels) are cut to this: characters
+// about 1.3 m high.
+constexpr double kMaxFontPixels = 5000;
 
 bool isBandTag(QStringView tag);
 bool isDataBandTag(QStringView tag);

@@ -20,7 +20,7 @@ std::atomic<int> g_codePage{0};
 
 int templateCodePage()
 {
-    const int cp = templateCodePage();
+    const int cp = g_codePage.load();
     return cp > 0 ? cp : tlp::ansiCodePage().number();
 }
 
@@ -167,6 +167,10 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
             ascii = false;
         else if (c == '&')
             hasRef = true;
+        else if (c == '\0')
+            // Not text: refused as the reference &#0; is, so that every
+            // template that opens can also be saved and opened again.
+            return fail(i, QStringLiteral("Attribut \"%1\" enthält ein Nullzeichen").arg(attr.name));
     }
     p = end + 1;
     if (ascii && !hasRef) {

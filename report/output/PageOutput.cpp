@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace tlp::report {
 
@@ -34,6 +35,20 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
         return {};
     const PreparedPage& page = report.pages.at(pageIndex);
     const QSizeF mm = page.paperSize;
+    // A page larger than an image can sensibly hold is drawn at a lower
+    // resolution rather than asking for gigabytes.
+    constexpr double kMaxPixels = 64.0 * 1024 * 1024;
+    const double pixels = mm.width() / 25.4 * dpi * (mm.height() / 25.4 * dpi);
+    if (!(pixels <= kMaxPixels) && pixels > 0) {
+        const double reduced = dpi * std::sqrt(kMaxPixels / pixels);
+        const QString note = QStringLiteral("Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet")
+                                 .arg(pageIndex + 1)
+                                 .arg(qRound(dpi))
+                                 .arg(reduced, 0, 'f', 1);
+        if (notes && !notes->contains(note))
+            notes->append(note);
+        dpi = reduced;
+    }
     QImage image(qMax(1, qRound(mm.width() / 25.4 * dpi)), qMax(1, qRound(mm.height() / 25.4 * dpi)),
                  QImage::Format_RGB32);
     image.fill(Qt::white);

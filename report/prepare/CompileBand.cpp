@@ -72,6 +72,7 @@ void Preparer::compileBand(BandInfo& bi)
             continue;
         Compiled o;
         o.node = c.get();
+        o.name = c->name();
         o.kind = kind;
         o.rectPx = QRectF(c->number(u"Left"), c->number(u"Top"), c->number(u"Width"), c->number(u"Height"));
         const QString dsName = c->has(u"DataSetName") ? c->attr(u"DataSetName") : c->attr(u"DataSet");

@@ -11,6 +11,7 @@ namespace tlp::report {
 struct Preparer::Compiled
 {
     const FrNode* node = nullptr;
+    QString name;                // the object's Name, for notes
     ObjectKind kind = ObjectKind::Other;
     QRectF rectPx;
     TextTemplate text;

@@ -20,11 +20,11 @@ void Preparer::accumulate(BandInfo* dataBand)
     for (Aggregate& a : m_aggregates) {
         if (a.over != dataBand)
             continue;
-        if (a.node->args.empty()) {
+        if (!a.argument) {
             ++a.count;
             continue;
         }
-        const QVariant v = evaluateNode(*a.node->args[0], *this);
+        const QVariant v = evaluateNode(*a.argument, *this);
         if (!v.isValid() || v.isNull())
             continue;
         ++a.count;

@@ -10,8 +10,15 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
 {
     m_page = &page;
     m_tree = &tree;
-    const double w = numberOrDefault(page, u"PaperWidth");
-    const double h = numberOrDefault(page, u"PaperHeight");
+    double w = numberOrDefault(page, u"PaperWidth");
+    double h = numberOrDefault(page, u"PaperHeight");
+    if (w > kMaxPaperMm || h > kMaxPaperMm) {
+        problem(QStringLiteral("Papier der Seite \"%1\" ist größer als %2 mm; es wird auf %2 mm begrenzt")
+                    .arg(page.name())
+                    .arg(kMaxPaperMm));
+        w = qMin(w, kMaxPaperMm);
+        h = qMin(h, kMaxPaperMm);
+    }
     m_cursor.paper = QSizeF(w > 0 ? w : 210, h > 0 ? h : 297);
     m_cursor.landscape = page.attr(u"Orientation") == u"poLandscape";
     m_cursor.left = numberOrDefault(page, u"LeftMargin");
@@ -25,7 +32,14 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
         m_cursor.bottom = m_cursor.paper.height();
     }
     m_cursor.columnX.clear();
-    const int cols = page.integer(u"Columns", 1);
+    int cols = page.integer(u"Columns", 1);
+    if (cols > kMaxPageColumns) {
+        problem(QStringLiteral("Seite \"%1\" hat %2 Spalten; gedruckt werden %3")
+                    .arg(page.name())
+                    .arg(cols)
+                    .arg(kMaxPageColumns));
+        cols = kMaxPageColumns;
+    }
     const double columnWidth = page.number(u"ColumnWidth");
     if (cols > 1) {
         const QStringList pos = page.attr(u"ColumnPositions.Text").split(QRegularExpression(QStringLiteral("[\r\n]+")),

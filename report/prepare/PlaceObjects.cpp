@@ -1,5 +1,6 @@
 #include "report/prepare/CompiledBand.h"
 
+#include "report/expr/Limits.h"
 #include "report/model/Defaults.h"
 
 #include <QFontMetricsF>
@@ -25,7 +26,11 @@ QString Preparer::evaluateMemo(const Compiled& c)
         }
         if (kind.isEmpty() || kind == u"fkText")
             return displayText(v, loc);
-        return applyDisplayFormat(kind, fmt, v, loc, c.separators);
+        bool capped = false;
+        const QString s = applyDisplayFormat(kind, fmt, v, loc, c.separators, &capped);
+        if (capped)
+            limitNote(*this, QStringLiteral("Breite oder Genauigkeit des Formats auf %1 begrenzt").arg(kMaxFormatWidth));
+        return s;
     };
     if (c.textHasExpr)
         return c.text.evaluate(*this, format);
@@ -36,9 +41,10 @@ QString Preparer::evaluateMemo(const Compiled& c)
 
 namespace {
 
-double measureTextHeightPx(const FrNode& node, const QString& text, double widthPx)
+double measureTextHeightPx(const FrNode& node, const QString& memoText, double widthPx)
 {
-    const double pixel = std::fabs(numberOrDefault(node, u"Font.Height"));
+    const QString text = memoLayoutText(memoText);
+    const double pixel = qMin(std::fabs(numberOrDefault(node, u"Font.Height")), kMaxFontPixels);
     const double gapY = numberOrDefault(node, u"GapY");
     const double gapX = numberOrDefault(node, u"GapX");
     if (text.isEmpty())
@@ -49,15 +55,13 @@ double measureTextHeightPx(const FrNode& node, const QString& text, double width
     }
     QFont font(attrOrDefault(node, u"Font.Name"));
     font.setPixelSize(qMax(1, int(std::lround(pixel))));
-    const int style = int(numberOrDefault(node, u"Font.Style"));
+    const int style = clampToInt(numberOrDefault(node, u"Font.Style"));
     font.setBold(style & 1);
     font.setItalic(style & 2);
     QFontMetricsF fm(font);
     const bool wrap = booleanOrDefault(node, u"WordWrap");
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRectF r = fm.boundingRect(QRectF(0, 0, qMax(1.0, widthPx - 2 * gapX), 1e7),
-                                     wrap ? Qt::TextWordWrap : 0, t);
+                                     wrap ? Qt::TextWordWrap : 0, text);
     return r.height() + 2 * gapY;
 }
 
@@ -74,6 +78,7 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
     QList<Grow> grows;
     const qsizetype firstItem = out->size();
     for (const Compiled& c : bi.objects) {
+        m_objectName = c.name;
         PreparedItem item;
         item.object = c.node;
         item.kind = c.kind;
@@ -135,6 +140,7 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
         item.rect = r;  // px, relative to the band for now
         out->append(item);
     }
+    m_objectName.clear();
     // Objects below a grown one move down with it.
     if (!grows.isEmpty()) {
         for (qsizetype i = firstItem; i < out->size(); ++i) {

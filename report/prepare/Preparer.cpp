@@ -96,10 +96,12 @@ bool Preparer::bindField(const QString& dataSet, const QString& fieldName, int* 
     return true;
 }
 
-int Preparer::addAggregate(ExprNode* node)
+int Preparer::addAggregate(const QString& function, const QString& band, std::shared_ptr<const ExprNode> argument)
 {
     Aggregate a;
-    a.node = node;
+    a.function = function;
+    a.band = band;
+    a.argument = std::move(argument);
     a.container = m_compilingBand;
     m_aggregates.push_back(a);
     return int(m_aggregates.size() - 1);
@@ -159,7 +161,7 @@ QVariant Preparer::variable(const QString& name, bool* found)
 QVariant Preparer::aggregate(int id)
 {
     const Aggregate& a = m_aggregates[size_t(id)];
-    const QString& f = a.node->name;
+    const QString& f = a.function;
     if (f == u"COUNT")
         return a.count;
     if (f == u"AVG")
@@ -231,7 +233,7 @@ bool Preparer::run(PreparedReport* out, QString* error)
         for (Aggregate& a : m_aggregates) {
             if (a.over)
                 continue;
-            const QString bandName = a.node->band;
+            const QString bandName = a.band;
             for (const auto& b : tree.storage)
                 if (!bandName.isEmpty() && b->node->name().compare(bandName, Qt::CaseInsensitive) == 0)
                     a.over = info(b.get());
@@ -244,7 +246,7 @@ bool Preparer::run(PreparedReport* out, QString* error)
                     a.over = info(tree.masters.first());
             }
             if (!a.over && !bandName.isEmpty())
-                problem(QStringLiteral("Band \"%1\" für %2 gibt es nicht").arg(bandName, a.node->name));
+                problem(QStringLiteral("Band \"%1\" für %2 gibt es nicht").arg(bandName, a.function));
         }
         m_reprintHeaders.clear();
         if (page->boolean(u"ResetPageNumbers", false))

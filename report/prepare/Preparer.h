@@ -18,6 +18,11 @@ namespace tlp::report {
 class Preparer : public ExprResolver, public ExprEnv
 {
 public:
+    // Larger papers and more page columns than these come from a damaged
+    // template; they are cut with a note.
+    static constexpr double kMaxPaperMm = 5000;
+    static constexpr int kMaxPageColumns = 100;
+
     Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages);
     ~Preparer() override;
 
@@ -27,7 +32,8 @@ public:
 
     // ExprResolver
     bool bindField(const QString& dataSet, const QString& field, int* binding, int* index) override;
-    int addAggregate(ExprNode* node) override;
+    int addAggregate(const QString& function, const QString& band,
+                     std::shared_ptr<const ExprNode> argument) override;
     // ExprEnv
     QVariant field(int binding, int index) override;
     QVariant variable(const QString& name, bool* found) override;
@@ -35,6 +41,7 @@ public:
     QLocale locale() const override { return m_context.locale; }
     QDateTime now() const override { return m_now; }
     void problem(const QString& message) override;
+    QString objectName() const override { return m_objectName; }
 
 private:
     struct Binding
@@ -48,7 +55,9 @@ private:
     struct BandInfo;   // a band with its compiled objects
     struct Aggregate
     {
-        ExprNode* node = nullptr;
+        QString function;  // SUM, COUNT, AVG, MIN, MAX
+        QString band;      // as written; empty: found from where it is shown
+        std::shared_ptr<const ExprNode> argument;
         BandInfo* container = nullptr;
         BandInfo* over = nullptr;
         double sum = 0;
@@ -101,6 +110,7 @@ private:
     QHash<QString, std::shared_ptr<Expression>> m_variableCache;
     int m_variableDepth = 0;
     QSet<QString> m_problems;
+    QString m_objectName;  // of the object being evaluated
     bool m_usesTotalPages = false;
     bool m_cancelled = false;
     int m_rows = 0;

@@ -71,8 +71,12 @@ public:
         return std::make_unique<QtProgress>(title);
     }
 
-    void designReport(Report&) override
+    void designReport(Report& report) override
     {
+        if (const DesignerFunction& open = designer()) {
+            open(report);
+            return;
+        }
         messages().messageBox(QStringLiteral("Der Berichtsdesigner ist in dieser Version nicht verfügbar."),
                               MsgDlgType::Information, MsgDlgButton::OK, 0);
     }

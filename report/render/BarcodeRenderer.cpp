@@ -367,7 +367,7 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
             *error = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
             return false;
         }
-        request->quietZone = int(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
+        request->quietZone = clampToInt(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
     } else {
         const QString barType = item.attr(u"BarType", QStringLiteral("bcCode39"));
         if (!linearBarcodeRequest(barType, item.boolean(u"CalcCheckSum", false), request)) {
@@ -376,6 +376,15 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
         }
     }
     request->data = itemData(item);
+    // More than the largest symbol holds (a QR code: 7,089 digits) is a
+    // damaged field or template, refused before it reaches the encoder.
+    constexpr qsizetype kMaxData = 8000;
+    if (request->data.size() > kMaxData) {
+        *error = QStringLiteral("Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)")
+                     .arg(request->data.size())
+                     .arg(kMaxData);
+        return false;
+    }
     return true;
 }
 
@@ -496,7 +505,7 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
 
     painter.save();
     double w = 0, h = 0;
-    enterBox(painter, r, int(item.number(u"Rotation", 0)), &w, &h);
+    enterBox(painter, r, clampToInt(item.number(u"Rotation", 0)), &w, &h);
     // One module is Zoom pixels wide; a symbol wider than its box is narrowed to fit.
     double moduleMm = qMax(0.01, item.number(u"Zoom", 1)) * kMmPerPx;
     if (symbol.size.width() * moduleMm > w && symbol.size.width() > 0)
@@ -557,7 +566,7 @@ void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cac
     if (symbol.size.width() > 0 && symbol.size.height() > 0) {
         painter.save();
         double w = 0, h = 0;
-        enterBox(painter, r, int(item.number(u"Rotation", 0)), &w, &h);
+        enterBox(painter, r, clampToInt(item.number(u"Rotation", 0)), &w, &h);
         const double scale = qMin(w / symbol.size.width(), h / symbol.size.height());
         painter.translate((w - symbol.size.width() * scale) / 2, (h - symbol.size.height() * scale) / 2);
         painter.scale(scale, scale);

@@ -1,6 +1,9 @@
 #include "report/render/Style.h"
 
+#include "report/model/Defaults.h"
+
 #include <QHash>
+#include <cmath>
 
 namespace tlp::report::render {
 
@@ -128,11 +131,12 @@ FontSpec fontSpec(const PreparedItem& item)
     h.replace(u',', u'.');
     bool ok = false;
     double px = h.toDouble(&ok);
-    if (!ok || px == 0)
+    if (!ok || px == 0 || !std::isfinite(px))
         px = -13;
     // Negative: character (em) height; positive: cell height including the
-    // internal leading, roughly 1.15 em for common fonts.
-    const double emPx = px < 0 ? -px : px / 1.15;
+    // internal leading, roughly 1.15 em for common fonts. Capped at a
+    // character as high as a poster.
+    const double emPx = qMin(px < 0 ? -px : px / 1.15, kMaxFontPixels);
     f.emMm = emPx * kMmPerPx;
     f.style = fontAttr(item, u"Font.Style", QStringLiteral("0")).toInt();
     const QColor c = parseColor(fontAttr(item, u"Font.Color", QStringLiteral("0")), usesArgbColors(item.object));
@@ -143,8 +147,8 @@ FontSpec fontSpec(const PreparedItem& item)
 FrameSpec frameSpec(const PreparedItem& item)
 {
     FrameSpec f;
-    f.edges = int(item.number(u"Frame.Typ", 0));
-    f.widthMm = qMax(0.05, item.number(u"Frame.Width", 1.0) * kMmPerPx);
+    f.edges = clampToInt(item.number(u"Frame.Typ", 0));
+    f.widthMm = qBound(0.05, item.number(u"Frame.Width", 1.0) * kMmPerPx, kMaxFrameMm);
     const QColor c = parseColor(item.attr(u"Frame.Color", QStringLiteral("0")), usesArgbColors(item.object));
     f.color = c.isValid() ? c : QColor(Qt::black);
     f.style = penStyle(item.attr(u"Frame.Style"), &f.isDouble);

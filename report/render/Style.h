@@ -12,6 +12,8 @@ namespace tlp::report::render {
 
 // Object geometry, frame widths and gaps are stored in pixels at 96 dpi.
 constexpr double kMmPerPx = 25.4 / 96.0;
+// Larger frame widths from a template are cut to this.
+constexpr double kMaxFrameMm = 100;
 
 // A colour value as templates store it: a decimal 0x00BBGGRR integer, a
 // system colour (0xFF0000nn / 0x800000nn), the "none" value 0x1FFFFFFF or a

@@ -472,11 +472,7 @@ void drawMemo(QPainter& painter, const PreparedItem& item, RenderCache& cache)
     drawFill(painter, r, fillColor(item));
 
     TextBlock block;
-    QString text = item.text;
-    if (text.contains(u'\r')) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
-    }
+    const QString text = memoLayoutText(item.text);
     if (item.boolean(u"AllowHTMLTags", false))
         parseHtmlTags(text, &block.text, &block.formats);
     else
@@ -488,7 +484,7 @@ void drawMemo(QPainter& painter, const PreparedItem& item, RenderCache& cache)
     block.gapXMm = item.number(u"GapX", 2) * kMmPerPx;
     block.gapYMm = item.number(u"GapY", 1) * kMmPerPx;
     block.lineExtraMm = item.number(u"LineSpacing", 2) * kMmPerPx;
-    block.rotation = int(item.number(u"Rotation", 0));
+    block.rotation = clampToInt(item.number(u"Rotation", 0));
     block.clip = item.boolean(u"Clipped", true);
     drawTextBlock(painter, r, block, cache);
 

@@ -60,6 +60,7 @@ TEST_F(AppIniConfig, MissingFileGivesEveryDefault)
     EXPECT_EQ(ctx.sMSSQLOdbcDriver, "FreeTDS");
     EXPECT_EQ(ctx.sOracleOdbcDriver, "Oracle ODBC Driver");
     EXPECT_EQ(ctx.sMySQLOdbcDriver, "MySQL ODBC 3.51 Driver");
+    EXPECT_EQ(ctx.sWikiUrl, "");
     EXPECT_FALSE(ctx.bUseSQLServerName || ctx.bUseSQLUser || ctx.bUseDatabaseName);
     EXPECT_EQ(ctx.FormFont.family(), "Segoe UI");
     EXPECT_EQ(ctx.FormFont.pointSize(), 11);
@@ -158,7 +159,8 @@ TEST_F(AppIniConfig, DatabaseOptions)
              "UseSQLUser=2\r\nUseDatabaseName=nein\r\nDatabaseDriverName= mysql \r\n"
              "DatabaseServerName=srv01\r\nDatabaseTblPrefix=dbo\r\nDatabaseUser=sa\r\n"
              "AdoOracleTreiber=1\r\nMSSQLOdbcDriver=ODBC Driver 18 for SQL Server\r\n"
-             "OracleOdbcDriver=Oracle 21 ODBC driver\r\nMySQLOdbcDriver=MariaDB Unicode\r\n");
+             "OracleOdbcDriver=Oracle 21 ODBC driver\r\nMySQLOdbcDriver=MariaDB Unicode\r\n"
+             "WikiUrl= https://wiki.example.de/talomir \r\n");
     EXPECT_EQ(ctx.strDataBase, "DEMO");
     EXPECT_EQ(ctx.strDatabaseName, "demodb");
     EXPECT_TRUE(ctx.bUseSQLServerName);
@@ -173,6 +175,7 @@ TEST_F(AppIniConfig, DatabaseOptions)
     EXPECT_EQ(ctx.sMSSQLOdbcDriver, "ODBC Driver 18 for SQL Server");
     EXPECT_EQ(ctx.sOracleOdbcDriver, "Oracle 21 ODBC driver");
     EXPECT_EQ(ctx.sMySQLOdbcDriver, "MariaDB Unicode");
+    EXPECT_EQ(ctx.sWikiUrl, "https://wiki.example.de/talomir");
 }
 
 TEST_F(AppIniConfig, UnknownDatabaseTypeIsReported)
