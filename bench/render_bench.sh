@@ -2,7 +2,7 @@
 # Label rendering benchmark: a 70 x 40 mm label (two text lines, a Code 128
 # and a QR code of a 60-character link) rendered from CSV to PDF with
 # talomir-render, for 1,000 and 10,000 records. Reports labels per second and
-# peak memory, and checks the targets: at least 2,000 labels/s, below 150 MB
+# peak memory, and checks the targets: at least 8,000 labels/s, below 150 MB
 # at 10,000 labels, time growing linearly with the records.
 #
 #   bench/render_bench.sh [PATH/TO/talomir-render] [WORK_DIR]
@@ -18,21 +18,10 @@ mkdir -p "$work"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export TZ=${TZ:-:/etc/localtime}
 
-make_csv() {   # records file
-  awk -v n="$1" 'BEGIN {
-    print "InvNr,LfdNr,Bezeichnung,Link"
-    for (i = 1; i <= n; i++) {
-      inv = sprintf("INV%07d", i)
-      # 60-character link
-      printf "%s,%d,\"Bohrhammer SDS-plus, Größe %d\",https://cloud.talomir.example/d/%s/handbuch-v1.pdf\n", inv, i, i % 40, inv
-    }
-  }' > "$2"
-}
-
 declare -A secs rss
 for n in 1000 10000; do
   csv=$work/labels-$n.csv
-  make_csv "$n" "$csv"
+  "$here/label-data.sh" "$n" "$csv"
   /usr/bin/time -v -o "$work/time-$n.txt" "$renderer" "$template" --pdf "$work/labels-$n.pdf" \
       --data "Einzelartikel=$csv" 2> "$work/stderr-$n.txt" || { cat "$work/stderr-$n.txt" >&2; exit 1; }
   wall=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$work/time-$n.txt")
@@ -45,11 +34,12 @@ for n in 1000 10000; do
     printf "%6d labels: %7.2f s  %8.0f labels/s  peak %6.1f MB\n", n, s, (s > 0 ? n / s : 0), kb / 1024 }'
 done
 
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 awk -v s1="${secs[1000]}" -v s2="${secs[10000]}" -v kb="${rss[10000]}" 'BEGIN {
   rate = (s2 > 0 ? 10000 / s2 : 1e9)
   ratio = (s1 > 0 ? s2 / s1 : 0)
   ok = 1
-  printf "rate at 10,000 labels: %.0f labels/s (target >= 2000): %s\n", rate, (rate >= 2000 ? "ok" : "MISSED"); if (rate < 2000) ok = 0
+  printf "rate at 10,000 labels: %.0f labels/s (target >= 8000): %s\n", rate, (rate >= 8000 ? "ok" : "MISSED"); if (rate < 8000) ok = 0
   printf "peak memory at 10,000 labels: %.1f MB (target < 150): %s\n", kb / 1024, (kb / 1024 < 150 ? "ok" : "MISSED"); if (kb / 1024 >= 150) ok = 0
   # Start-up time makes small runs relatively slower: 10x the records may take
   # at most 12x the time.

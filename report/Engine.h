@@ -91,9 +91,15 @@ struct PrepareContext
     int progressEveryRows = 200;
     // Fixed "now" for Date/Time (tests); invalid means the clock.
     QDateTime now;
+    // When set, each page is handed over here, in order, as soon as nothing
+    // can change it any more, instead of being kept in the prepared report:
+    // memory stays flat however many pages the report has. A page from the
+    // first of two passes (for the total page count) is never handed over.
+    std::function<void(PreparedPage&& page)> pageDone;
 };
 
-// Prepares the report. On failure returns an empty report and sets *error.
+// Prepares the report. On failure returns an empty report and sets *error;
+// pages already handed to context.pageDone stay handed over.
 PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const PrepareContext& context,
                              QString* error);
 

@@ -6,6 +6,8 @@ namespace tlp::report {
 
 QString PreparedItem::attr(QStringView name, const QString& defaultValue) const
 {
+    if (overrides.isEmpty())
+        return object ? object->attr(name, defaultValue) : defaultValue;
     const auto it = overrides.constFind(name.toString());
     if (it != overrides.constEnd())
         return it.value();
@@ -14,6 +16,8 @@ QString PreparedItem::attr(QStringView name, const QString& defaultValue) const
 
 double PreparedItem::number(QStringView name, double defaultValue) const
 {
+    if (overrides.isEmpty())
+        return object ? object->number(name, defaultValue) : defaultValue;
     const auto it = overrides.constFind(name.toString());
     if (it == overrides.constEnd())
         return object ? object->number(name, defaultValue) : defaultValue;
@@ -26,6 +30,8 @@ double PreparedItem::number(QStringView name, double defaultValue) const
 
 bool PreparedItem::boolean(QStringView name, bool defaultValue) const
 {
+    if (overrides.isEmpty())
+        return object ? object->boolean(name, defaultValue) : defaultValue;
     const auto it = overrides.constFind(name.toString());
     if (it == overrides.constEnd())
         return object ? object->boolean(name, defaultValue) : defaultValue;

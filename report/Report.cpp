@@ -4,6 +4,7 @@
 #include "report/ReportUi.h"
 #include "report/output/PageOutput.h"
 #include "report/output/PageSelection.h"
+#include "report/output/PdfPageStream.h"
 #include "report/output/TableExport.h"
 
 #include <QFileInfo>
@@ -77,6 +78,17 @@ bool Report::PrepareReport(bool clearLastReport)
         m_isPrepared = true;   // an empty component prepares to no pages
         return true;
     }
+    PreparedReport result;
+    if (!prepare({}, &result))
+        return false;
+    m_prepared = std::move(result);
+    m_notes.append(m_prepared.notes);
+    m_isPrepared = true;
+    return true;
+}
+
+bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result)
+{
     PrepareContext context;
     context.dataSets = enabledDataSets();
     context.getValue = [this](const QString& name) {
@@ -85,6 +97,7 @@ bool Report::PrepareReport(bool clearLastReport)
             OnGetValue(name, value);
         return value;
     };
+    context.pageDone = pageDone;
     std::unique_ptr<PreparationProgress> progress =
         reportUi().startProgress(QStringLiteral("Bericht wird erstellt ..."));
     bool cancelled = false;
@@ -94,15 +107,12 @@ bool Report::PrepareReport(bool clearLastReport)
         return !cancelled;
     };
     QString error;
-    PreparedReport result = prepareReport(m_template, context, &error);
+    *result = prepareReport(m_template, context, &error);
     progress.reset();
     if (cancelled)
         return false;
     if (!error.isEmpty())
         throw ReportError(error);
-    m_prepared = std::move(result);
-    m_notes.append(m_prepared.notes);
-    m_isPrepared = true;
     return true;
 }
 
@@ -146,21 +156,35 @@ void Report::DesignReport()
 
 void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
 {
-    if (!m_isPrepared && !PrepareReport())
-        return;
     QString error;
     bool ok = false;
-    switch (format) {
-    case ExportFormat::Pdf: {
+    if (format == ExportFormat::Pdf) {
         PdfExportOptions options;
         if (const FrNode* root = m_template ? m_template->reportRoot() : nullptr)
             options.title = root->attr(u"ReportOptions.Name");
         if (options.title.isEmpty())
             options.title = QFileInfo(m_fileName).completeBaseName();
         options.notes = &m_notes;
-        ok = exportPdf(m_prepared, path, &error, options);
-        break;
+        if (m_isPrepared || !m_template) {
+            ok = exportPdf(m_prepared, path, &error, options);
+        } else {
+            // Written while it is prepared: the pages are not kept.
+            PdfPageStream stream(path, options);
+            PreparedReport result;
+            if (!prepare([&stream](PreparedPage&& page) { stream.addPage(std::move(page)); }, &result))
+                return;
+            m_notes.append(result.notes);
+            ok = stream.finish(&error);
+        }
+        if (!ok)
+            throw ReportError(error);
+        return;
     }
+    if (!m_isPrepared && !PrepareReport())
+        return;
+    switch (format) {
+    case ExportFormat::Pdf:
+        break;
     case ExportFormat::Xlsx:
         ok = exportXlsx(m_prepared, path, &error);
         break;

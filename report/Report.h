@@ -76,8 +76,9 @@ public:
     bool Print();
     // Opens the template designer on the current template.
     void DesignReport();
-    // Writes the prepared pages (preparing first when needed) to a file; PNG
-    // takes a folder and writes one file per page.
+    // Writes the prepared pages to a file; PNG takes a folder and writes one
+    // file per page. Not prepared yet, the pages are prepared first; a PDF
+    // is then written while it is prepared, and the pages are not kept.
     void exportTo(ExportFormat format, const QString& path, double pngDpi = 300);
 
     // Data sets offered to templates; only switched-on ones are used.
@@ -101,6 +102,9 @@ public:
 
 private:
     void readPrintOptions();
+    // Prepares the current template with the progress seam; pages go to
+    // pageDone when set. False when cancelled; errors throw.
+    bool prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result);
 
     struct DataSetEntry
     {

@@ -7,8 +7,13 @@
 #include "app/StartUp.h"
 #include "designer/Designer.h"
 
+#include <QHashSeed>
+
 int main(int argc, char* argv[])
 {
+    // QPdfWriter writes fonts in hash order: a fixed seed makes the same
+    // pages give the same PDF file from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     tlp::Application app(argc, argv);
     tlp::InitApplication(app);
     tlp::designer::installDesigner();

@@ -3,7 +3,7 @@
 # articles and 10,000 items (accessories, parts lists, label texts), prints
 # the whole range through the article page to PDF and reports the time from
 # the print command to the last page and the statements sent. Target: under
-# 10 seconds. Stops the server again.
+# 3 seconds. Stops the server again.
 #
 #   bench/labels/run.sh [BUILD_DIR] [WORK_DIR]
 #
@@ -45,4 +45,5 @@ if [ -f "$pdf" ]; then
   echo "PDF: $pdf, $pages pages, $(du -k "$pdf" | cut -f1) KB"
   [ "$pages" = "10000" ] || { echo "expected 10000 pages" >&2; status=1; }
 fi
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 exit $status

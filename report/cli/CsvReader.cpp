@@ -5,12 +5,13 @@
 
 namespace tlp::report::cli {
 
-bool parseCsv(const QByteArray& bytes, const QString& nameForMessages, CsvTable* table, QString* error)
+bool parseCsv(QByteArray bytes, const QString& nameForMessages, CsvTable* table, QString* error)
 {
     table->fieldNames.clear();
     table->rows.clear();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
+    bytes = QByteArray();   // a large file is not held twice
     if (decoder.hasError()) {
         if (error)
             *error = QStringLiteral("%1: die Datei ist nicht in UTF-8 geschrieben.").arg(nameForMessages);
@@ -32,9 +33,14 @@ bool parseCsv(const QByteArray& bytes, const QString& nameForMessages, CsvTable*
             *error = QStringLiteral("%1, Zeile %2: %3").arg(nameForMessages).arg(atLine).arg(what);
         return false;
     };
+    // A field is kept at its exact size; the buffer it was built in is reused
+    // (a file of many records is held in memory as a whole).
+    auto takeField = [&] {
+        record.append(QString(field.constData(), field.size()));
+        field.resize(0);
+    };
     auto endRecord = [&] {
-        record.append(field);
-        field.clear();
+        takeField();
         wasQuoted = false;
         // A line with nothing on it is no record.
         if (!(record.size() == 1 && record.first().isEmpty()))
@@ -65,8 +71,7 @@ bool parseCsv(const QByteArray& bytes, const QString& nameForMessages, CsvTable*
             quoted = true;
             wasQuoted = true;
         } else if (c == u',') {
-            record.append(field);
-            field.clear();
+            takeField();
             wasQuoted = false;
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
@@ -105,15 +110,16 @@ bool parseCsv(const QByteArray& bytes, const QString& nameForMessages, CsvTable*
         table->fieldNames[i] = name;
     }
     for (int r = 1; r < records.size(); ++r) {
-        const QStringList& rec = records.at(r);
+        QStringList& rec = records[r];
         if (rec.size() != table->fieldNames.size())
             return fail(QStringLiteral("%1 Felder statt %2").arg(rec.size()).arg(table->fieldNames.size()),
                         recordLines.at(r));
         QVariantList row;
         row.reserve(rec.size());
-        for (const QString& v : rec)
-            row.append(v);
-        table->rows.append(row);
+        for (QString& v : rec)
+            row.append(QVariant(std::move(v)));
+        table->rows.append(std::move(row));
+        rec = QStringList();
     }
     return true;
 }

@@ -18,7 +18,7 @@ struct CsvTable
 
 // Parses text; on failure returns false and sets *error to a message naming
 // nameForMessages and the line.
-bool parseCsv(const QByteArray& bytes, const QString& nameForMessages, CsvTable* table, QString* error);
+bool parseCsv(QByteArray bytes, const QString& nameForMessages, CsvTable* table, QString* error);
 bool readCsvFile(const QString& path, CsvTable* table, QString* error);
 
 } // namespace tlp::report::cli

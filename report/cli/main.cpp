@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QHashSeed>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QPdfWriter writes fonts in hash order: a fixed seed makes the same
+    // input give the same file from run to run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
 
@@ -139,10 +143,30 @@ int main(int argc, char** argv)
                 value = it.value();
         };
         report.LoadFromFile(templatePath, true);
+        auto printNotes = [&report] {
+            QStringList shown;
+            for (const QString& note : report.notes())
+                if (!shown.contains(note)) {
+                    shown.append(note);
+                    printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
+                }
+        };
+        const bool pdfOnly = pngDir.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty();
+        if (pdfOnly) {
+            // Written while it is prepared, so that memory stays flat however many records come.
+            try {
+                report.exportTo(ExportFormat::Pdf, pdfOut);
+            } catch (const ReportError&) {
+                printNotes();
+                throw;
+            }
+            printNotes();
+            setReportUi(nullptr);
+            return 0;
+        }
         report.PrepareReport();
         if (report.prepared().pages.isEmpty()) {
-            for (const QString& note : report.notes())
-                printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
+            printNotes();
             printErr(QStringLiteral("talomir-render: der Bericht hat keine Seiten."));
             return 1;
         }
@@ -154,12 +178,7 @@ int main(int argc, char** argv)
             report.exportTo(ExportFormat::Xlsx, xlsxOut);
         if (!xmlOut.isEmpty())
             report.exportTo(ExportFormat::XmlSpreadsheet, xmlOut);
-        QStringList shown;
-        for (const QString& note : report.notes())
-            if (!shown.contains(note)) {
-                shown.append(note);
-                printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
-            }
+        printNotes();
     } catch (const ReportError& e) {
         printErr(QStringLiteral("talomir-render: %1").arg(e.message()));
         return 1;

@@ -1,23 +1,18 @@
 #include "report/output/PageOutput.h"
 
 #include "report/PageRenderer.h"
+#include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
 
 namespace tlp::report {
-
-namespace {
-// Bar codes of this many pages are encoded at once, in parallel.
-constexpr int kEncodeAhead = 256;
-} // namespace
 
 QPageLayout pageLayoutFor(const PreparedPage& page)
 {
@@ -77,45 +72,11 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
 bool exportPdf(const PreparedReport& report, const QString& fileName, QString* error,
                const PdfExportOptions& options)
 {
-    if (report.pages.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Der Bericht hat keine Seiten.");
-        return false;
-    }
-    QPdfWriter writer(fileName);
-    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-    writer.setResolution(1200);
-    writer.setCreator(options.creator);
-    if (!options.title.isEmpty())
-        writer.setTitle(options.title);
-    writer.setPageLayout(pageLayoutFor(report.pages.first()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    render::RenderCache cache;
-    RenderOptions ro;
-    ro.cache = &cache;
-    for (int i = 0; i < report.pages.size(); ++i) {
-        if (i % kEncodeAhead == 0)
-            render::preEncodePages(report.pages, i, kEncodeAhead, cache);
-        if (i > 0) {
-            writer.setPageLayout(pageLayoutFor(report.pages.at(i)));
-            writer.newPage();
-        }
-        setupPainterForPage(painter, writer.resolution(), writer.resolution());
-        renderPage(painter, report.pages.at(i), ro);
-    }
-    if (options.notes)
-        options.notes->append(cache.notes());
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
-        return false;
-    }
-    return true;
+    PdfPageStream stream(fileName, options);
+    for (const PreparedPage& page : report.pages)
+        if (!stream.addPage(PreparedPage(page)))
+            break;
+    return stream.finish(error);
 }
 
 bool exportPng(const PreparedReport& report, const QString& folder, double dpi, QStringList* files,
@@ -198,13 +159,14 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     RenderOptions ro;
     ro.printing = true;
     ro.cache = &cache;
+    QList<const PreparedPage*> orderPages;
+    orderPages.reserve(order.size());
+    for (const auto& entry : order)
+        orderPages.append(&report.pages.at(entry.first));
+    int encodedUpTo = 0;
     for (int i = 0; i < order.size(); ++i) {
-        if (i % kEncodeAhead == 0 && order.at(i).second == 1) {
-            QList<PreparedPage> ahead;
-            for (int j = i; j < qMin(int(order.size()), i + kEncodeAhead); ++j)
-                ahead.append(report.pages.at(order.at(j).first));
-            render::preEncodePages(ahead, 0, int(ahead.size()), cache);
-        }
+        if (i == encodedUpTo)
+            encodedUpTo = i + render::preEncodePages(orderPages, i, cache);
         const PreparedPage& page = report.pages.at(order.at(i).first);
         if (i > 0) {
             printer.setPageLayout(pageLayoutFor(page));

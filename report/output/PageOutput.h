@@ -3,6 +3,7 @@
 
 #include "report/Prepared.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
 #include <functional>
@@ -22,6 +23,10 @@ struct PdfExportOptions
     QString title;
     QString creator = QStringLiteral("TALOMIR Label-Print");
     QStringList* notes = nullptr;   // receives problems met while drawing
+    // Creation date written into the file. Invalid: the time given by
+    // SOURCE_DATE_EPOCH (seconds since 1970) when that is set, else the
+    // moment of writing. With a fixed date the same pages give the same bytes.
+    QDateTime creationDate;
 };
 
 // Vector PDF with selectable text and embedded fonts.

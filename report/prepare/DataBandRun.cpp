@@ -40,7 +40,7 @@ bool Preparer::tick()
 {
     ++m_rows;
     if (m_context.progress && m_context.progressEveryRows > 0 && m_rows % m_context.progressEveryRows == 0)
-        if (!m_context.progress(int(m_out->pages.size())))
+        if (!m_context.progress(pageCount()))
             m_cancelled = true;
     return !m_cancelled;
 }
@@ -155,10 +155,15 @@ bool Preparer::runDataBand(BandNode* band)
                     finishColumns();
             } else {
                 const bool keep = band->node->boolean(u"KeepTogether", false) && !band->details.isEmpty();
-                const qsizetype pagesBefore = m_out->pages.size();
+                const int pagesBefore = pageCount();
                 const qsizetype itemsBefore = m_out->pages.last().items.size();
                 const int pageNoBefore = m_pageNo;
                 const bool wasEmpty = m_cursor.pageEmpty;
+                // The pages from the row's first one on stay here until it is known
+                // whether the row is printed again.
+                const int keepFromBefore = m_keepFrom;
+                if (keep)
+                    m_keepFrom = qMin(m_keepFrom, pagesBefore - 1);
                 auto printRow = [&]() {
                     printBand(bi);
                     for (BandNode* d : band->details)
@@ -166,12 +171,14 @@ bool Preparer::runDataBand(BandNode* band)
                             return false;
                     return true;
                 };
-                if (!printRow())
+                const bool printed = printRow();
+                m_keepFrom = keepFromBefore;
+                if (!printed)
                     return false;
-                if (keep && !wasEmpty && m_out->pages.size() > pagesBefore) {
+                if (keep && !wasEmpty && pageCount() > pagesBefore) {
                     // The row and its details broke across pages: print them
                     // again from the top of a new page.
-                    while (m_out->pages.size() > pagesBefore)
+                    while (pageCount() > pagesBefore)
                         m_out->pages.removeLast();
                     m_out->pages.last().items.resize(itemsBefore);
                     m_pageNo = pageNoBefore;

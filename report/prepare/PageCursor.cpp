@@ -56,6 +56,25 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
     }
 }
 
+int Preparer::pageCount() const
+{
+    return m_handedOver + int(m_out->pages.size());
+}
+
+void Preparer::handOverFinishedPages(bool all)
+{
+    if (!m_context.pageDone)
+        return;
+    // The current page still takes bands; a keep-together row may still take
+    // back the pages from its first one on.
+    const int end = all ? pageCount() : qMin(pageCount() - 1, m_keepFrom);
+    const int n = qMax(0, end - m_handedOver);
+    for (int i = 0; i < n; ++i)
+        m_context.pageDone(std::move(m_out->pages[i]));
+    m_out->pages.remove(0, n);
+    m_handedOver += n;
+}
+
 void Preparer::newPage()
 {
     finishPage();
@@ -64,6 +83,7 @@ void Preparer::newPage()
     page.landscape = m_cursor.landscape;
     page.page = m_page;
     m_out->pages.append(page);
+    handOverFinishedPages(false);
     ++m_pageNo;
     m_cursor.pageOpen = true;
     m_cursor.column = 0;

@@ -271,6 +271,7 @@ bool Preparer::run(PreparedReport* out, QString* error)
             *error = QStringLiteral("Die Vorbereitung des Berichts wurde abgebrochen");
         return false;
     }
+    handOverFinishedPages(true);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <climits>
 #include <unordered_map>
 
 namespace tlp::report {
@@ -82,6 +83,11 @@ private:
     bool fits(double heightMm) const;
     void breakColumnOrPage();
     void printBand(BandInfo* bi, double xOffsetMm = 0, bool advance = true, double* usedHeight = nullptr);
+    // Pages made so far, handed over ones included.
+    int pageCount() const;
+    // With a page receiver: hands over the finished pages (all of them at
+    // the end of the run).
+    void handOverFinishedPages(bool all);
 
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
@@ -134,6 +140,8 @@ private:
     QList<BandNode*> m_reprintHeaders;
     BandNode* m_titleFirst = nullptr;
     int m_childDepth = 0;
+    int m_handedOver = 0;          // pages given to the page receiver
+    int m_keepFrom = INT_MAX;      // first page a keep-together row may still take back
 };
 
 } // namespace tlp::report

@@ -75,7 +75,118 @@ QString requestKey(const BarcodeRequest& r)
            + u'|' + QString::number(r.quietZone) + u'|' + QString::number(int(r.gs1)) + u'|' + r.data;
 }
 
-BarcodeSymbol encode(const BarcodeRequest& r)
+// Symbologies whose vector output is nothing but the module matrix: bars of
+// the symbol's height, or square modules in rows. The others (EAN and UPC
+// with their guard bars and quiet zones, postal codes) take zint's vector
+// output.
+bool drawnFromModules(int symbology)
+{
+    switch (symbology) {
+    case BARCODE_QRCODE:
+    case BARCODE_DATAMATRIX:
+    case BARCODE_AZTEC:
+    case BARCODE_PDF417:
+    case BARCODE_CODE128:
+    case BARCODE_CODE128B:
+    case BARCODE_GS1_128:
+    case BARCODE_CODE39:
+    case BARCODE_EXCODE39:
+    case BARCODE_CODE93:
+    case BARCODE_C25INTER:
+    case BARCODE_C25IND:
+    case BARCODE_C25STANDARD:
+    case BARCODE_CODABAR:
+    case BARCODE_MSI_PLESSEY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool moduleIsSet(const zint_symbol& s, int row, int column)
+{
+    return (s.encoded_data[row][column >> 3] >> (column & 7)) & 1;
+}
+
+// The dark runs of each row of the module matrix, in module units. Rows
+// without a height of their own share what the symbol's height leaves, as
+// zint's vector output does. Runs of the same place and width in touching
+// rows are joined, and the result comes in the order mergeRows gives (by x,
+// width, y) without sorting: one list per column, rows taken top down.
+void shapesFromModules(const zint_symbol& s, BarcodeSymbol* out)
+{
+    const int rows = qBound(0, s.rows, 200);
+    const int width = qBound(0, s.width, 144 * 8);
+    double fixed = 0;
+    int flexible = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (s.row_height[row] > 0)
+            fixed += s.row_height[row];
+        else
+            ++flexible;
+    }
+    const double shared = flexible > 0 ? qMax(0.0, (double(s.height) - fixed) / flexible) : 0;
+    const double x0 = s.whitespace_width;
+    double y = s.whitespace_height;
+    std::vector<std::vector<QRectF>> byColumn(static_cast<size_t>(width));
+    int count = 0;
+    for (int row = 0; row < rows; ++row) {
+        const double h = s.row_height[row] > 0 ? double(s.row_height[row]) : shared;
+        for (int col = 0; col < width;) {
+            if (!moduleIsSet(s, row, col)) {
+                ++col;
+                continue;
+            }
+            const int start = col;
+            while (col < width && moduleIsSet(s, row, col))
+                ++col;
+            const int runWidth = col - start;
+            std::vector<QRectF>& column = byColumn[size_t(start)];
+            QRectF* above = nullptr;
+            for (auto it = column.rbegin(); it != column.rend(); ++it)
+                if (int(it->width()) == runWidth) {
+                    above = &*it;
+                    break;
+                }
+            if (above && std::abs(above->bottom() - y) < 1e-4) {
+                above->setBottom(y + h);
+            } else {
+                column.push_back(QRectF(x0 + start, y, runWidth, h));
+                ++count;
+            }
+        }
+        y += h;
+    }
+    out->rects.reserve(count);
+    for (std::vector<QRectF>& column : byColumn) {
+        std::stable_sort(column.begin(), column.end(),
+                         [](const QRectF& a, const QRectF& b) { return a.width() < b.width(); });
+        for (const QRectF& r : column)
+            out->rects.append(r);
+    }
+    out->size = QSizeF(width + 2.0 * s.whitespace_width, y + s.whitespace_height);
+}
+
+void shapesFromVector(const zint_symbol& s, BarcodeSymbol* out)
+{
+    out->size = QSizeF(s.vector->width, s.vector->height);
+    QVector<QRectF> rects;
+    for (const zint_vector_rect* rect = s.vector->rectangles; rect; rect = rect->next)
+        if (rect->colour == -1 || rect->colour == 7)
+            rects.append(QRectF(rect->x, rect->y, rect->width, rect->height));
+    out->rects = mergeRows(std::move(rects));
+    QPainterPath path;
+    for (const zint_vector_circle* c = s.vector->circles; c; c = c->next)
+        if (c->colour == 0)
+            path.addEllipse(QPointF(c->x, c->y), c->diameter / 2, c->diameter / 2);
+    for (const zint_vector_hexagon* h = s.vector->hexagons; h; h = h->next)
+        path.addEllipse(QPointF(h->x, h->y), h->diameter / 2, h->diameter / 2);
+    out->path = path;
+}
+
+} // namespace
+
+BarcodeSymbol encodeSymbol(const BarcodeRequest& r, SymbolShapes shapes)
 {
     BarcodeSymbol out;
     std::unique_ptr<zint_symbol, SymbolDeleter> s(ZBarcode_Create());
@@ -122,28 +233,23 @@ BarcodeSymbol encode(const BarcodeRequest& r)
         out.error = QString::fromUtf8(s->errtxt);
         return out;
     }
-    ret = ZBarcode_Buffer_Vector(s.get(), 0);
-    if (ret >= ZINT_ERROR || !s->vector) {
-        out.error = QString::fromUtf8(s->errtxt);
-        return out;
+    if (shapes == SymbolShapes::Auto && drawnFromModules(r.symbology)) {
+        shapesFromModules(*s, &out);
+    } else {
+        ret = ZBarcode_Buffer_Vector(s.get(), 0);
+        if (ret >= ZINT_ERROR || !s->vector) {
+            out.error = QString::fromUtf8(s->errtxt);
+            return out;
+        }
+        shapesFromVector(*s, &out);
     }
-    out.size = QSizeF(s->vector->width, s->vector->height);
-    for (const zint_vector_rect* rect = s->vector->rectangles; rect; rect = rect->next)
-        if (rect->colour == -1 || rect->colour == 7)
-            out.rects.append(QRectF(rect->x, rect->y, rect->width, rect->height));
-    out.rects = mergeRows(out.rects);
-    QPainterPath path;
-    for (const zint_vector_circle* c = s->vector->circles; c; c = c->next)
-        if (c->colour == 0)
-            path.addEllipse(QPointF(c->x, c->y), c->diameter / 2, c->diameter / 2);
-    for (const zint_vector_hexagon* h = s->vector->hexagons; h; h = h->next)
-        path.addEllipse(QPointF(h->x, h->y), h->diameter / 2, h->diameter / 2);
-    out.path = path;
     out.humanText = QString::fromUtf8(reinterpret_cast<const char*>(s->text));
     if (out.humanText.isEmpty())
         out.humanText = r.data;
     return out;
 }
+
+namespace {
 
 QString itemData(const PreparedItem& item)
 {
@@ -238,7 +344,7 @@ const BarcodeSymbol& encodeBarcode(const BarcodeRequest& request, RenderCache& c
     const QString key = requestKey(request);
     if (const BarcodeSymbol* s = cache.symbol(key))
         return *s;
-    return cache.storeSymbol(key, encode(request));
+    return cache.storeSymbol(key, encodeSymbol(request));
 }
 
 bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QString* error)
@@ -282,28 +388,23 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
     return true;
 }
 
-void preEncodeBarcodes(const QList<const PreparedItem*>& items, RenderCache& cache)
+namespace {
+
+bool isBarcodeItem(const PreparedItem& item)
 {
-    QList<BarcodeRequest> todo;
-    QSet<QString> keys;
-    for (const PreparedItem* item : items) {
-        BarcodeRequest request;
-        QString error;
-        if (!barcodeRequestFor(*item, &request, &error))
-            continue;
-        const QString key = requestKey(request);
-        if (cache.symbol(key) || keys.contains(key))
-            continue;
-        keys.insert(key);
-        todo.append(request);
-    }
+    return item.object && isBarcodeKind(item.kind);
+}
+
+// Encodes the requests spread over the processor's cores, into the cache.
+void encodeInParallel(const QList<BarcodeRequest>& todo, const QStringList& keys, RenderCache& cache)
+{
     if (todo.isEmpty())
         return;
     std::vector<BarcodeSymbol> done(size_t(todo.size()));
     std::atomic<int> next{0};
     auto work = [&] {
         for (int i = next++; i < todo.size(); i = next++)
-            done[size_t(i)] = encode(todo.at(i));
+            done[size_t(i)] = encodeSymbol(todo.at(i));
     };
     const int threads = int(qBound(1u, std::thread::hardware_concurrency(), 8u));
     if (threads <= 1 || todo.size() < 4) {
@@ -316,20 +417,50 @@ void preEncodeBarcodes(const QList<const PreparedItem*>& items, RenderCache& cac
         for (std::thread& t : pool)
             t.join();
     }
-    cache.makeRoomForSymbols(int(todo.size()));
+    // Stored in request order: the cache's content does not depend on the threads.
     for (int i = 0; i < todo.size(); ++i)
-        cache.storeSymbol(requestKey(todo.at(i)), std::move(done[size_t(i)]));
+        cache.storeSymbol(keys.at(i), std::move(done[size_t(i)]));
 }
 
-void preEncodePages(const QList<PreparedPage>& pages, int first, int count, RenderCache& cache)
+} // namespace
+
+int preEncodePages(const QList<const PreparedPage*>& pages, int first, RenderCache& cache)
 {
-    QList<const PreparedItem*> items;
-    const int end = qMin(int(pages.size()), first + count);
-    for (int p = qMax(0, first); p < end; ++p)
-        for (const PreparedItem& item : pages.at(p).items)
-            if (item.object && isBarcodeKind(item.kind))
-                items.append(&item);
-    preEncodeBarcodes(items, cache);
+    if (first < 0 || first >= pages.size())
+        return 0;
+    // The window's symbols and those kept from before must fit the cache
+    // together, or drawing would meet symbols dropped again and encode them
+    // a second time.
+    const int budget = qMax(1, RenderCache::kSymbolCapacity / 2);
+    cache.makeRoomForSymbols(budget);
+    QList<BarcodeRequest> todo;
+    QStringList keys;
+    QSet<QString> seen;
+    int p = first;
+    for (; p < pages.size(); ++p) {
+        QList<BarcodeRequest> pageTodo;
+        QStringList pageKeys;
+        for (const PreparedItem& item : pages.at(p)->items) {
+            if (!isBarcodeItem(item))
+                continue;
+            BarcodeRequest request;
+            QString error;
+            if (!barcodeRequestFor(item, &request, &error))
+                continue;
+            QString key = requestKey(request);
+            if (cache.symbol(key) || seen.contains(key))
+                continue;
+            seen.insert(key);
+            pageTodo.append(std::move(request));
+            pageKeys.append(std::move(key));
+        }
+        if (p > first && todo.size() + pageTodo.size() > budget)
+            break;
+        todo.append(std::move(pageTodo));
+        keys.append(std::move(pageKeys));
+    }
+    encodeInParallel(todo, keys, cache);
+    return p - first;
 }
 
 void drawErrorBox(QPainter& painter, const QRectF& r, const QString& message, RenderCache& cache)

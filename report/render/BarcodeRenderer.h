@@ -25,11 +25,20 @@ bool linearBarcodeRequest(const QString& barType, bool calcCheckSum, BarcodeRequ
 // unknown type.
 bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QString* error);
 
-// Encodes the symbols of many items at once, spread over the processor's
-// cores, into the cache (symbols of labels differ from item to item).
-void preEncodeBarcodes(const QList<const PreparedItem*>& items, RenderCache& cache);
-// The same for the pages first .. first + count - 1.
-void preEncodePages(const QList<PreparedPage>& pages, int first, int count, RenderCache& cache);
+// Where a symbol's shapes come from: Auto takes bars and square modules
+// straight from zint's module matrix where that is all the symbology draws,
+// and zint's vector output otherwise; Vector always takes the vector output.
+enum class SymbolShapes { Auto, Vector };
+
+// Encodes one symbol; symbol.error is set when the data do not suit the
+// symbology.
+BarcodeSymbol encodeSymbol(const BarcodeRequest& request, SymbolShapes shapes = SymbolShapes::Auto);
+
+// Encodes the bar codes of pages[first], pages[first + 1], ... into the
+// cache, spread over the processor's cores: as many pages as the cache holds
+// the symbols of (one page at least). Returns the number of pages covered;
+// drawing them finds every symbol in the cache.
+int preEncodePages(const QList<const PreparedPage*>& pages, int first, RenderCache& cache);
 
 // Encodes (or takes from the cache) the symbol; symbol.error is set when the
 // data do not suit the symbology.

@@ -5,8 +5,6 @@
 namespace tlp::report::render {
 
 namespace {
-// Symbols of distinct data (one per label) are not worth keeping forever.
-constexpr int kMaxSymbols = 4096;
 constexpr int kMaxBlobPictures = 256;
 } // namespace
 
@@ -68,12 +66,13 @@ const BarcodeSymbol* RenderCache::symbol(const QString& key) const
 const BarcodeSymbol& RenderCache::storeSymbol(const QString& key, BarcodeSymbol symbol)
 {
     makeRoomForSymbols(1);
+    ++m_symbolsStored;
     return *m_symbols.insert(key, std::move(symbol));
 }
 
 void RenderCache::makeRoomForSymbols(int n)
 {
-    if (m_symbols.size() + n > kMaxSymbols)
+    if (m_symbols.size() + n > kSymbolCapacity)
         m_symbols.clear();
 }
 

@@ -47,10 +47,14 @@ public:
     QFont font(const QString& family, int pixelSize, int style);
     FontGlyphs& glyphs(const QFont& font);
 
+    // Symbols kept at most; encoding ahead uses half of it.
+    static constexpr int kSymbolCapacity = 4096;
     const BarcodeSymbol* symbol(const QString& key) const;
     const BarcodeSymbol& storeSymbol(const QString& key, BarcodeSymbol symbol);
     // Drops the stored symbols when n more would not fit.
     void makeRoomForSymbols(int n);
+    // Symbols stored so far, dropped ones included: how many were encoded.
+    qint64 symbolsStored() const { return m_symbolsStored; }
 
     // Pictures decoded from a template object (keyed by the object) or from
     // data bytes (keyed by their content).
@@ -67,6 +71,7 @@ private:
     QHash<QString, QFont> m_fonts;
     QHash<QString, FontGlyphs> m_glyphs;
     QHash<QString, BarcodeSymbol> m_symbols;
+    qint64 m_symbolsStored = 0;
     QHash<const void*, QImage> m_pictures;
     QHash<QByteArray, QImage> m_blobPictures;
     QStringList m_notes;

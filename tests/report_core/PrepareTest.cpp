@@ -309,3 +309,73 @@ TEST(ReportCorePrepare, KeepTogetherMovesMasterWithItsDetails)
     EXPECT_EQ(r.pages[1].items[0].text, u"M2");
     EXPECT_NEAR(r.pages[1].items[0].rect.top(), 10, 0.01);
 }
+
+// Pages handed over one by one while they are made give the same pages as
+// the whole report prepared at once, and are handed over while the run goes
+// on: only the current page (and the pages a keep-together row may still take
+// back) is held.
+TEST(ReportCorePrepare, PagesHandedOverAsTheyAreMade)
+{
+    struct Case
+    {
+        const char* name;
+        QString body;
+        int masters;
+        int maxHeld;
+    };
+    const Case cases[] = {
+        {"list with page totals",
+         band("TfrxPageHeader", "PH", 20, 20, "", "Liste") + band("TfrxMasterData", "MD", 60, 30, "DataSetName=\"M\"", "M[M.&#34;Nr&#34;]")
+             + band("TfrxPageFooter", "PF", 200, 20, "", "Seite [Page#] von [TotalPages#]"),
+         300, 2},
+        {"keep-together rows with details",
+         band("TfrxMasterData", "MD", 20, 120, "DataSetName=\"M\" KeepTogether=\"True\"", "M[M.&#34;Nr&#34;]")
+             + band("TfrxDetailData", "DD", 300, 90, "DataSetName=\"D\"", "D[D.&#34;Nr&#34;]"),
+         60, 4},
+        {"label sheet", band("TfrxMasterData", "MD", 20, 140, "DataSetName=\"M\" Columns=\"3\" ColumnWidth=\"240\"", "[M.&#34;Nr&#34;]"),
+         500, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tmpl = makeTemplate(c.body);
+        QList<QVariantList> rows;
+        for (int i = 1; i <= c.masters; ++i)
+            rows.append(QVariantList{i});
+        TableDataSet master(QStringLiteral("M"), {QStringLiteral("Nr")}, rows);
+        TableDataSet detail(QStringLiteral("D"), {QStringLiteral("Nr")});
+        master.setAfterScroll([&](TableDataSet& m) {
+            const int nr = m.eof() ? 0 : m.value(QStringLiteral("Nr")).toInt();
+            QList<QVariantList> details;
+            for (int i = 1; i <= nr % 5; ++i)
+                details.append(QVariantList{nr * 10 + i});
+            detail.setRows(details);
+        });
+        PrepareContext ctx;
+        ctx.dataSets = {&master, &detail};
+        const PreparedReport whole = prepare(tmpl, ctx);
+        ASSERT_GT(whole.pages.size(), 5);
+
+        QList<PreparedPage> handed;
+        int maxHeld = 0;
+        ctx.pageDone = [&](PreparedPage&& page) { handed.append(std::move(page)); };
+        ctx.progressEveryRows = 1;
+        ctx.progress = [&](int pagesSoFar) {
+            // A counting first pass (page totals) hands over nothing here.
+            if (!handed.isEmpty())
+                maxHeld = qMax(maxHeld, pagesSoFar - int(handed.size()));
+            return true;
+        };
+        const PreparedReport streamed = prepare(tmpl, ctx);
+        EXPECT_TRUE(streamed.pages.isEmpty());
+        EXPECT_LE(maxHeld, c.maxHeld);
+        ASSERT_EQ(handed.size(), whole.pages.size());
+        for (qsizetype p = 0; p < handed.size(); ++p) {
+            ASSERT_EQ(handed[p].items.size(), whole.pages[p].items.size()) << "page " << p + 1;
+            EXPECT_EQ(handed[p].paperSize, whole.pages[p].paperSize);
+            for (qsizetype i = 0; i < handed[p].items.size(); ++i) {
+                EXPECT_EQ(handed[p].items[i].text, whole.pages[p].items[i].text) << "page " << p + 1;
+                EXPECT_EQ(handed[p].items[i].rect, whole.pages[p].items[i].rect) << "page " << p + 1;
+            }
+        }
+    }
+}

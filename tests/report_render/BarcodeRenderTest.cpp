@@ -4,11 +4,13 @@
 
 #include "report/PageRenderer.h"
 #include "report/output/PageOutput.h"
+#include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
 #include <QPainter>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <zint.h>
 
 using namespace tlp::report;
 using namespace tlp::report::test;
@@ -126,6 +128,115 @@ TEST_F(BarcodeRender, DataMatrixReadBack)
                                     QStringLiteral("dm"));
     const ProcessResult r = run(QStringLiteral("dmtxread"), {QStringLiteral("-n"), png});
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("TLP-DM-4711")) << r.err.toStdString();
+}
+
+// The module matrix gives the same shapes as zint's vector output for every
+// symbology drawn from it.
+TEST(BarcodeShapes, ModuleMatrixMatchesVectorOutput)
+{
+    struct Case
+    {
+        const char* name;
+        int symbology;
+        int option1;
+        int option2;
+        int quietZone;
+        bool gs1;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"QR link", BARCODE_QRCODE, 1, 0, 0, false, "https://cloud.talomir.example/d/INV0000001/handbuch-v1.pdf"},
+        {"QR umlauts level H", BARCODE_QRCODE, 4, 0, 0, false, "Grüße aus Köln: ÄÖÜ äöü ß €"},
+        {"QR quiet zone", BARCODE_QRCODE, 2, 0, 3, false, "TLP-4711"},
+        {"DataMatrix", BARCODE_DATAMATRIX, -1, 0, 0, false, "TLP-DM-4711"},
+        {"DataMatrix quiet zone", BARCODE_DATAMATRIX, -1, 0, 2, false, "Rechteck 1234567890"},
+        {"Aztec", BARCODE_AZTEC, -1, 0, 0, false, "AZTEC 123 ÄÖÜ"},
+        {"PDF417", BARCODE_PDF417, -1, 0, 0, false, "PDF 417 Artikel 42, Lager 7"},
+        {"Code 128", BARCODE_CODE128, -1, 0, 0, false, "INV0000001"},
+        {"Code 128 B", BARCODE_CODE128B, -1, 0, 0, false, "Artikel 42"},
+        {"GS1-128", BARCODE_GS1_128, -1, 0, 0, true, "(01)12345678901231(10)AB12"},
+        {"Code 39 check digit", BARCODE_CODE39, -1, 1, 0, false, "ABC123"},
+        {"Code 39 extended", BARCODE_EXCODE39, -1, 0, 0, false, "abc+123"},
+        {"Code 93", BARCODE_CODE93, -1, 0, 0, false, "LABEL-93"},
+        {"2 of 5 interleaved", BARCODE_C25INTER, -1, 1, 0, false, "1234567"},
+        {"2 of 5 industrial", BARCODE_C25IND, -1, 0, 0, false, "4711"},
+        {"2 of 5 matrix", BARCODE_C25STANDARD, -1, 0, 0, false, "4711"},
+        {"Codabar", BARCODE_CODABAR, -1, 0, 0, false, "A40156B"},
+        {"MSI", BARCODE_MSI_PLESSEY, -1, 1, 0, false, "123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render::BarcodeRequest request;
+        request.symbology = c.symbology;
+        request.option1 = c.option1;
+        request.option2 = c.option2;
+        request.quietZone = c.quietZone;
+        request.gs1 = c.gs1;
+        request.data = QString::fromUtf8(c.data);
+        const render::BarcodeSymbol fromModules = render::encodeSymbol(request);
+        const render::BarcodeSymbol fromVector = render::encodeSymbol(request, render::SymbolShapes::Vector);
+        ASSERT_TRUE(fromModules.error.isEmpty()) << fromModules.error.toStdString();
+        ASSERT_TRUE(fromVector.error.isEmpty()) << fromVector.error.toStdString();
+        EXPECT_EQ(fromModules.size, fromVector.size);
+        EXPECT_EQ(fromModules.humanText, fromVector.humanText);
+        EXPECT_TRUE(fromModules.path.isEmpty());
+        ASSERT_EQ(fromModules.rects.size(), fromVector.rects.size());
+        for (qsizetype i = 0; i < fromModules.rects.size(); ++i) {
+            const QRectF a = fromModules.rects.at(i);
+            const QRectF b = fromVector.rects.at(i);
+            ASSERT_TRUE(a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height())
+                << "rectangle " << i;
+        }
+    }
+}
+
+// Encoding ahead covers as many pages as the cache holds the symbols of, so
+// that drawing finds every symbol there: each distinct symbol is encoded once
+// however many pages the run has, and repeated ones are not encoded again.
+TEST_F(BarcodeRender, EncodingAheadEncodesEachSymbolOnce)
+{
+    TemplateBuilder t;
+    const FrNode* code = t.add(QStringLiteral("TfrxBarCodeView"), {{"BarType", QStringLiteral("bcCode128")}});
+    const FrNode* qr = t.add(QStringLiteral("TfrxBarcode2DView"), {{"BarType", QStringLiteral("bcCodeQR")}});
+    const int labels = render::RenderCache::kSymbolCapacity;   // two symbols each: the run needs several windows
+    const int perPage = 24;
+    QList<PreparedPage> pages;
+    for (int i = 0; i < labels; ++i) {
+        if (i % perPage == 0) {
+            pages.append(PreparedPage());
+            pages.last().paperSize = QSizeF(210, 297);
+        }
+        const QString inv = QStringLiteral("INV%1").arg(i, 7, 10, QLatin1Char('0'));
+        const double y = (i % perPage) * 12;
+        pages.last().items << item(code, QRectF(5, y, 40, 10), inv) << item(qr, QRectF(50, y, 10, 10), inv)
+                           << item(code, QRectF(70, y, 40, 10), QStringLiteral("SAME-ON-EVERY-LABEL"));
+    }
+    QList<const PreparedPage*> order;
+    for (const PreparedPage& p : pages)
+        order.append(&p);
+
+    render::RenderCache cache;
+    RenderOptions options;
+    options.cache = &cache;
+    QImage img(QSize(50, 70), QImage::Format_RGB32);
+    QPainter painter(&img);
+    setupPainterForPage(painter, 6, 6);
+    int windows = 0;
+    int encodedUpTo = 0;
+    for (int i = 0; i < order.size(); ++i) {
+        if (i == encodedUpTo) {
+            const int covered = render::preEncodePages(order, i, cache);
+            ASSERT_GT(covered, 0);
+            encodedUpTo = i + covered;
+            ++windows;
+        }
+        renderPage(painter, *order.at(i), options);
+    }
+    EXPECT_GT(windows, 2);
+    // The repeated symbol is encoded again only after the cache dropped it.
+    EXPECT_LE(cache.symbolsStored(), 2 * labels + windows);
+    EXPECT_GE(cache.symbolsStored(), 2 * labels + 1);
+    EXPECT_TRUE(cache.notes().isEmpty()) << cache.notes().join(u'\n').toStdString();
 }
 
 TEST_F(BarcodeRender, BadDataDrawsAnErrorBoxAndNotes)

@@ -107,6 +107,30 @@ TEST_F(Cli, RendersCsvRecordsToPdfAndPng)
     EXPECT_TRUE(found.contains(QStringLiteral("https://example.com/b")));
 }
 
+TEST_F(Cli, SameInputGivesTheSameFileEveryRun)
+{
+    QByteArray rows = "InvNr,LfdNr,Bezeichnung,Link\n";
+    for (int i = 1; i <= 400; ++i)
+        rows += "INV" + QByteArray::number(i) + "," + QByteArray::number(i) + ",\"Größe " + QByteArray::number(i % 40)
+                + "\",https://example.com/d/" + QByteArray::number(i) + "\n";
+    const QString csv = write(QStringLiteral("same.csv"), rows);
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    QByteArray bytes[2];
+    for (int n = 0; n < 2; ++n) {
+        const QString pdf = dir.filePath(QStringLiteral("same%1.pdf").arg(n));
+        const ProcessResult r = render({bench, QStringLiteral("--pdf"), pdf, QStringLiteral("--data"), QStringLiteral("Einzelartikel=") + csv});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes[n] = f.readAll();
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_TRUE(bytes[0] == bytes[1]) << "the files of two runs differ";
+    const ProcessResult info = run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("same0.pdf"))});
+    EXPECT_TRUE(info.out.contains(QStringLiteral("Pages:           400"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QStringLiteral("2023"))) << info.out.toStdString();
+}
+
 TEST_F(Cli, VariablesReachTheTemplate)
 {
     const QString tmpl = write(QStringLiteral("v.fr3"), R"(<?xml version="1.0" encoding="utf-8"?>

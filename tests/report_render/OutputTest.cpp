@@ -85,6 +85,42 @@ TEST_F(Output, PdfHasTextPageSizesAndPageCount)
     EXPECT_TRUE(fonts.out.contains(QStringLiteral(" yes "))) << "fonts embedded: " << fonts.out.toStdString();
 }
 
+TEST_F(Output, SamePagesGiveTheSameBytes)
+{
+    // Enough labels for several windows of encoded symbols.
+    TemplateBuilder t;
+    const FrNode* memo = t.add(QStringLiteral("TfrxMemoView"), {{"Font.Height", QStringLiteral("-11")}});
+    const FrNode* code = t.add(QStringLiteral("TfrxBarCodeView"), {{"BarType", QStringLiteral("bcCode128")}});
+    const FrNode* qr = t.add(QStringLiteral("TfrxBarcode2DView"), {{"BarType", QStringLiteral("bcCodeQR")}});
+    PreparedReport report;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 24 == 0) {
+            report.pages.append(PreparedPage());
+            report.pages.last().paperSize = QSizeF(210, 297);
+        }
+        const QString inv = QStringLiteral("INV%1").arg(i, 7, 10, QLatin1Char('0'));
+        const double x = (i % 3) * 70, y = (i % 24) / 3 * 37;
+        report.pages.last().items << item(memo, QRectF(x + 2, y + 2, 66, 5), QStringLiteral("Größe %1").arg(i))
+                                  << item(code, QRectF(x + 2, y + 8, 40, 20), inv)
+                                  << item(qr, QRectF(x + 46, y + 8, 20, 20), QStringLiteral("https://example.com/") + inv);
+    }
+    PdfExportOptions options;
+    options.creationDate = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    QByteArray bytes[2];
+    for (int run = 0; run < 2; ++run) {
+        const QString pdf = dir.filePath(QStringLiteral("same%1.pdf").arg(run));
+        QString error;
+        ASSERT_TRUE(exportPdf(report, pdf, &error, options)) << error.toStdString();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes[run] = f.readAll();
+    }
+    EXPECT_TRUE(bytes[0] == bytes[1]) << "the two files differ";
+    EXPECT_TRUE(bytes[0].contains("/CreationDate (D:20240102030405")) << bytes[0].left(600).toStdString();
+    const ProcessResult info = run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("same0.pdf"))});
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+125")))) << info.out.toStdString();
+}
+
 TEST_F(Output, EmptyReportIsNoPdf)
 {
     QString error;
