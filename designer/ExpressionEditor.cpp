@@ -37,7 +37,10 @@ class CheckResolver : public report::ExprResolver
         missing.append(QStringLiteral("%1.\"%2\"").arg(dataSet, field));
         return false;
     }
-    int addAggregate(report::ExprNode*) override { return 0; }
+    int addAggregate(const QString&, const QString&, std::shared_ptr<const report::ExprNode>) override
+    {
+        return 0;
+    }
     QStringList missing;
 
   private:
