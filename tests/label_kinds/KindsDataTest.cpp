@@ -265,7 +265,7 @@ TEST_P(OrderLabels, positionsCountersAndCasesPerPosition)
         QString head;
     };
     const QList<Case> cases = {
-        {24001, false, {"LED-200:2", "TRAV-3M:3"}, 5, 5, "STADTHALLE"},
+        {24001, false, {"LED-200:2", "TRAV-3M:3", "TRAV-3M:2"}, 7, 7, "STADTHALLE"},
         {24010, false, {"KISTE-4:3", "KISTE-4:1"}, 6, 4, ""},   // no head row
         {24010, true, {"KISTE-4:3", "KISTE-4:1", "LOSE:2"}, 6, 4, ""},
         {24002, false, {"MISCH-8:1"}, 1, 1, "BUEHNE-NORD"},
@@ -341,7 +341,7 @@ TEST_P(OrderLabels, aFailedLoadCountsAsNotLoaded)
     EXPECT_TRUE(data.qryAuftrag.Active());
     EXPECT_FALSE(data.qryAuftrPositionen.Active());
     EXPECT_EQ(data.dsetAuftrPositionenKisten.recordCount(), 0);
-    EXPECT_EQ(data.iAnzahlPackstuecke(), 5);
+    EXPECT_EQ(data.iAnzahlPackstuecke(), 7);
     EXPECT_FALSE(m_query->Active());
 }
 
