@@ -129,18 +129,16 @@ const QString kAdrError = QStringLiteral("Fehler bei der Abfrage der Adresse: [L
 
 } // namespace
 
-AdrEtikettData::AdrEtikettData(AdoQuery& qry1Ado, report::Report& report, int iSoftware, QObject* parent)
+AdrEtikettData::AdrEtikettData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                               QObject* parent)
     : QObject(parent),
-      qryAdrEtikett(QStringLiteral("qryAdrEtikett"), nullptr, this),
-      qryAdrAnsprEtikett(QStringLiteral("qryAdrAnsprEtikett"), nullptr, this),
+      qryAdrEtikett(QStringLiteral("qryAdrEtikett"), connection, this),
+      qryAdrAnsprEtikett(QStringLiteral("qryAdrAnsprEtikett"), connection, this),
       dsetAdrEtikett(kAdresse, &qryAdrEtikett, aliasesOf(adrColumns())),
       dsetAdrAnsprEtikett(kAnsprechpartner, &qryAdrAnsprEtikett, aliasesOf(ansprColumns())),
       m_qry1Ado(qry1Ado),
-      m_report(report),
-      m_iSoftware(iSoftware)
+      m_report(report)
 {
-    for (AdoQuery* q : {&qryAdrEtikett, &qryAdrAnsprEtikett})
-        q->setConnectionName(qry1Ado.connectionName());
     declare(qryAdrEtikett, adrColumns());
     declare(qryAdrAnsprEtikett, ansprColumns());
     qryAdrEtikett.AfterOpen = [this](AdoQuery&) { qryAdrEtikettAfterOpen(); };
@@ -177,7 +175,7 @@ QStringList AdrEtikettData::adrStatement(const QString& sSuchtext) const
     }
     const QString empty = QuotedSqlString(QString());
     const QString hostColumns =
-        m_iSoftware == 1 ? QStringLiteral("ADR.KENNZ29, ADR.KENNZ30,ADR.SKYPE_NAME, ADR.AUFTRAGSART,ADR.ID_STRING, ADR.FirmenID,")
+        iSoftware == 1 ? QStringLiteral("ADR.KENNZ29, ADR.KENNZ30,ADR.SKYPE_NAME, ADR.AUFTRAGSART,ADR.ID_STRING, ADR.FirmenID,")
                          : empty + QStringLiteral(" as KENNZ29,") + empty + QStringLiteral(" as KENNZ30,") + empty +
                                QStringLiteral(" as SKYPE_NAME,") + QStringLiteral("0 as AUFTRAGSART,") + empty +
                                QStringLiteral(" as ID_STRING,") + QStringLiteral("0 as FirmenID,");
@@ -235,7 +233,7 @@ QStringList AdrEtikettData::ansprStatement(int adrNr) const
         QStringLiteral("ADRANSPR.KENNZ17 AnsprPartnerKennz17, ADRANSPR.KENNZ18 AnsprPartnerKennz18, ADRANSPR.KENNZ19 "
                        "AnsprPartnerKennz19, ADRANSPR.KENNZ20 AnsprPartnerKennz20,"),
         QStringLiteral("ADRANSPR.ID_STRING AnsprPartnerKennzIdString, "),
-        m_iSoftware == 1 ? QStringLiteral("ADRANSPR.SKYPE_NAME AnsprPartnerKennzSkypeName,")
+        iSoftware == 1 ? QStringLiteral("ADRANSPR.SKYPE_NAME AnsprPartnerKennzSkypeName,")
                          : QuotedSqlString(QString()) + QStringLiteral(" as AnsprPartnerKennzSkypeName,"),
         QStringLiteral("ADRANSPR.INAKTIV AnsprPartnerKennzInaktiv"),
         QStringLiteral("from ~ADRANSPR ADRANSPR"),

@@ -21,10 +21,11 @@ class AdrEtikettData : public QObject
 {
     Q_OBJECT
 public:
-    // `iSoftware` 1 (Vantor) has the columns the other hosts lack.
-    AdrEtikettData(AdoQuery& qry1Ado, report::Report& report, int iSoftware, QObject* parent = nullptr);
+    AdrEtikettData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
     ~AdrEtikettData() override;
 
+    // The host: 1 (Vantor) has the columns the other hosts lack.
+    int iSoftware = 0;
     // The address and the contact person to show; iAdrNr changes by a take-over.
     int iAdrNr = 0;
     QString sPartnerName;
@@ -70,7 +71,6 @@ private:
 
     AdoQuery& m_qry1Ado;
     report::Report& m_report;
-    int m_iSoftware = 0;
 };
 
 } // namespace tlp

@@ -168,11 +168,11 @@ QVariant PositionenDataSet::valueAt(int index) const
     return v;
 }
 
-AuftrEtiData::AuftrEtiData(AdoQuery& qry1Ado, report::Report& report, QObject* parent)
+AuftrEtiData::AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent)
     : QObject(parent),
-      qryAuftrEtiKisten(QStringLiteral("qryAuftrEtiKisten"), nullptr, this),
-      qryAuftrag(QStringLiteral("qryAuftrag"), nullptr, this),
-      qryAuftrPositionen(QStringLiteral("qryAuftrPositionen"), nullptr, this),
+      qryAuftrEtiKisten(QStringLiteral("qryAuftrEtiKisten"), connection, this),
+      qryAuftrag(QStringLiteral("qryAuftrag"), connection, this),
+      qryAuftrPositionen(QStringLiteral("qryAuftrPositionen"), connection, this),
       dsetAuftrEtiKisten(kKisten, &qryAuftrEtiKisten),
       dsetAuftrag(kAuftrag, &qryAuftrag),
       dsetAuftrPositionen(kPositionen, &qryAuftrPositionen),
@@ -180,8 +180,6 @@ AuftrEtiData::AuftrEtiData(AdoQuery& qry1Ado, report::Report& report, QObject* p
       m_qry1Ado(qry1Ado),
       m_report(report)
 {
-    for (AdoQuery* q : {&qryAuftrEtiKisten, &qryAuftrag, &qryAuftrPositionen})
-        q->setConnectionName(qry1Ado.connectionName());
 
     qryAuftrEtiKisten.addField(QStringLiteral("AuftrNr"), FT::ftInteger, 0, {}, 0, false);
     qryAuftrEtiKisten.addField(QStringLiteral("ArtNr"), FT::ftString, 20, {}, 0, false);

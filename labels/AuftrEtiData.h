@@ -37,7 +37,7 @@ class AuftrEtiData : public QObject
 {
     Q_OBJECT
 public:
-    AuftrEtiData(AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
+    AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
     ~AuftrEtiData() override;
 
     // The statements, line by line.

@@ -92,21 +92,17 @@ void showQueryError(const QString& what, std::exception_ptr error)
 
 } // namespace
 
-TypenschildData::TypenschildData(AdoQuery& qry1Ado, report::Report& report, int iSoftware,
-                                 const QString& sObergruppe, QObject* parent)
+TypenschildData::TypenschildData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                                 QObject* parent)
     : QObject(parent),
-      qryTypenschilder(QStringLiteral("qryTypenschilder"), nullptr, this),
-      qryTypenschilderReport(QStringLiteral("qryTypenschilderReport"), nullptr, this),
-      qryFerTypen(QStringLiteral("qryFerTypen"), nullptr, this),
+      qryTypenschilder(QStringLiteral("qryTypenschilder"), connection, this),
+      qryTypenschilderReport(QStringLiteral("qryTypenschilderReport"), connection, this),
+      qryFerTypen(QStringLiteral("qryFerTypen"), connection, this),
       dsetTypenschilderReport(kTypenschild, &qryTypenschilderReport, plateAliases()),
       dsetFerTypen(kFertigungsTypenFelder, &qryFerTypen, textAliases()),
       m_qry1Ado(qry1Ado),
-      m_report(report),
-      m_iSoftware(iSoftware),
-      m_sObergruppe(sObergruppe)
+      m_report(report)
 {
-    for (AdoQuery* q : {&qryTypenschilder, &qryTypenschilderReport, &qryFerTypen})
-        q->setConnectionName(qry1Ado.connectionName());
     declareFields(qryTypenschilder, true);
     declareFields(qryTypenschilderReport, false);
     m_report.addDataSet(&dsetTypenschilderReport, false);
@@ -132,7 +128,7 @@ QStringList TypenschildData::seriennummernStatement(int iFertAuftrNr, const QStr
     const bool order = iFertAuftrNr > 0;
     const QString table = order ? QStringLiteral("FERETEIL") : QStringLiteral("MARTEINZ");
     // Without a host switch there is no top-group column: the field stays empty.
-    const QString obergruppe = m_sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + m_sObergruppe;
+    const QString obergruppe = sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + sObergruppe;
     QStringList lines = {
         QStringLiteral("select %1.ARTNR ArtNr,%1.LFDNR LfdNr, %1.IDENTNR SerienNr, %1.INVENTARNR InventarNr,").arg(table),
         QStringLiteral("MART.Typ, MART.Bezeichnung, MART.Einheit, MART.Hersteller ArtikelHersteller, MART.Artikelart,"),
@@ -203,7 +199,7 @@ QStringList TypenschildData::LoadTypenTexte(const QString& artNr)
     QStringList texts;
     for (int i = 0; i < kTextCount; ++i)
         texts.append(QString());
-    if (m_iSoftware == 2)
+    if (iSoftware == 2)
         return texts;
     try {
         OpenQueryLines(qryFerTypen, {QStringLiteral("SELECT * FROM ~FERTYPEN  where ARTNR=") + QuotedSqlString(artNr)});
@@ -221,7 +217,7 @@ QStringList TypenschildData::LoadTypenTexte(const QString& artNr)
 
 bool TypenschildData::SaveTypenTexte(const QString& artNr, const QStringList& texts)
 {
-    if (m_iSoftware == 2)
+    if (iSoftware == 2)
         return true;
     QStringList insert = {QStringLiteral("insert into ~FERTYPEN"),
                           QStringLiteral(" (ARTNR,FELD1,FELD2,FELD3,FELD4,FELD5,FELD6,FELD7,FELD8,FELD9,FELD10) values ("),

@@ -21,10 +21,7 @@ class TypenschildData : public QObject
 {
     Q_OBJECT
 public:
-    // `iSoftware` 2 (Kados) has no stored texts; `sObergruppe` names the
-    // top-group column of ~MART.
-    TypenschildData(AdoQuery& qry1Ado, report::Report& report, int iSoftware, const QString& sObergruppe,
-                    QObject* parent = nullptr);
+    TypenschildData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
     ~TypenschildData() override;
 
     static constexpr int kTextCount = 10;
@@ -59,7 +56,9 @@ public:
     // layer shows a database error; false then.
     bool stampOrderHead(int iFertAuftrNr, const QString& strKurzname, const QDate& day);
 
-    int iSoftware() const { return m_iSoftware; }
+    // The host: 2 (Kados) has no stored texts. The top-group column of ~MART.
+    int iSoftware = 0;
+    QString sObergruppe;
 
     AdoQuery qryTypenschilder;
     AdoQuery qryTypenschilderReport;
@@ -75,8 +74,6 @@ private:
 
     AdoQuery& m_qry1Ado;
     report::Report& m_report;
-    int m_iSoftware = 0;
-    QString m_sObergruppe;
     // What the last LoadSeriennummern read, for the plates' report data.
     int m_auftrNr = 0;
     QString m_auftrNrText;

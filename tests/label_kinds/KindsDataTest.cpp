@@ -106,7 +106,9 @@ TEST_P(TypePlates, serialNumbersOfAnOrderOrAnArticle)
         {0, "MISCH-8", "MISCH-8", {"KB-MX82-7781", "KB-MX82-7782", "KB-MX82-7783", "KB-MX82-7784", "KB-MX82-7785"},
          {"M-001", "M-002", "M-003", "M-004", "M-005"}},
     };
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.order) + "/" + c.artNrIn.toStdString();
         QString artNr = c.artNrIn;
@@ -127,7 +129,9 @@ TEST_P(TypePlates, reportRowsOfOneInventoryNumber)
     // A second item under an inventory number gives two plates in one run.
     execRaw("INSERT INTO ~FERETEIL (AUFTRNR, ARTNR, LFDNR, IDENTNR, INVENTARNR) VALUES (4711, 'DIMMER-6', 4, "
             "'DP6-2024-004', '301')");
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     QString artNr;
     ASSERT_TRUE(data.LoadSeriennummern(4711, "4711", artNr));
     EXPECT_EQ(data.qryTypenschilder.RecordCount(), 4);
@@ -146,7 +150,9 @@ TEST_P(TypePlates, reportRowsOfOneInventoryNumber)
 
 TEST_P(TypePlates, textsAreReadAndReplacedTrimmed)
 {
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     QStringList texts = data.LoadTypenTexte("DIMMER-6");
     ASSERT_EQ(texts.size(), 10);
     EXPECT_EQ(texts.first(), "Dimmerpack DP 6x2,3");
@@ -167,7 +173,9 @@ TEST_P(TypePlates, textsAreReadAndReplacedTrimmed)
 
 TEST_P(TypePlates, kadosNeitherReadsNorWritesTexts)
 {
-    TypenschildData data(*m_query, report, 2, QStringLiteral("BEREICH"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 2;
+    data.sObergruppe = "BEREICH";
     const quint64 before = AdoQuery::statementsSent();
     EXPECT_EQ(data.LoadTypenTexte("DIMMER-6"), QStringList(10, QString()));
     EXPECT_TRUE(data.SaveTypenTexte("DIMMER-6", QStringList(10, "neu")));
@@ -183,7 +191,9 @@ TEST_P(TypePlates, aFailedInsertKeepsTheStoredTexts)
     else
         execRaw("CREATE TRIGGER ~fertypen_nein BEFORE INSERT ON FERTYPEN BEGIN SELECT RAISE(ABORT, "
                 "'Einfuegen gesperrt'); END");
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     EXPECT_FALSE(data.SaveTypenTexte("DIMMER-6", QStringList(10, "verloren?")));
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_TRUE(m_messages.texts().join("\n").contains("Einfuegen gesperrt")) << m_messages.texts().join("\n").toStdString();
@@ -197,7 +207,9 @@ TEST_P(TypePlates, aFailedInsertKeepsTheStoredTexts)
 
 TEST_P(TypePlates, orderHeadCarriesUserAndDay)
 {
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     const QDate today = QDate::currentDate();
     ASSERT_TRUE(data.stampOrderHead(4711, "O'NEIL", today));
     EXPECT_EQ(scalarRaw("SELECT TYPENSCHILD_DRUCK_VON FROM ~FERAGKOP WHERE AUFTRNR=4711").toString(), "O´NEIL");
@@ -208,7 +220,9 @@ TEST_P(TypePlates, orderHeadCarriesUserAndDay)
 
 TEST_P(TypePlates, failedQueriesAreShownAndLeaveNothingOpen)
 {
-    TypenschildData data(*m_query, report, 1, QStringLiteral("OBERGRUPPE"));
+    TypenschildData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
+    data.sObergruppe = "OBERGRUPPE";
     QString artNr;
     ASSERT_TRUE(data.LoadSeriennummern(4711, "4711", artNr));
     breakTable("FERETEIL");
@@ -271,7 +285,7 @@ TEST_P(OrderLabels, positionsCountersAndCasesPerPosition)
         {24002, false, {"MISCH-8:1"}, 1, 1, "BUEHNE-NORD"},
         {55555, false, {}, 0, 0, ""},                            // nothing at all
     };
-    AuftrEtiData data(*m_query, report);
+    AuftrEtiData data(m_connection.get(), *m_query, report);
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.order) + (c.alsoNonCase ? "+" : "");
         ASSERT_TRUE(data.LoadAuftrag(c.order, c.alsoNonCase)) << what;
@@ -301,7 +315,7 @@ TEST_P(OrderLabels, positionsCountersAndCasesPerPosition)
 
 TEST_P(OrderLabels, casesMovedOutWithoutLaterReturn)
 {
-    AuftrEtiData data(*m_query, report);
+    AuftrEtiData data(m_connection.get(), *m_query, report);
     ASSERT_TRUE(data.LoadAuftrag(24001, false));
     // 603 came back with a later transport order of kind 5; status 1 does not count.
     EXPECT_EQ(column(data.qryAuftrEtiKisten, "KisteNr"), QStringList({"501", "502", "601", "602"}));
@@ -314,7 +328,7 @@ TEST_P(OrderLabels, casesMovedOutWithoutLaterReturn)
 TEST_P(OrderLabels, theEngineGetsOneLabelPerCase)
 {
     addRoundingOrder();
-    AuftrEtiData data(*m_query, report);
+    AuftrEtiData data(m_connection.get(), *m_query, report);
     ASSERT_TRUE(data.LoadAuftrag(24010, false));
     const QStringList texts = render(
         report,
@@ -329,7 +343,7 @@ TEST_P(OrderLabels, theEngineGetsOneLabelPerCase)
 
 TEST_P(OrderLabels, aFailedLoadCountsAsNotLoaded)
 {
-    AuftrEtiData data(*m_query, report);
+    AuftrEtiData data(m_connection.get(), *m_query, report);
     ASSERT_TRUE(data.LoadAuftrag(24001, false));
     breakTable("MAUFPO");
     EXPECT_FALSE(data.LoadAuftrag(24001, false));
@@ -379,7 +393,8 @@ TEST_P(AddressLabels, addressContactsAndItems)
     };
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.iSoftware) + "/" + std::to_string(c.adrNr) + "/" + c.partner.toStdString();
-        AdrEtikettData data(*m_query, report, c.iSoftware);
+        AdrEtikettData data(m_connection.get(), *m_query, report);
+    data.iSoftware = c.iSoftware;
         data.iAdrNr = c.adrNr;
         data.sPartnerName = c.partner;
         QString items;
@@ -429,7 +444,8 @@ TEST_P(AddressLabels, searchTexts)
         {"1000", {"BUEHNE-NORD", "MÜLLER", "O´KEEFFE", "PROZENT", "STADTHALLE"}},
         {"'; DELETE FROM ADR; --", {}},
     };
-    AdrEtikettData data(*m_query, report, 1);
+    AdrEtikettData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
     data.iAdrNr = 10001;
     int rowCount = -1;
     QObject::connect(&data, &AdrEtikettData::rowCountChanged, [&](int rows) { rowCount = rows; });
@@ -459,7 +475,8 @@ TEST_P(AddressLabels, searchTexts)
 
 TEST_P(AddressLabels, failedLoadsAreShown)
 {
-    AdrEtikettData data(*m_query, report, 1);
+    AdrEtikettData data(m_connection.get(), *m_query, report);
+    data.iSoftware = 1;
     data.iAdrNr = 10001;
     breakTable("ADRANSPR");
     // The address loads; its contacts fail with the address message.
