@@ -1,0 +1,86 @@
+#pragma once
+// The order-label page: one label per case of each order position, with
+// the order head, the cases moved out for the order and the package and
+// case counters; print with copies, page selection and, when asked for, the
+// print dialog.
+
+#include "labels/ReportMachinery.h"
+
+#include <QObject>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace tlp {
+
+struct RunContext;
+class AdoQueryModel;
+class AuftrEtiData;
+
+struct AuftrEtiPageWidgets
+{
+    QLineEdit* editAuftrNrAuftrEti = nullptr;
+    QComboBox* cboDruckformularAuftrEti = nullptr;
+    QComboBox* cboDruckerAuftrEti = nullptr;
+    QSpinBox* editAnzKopienAuftrEti = nullptr;
+    QLineEdit* editSeitenAuftrEti = nullptr;
+    QCheckBox* chkPromptBeforeAuftrEti = nullptr;
+    QCheckBox* chkAusPosMitNichtCaseArtikeln = nullptr;
+    QLabel* labAnzahlPackstuecke = nullptr;
+    QLabel* labAnzahlKisten = nullptr;
+    QPushButton* btnDruckStartAuftrEti = nullptr;
+    QPushButton* btnPreviewStartAuftrEti = nullptr;
+    QPushButton* btnUpdateFileListAuftrEti = nullptr;
+    QPushButton* btnEditReportAuftrEti = nullptr;
+    QTableView* grdAuftrPositionen = nullptr;
+    QTableView* grdAuftrEtiKisten = nullptr;
+    QTableView* grdAuftragPositionen = nullptr;
+    QLabel* labAuftragAuftrNr = nullptr;
+    QLabel* labAuftragKunde = nullptr;
+    QLabel* labAuftragVeranstName = nullptr;
+    QLabel* labAuftragVeranstOrt = nullptr;
+    QLabel* labLetzterDruckerAuftrEti = nullptr;
+    QLabel* labLetztesEtikettAuftrEti = nullptr;
+};
+
+class AuftrEtiLabels : public QObject
+{
+    Q_OBJECT
+public:
+    AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, ReportMachinery& machinery, AuftrEtiData& data,
+                   QObject* parent = nullptr);
+    ~AuftrEtiLabels() override;
+
+    // Engine settings key, printers, template folder and list, remembered
+    // choices, the order number.
+    void pageSetUp();
+    // Loads the order; the counters go to the run context and the page.
+    void LoadAuftrag();
+
+    // The handlers. False when nothing was printed or shown.
+    bool btnDruckStartAuftrEtiClick(bool preview);
+    void btnEditReportAuftrEtiClick();
+
+    ChooserSet choosers() const;
+
+    // Shown when the order could not be read completely: nothing is printed.
+    static const QString kNotLoaded;
+
+private:
+    void connectWidgets();
+    void runGuarded(const std::function<void()>& action);
+    void showHead();
+
+    RunContext& m_ctx;
+    AuftrEtiPageWidgets w;
+    ReportMachinery& m_machinery;
+    AuftrEtiData& m_data;
+};
+
+} // namespace tlp
