@@ -20,6 +20,7 @@ QString run(const QString& program, const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
+    p.setStandardErrorFile(QProcess::nullDevice());
     p.start(program, args);
     p.waitForFinished(120000);
     return QString::fromUtf8(p.readAllStandardOutput());
