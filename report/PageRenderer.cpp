@@ -22,27 +22,20 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
         return;
     if (options.printing && !item.boolean(u"Printable", true))
         return;
-    const QString& tag = item.object->tag;
-    if (tag == u"TfrxMemoView" || tag == u"TfrxSysMemoView" || tag == u"TfrxDMPMemoView")
-        render::drawMemo(painter, item, cache);
-    else if (tag == u"TfrxLineView" || tag == u"TfrxDMPLineView")
-        render::drawLine(painter, item);
-    else if (tag == u"TfrxShapeView")
-        render::drawShape(painter, item);
-    else if (tag == u"TfrxGradientView")
-        render::drawGradient(painter, item);
-    else if (tag == u"TfrxPictureView")
-        render::drawPicture(painter, item, cache);
-    else if (tag == u"TfrxBarCodeView")
-        render::drawBarcode(painter, item, cache);
-    else if (tag == u"TfrxBarcode2DView")
-        render::drawBarcode2D(painter, item, cache);
-    else if (tag == u"TfrxRichView")
-        render::drawRich(painter, item, cache);
-    else {
+    switch (item.kind) {
+    case ObjectKind::Memo: render::drawMemo(painter, item, cache); break;
+    case ObjectKind::Line: render::drawLine(painter, item); break;
+    case ObjectKind::Shape: render::drawShape(painter, item); break;
+    case ObjectKind::Gradient: render::drawGradient(painter, item); break;
+    case ObjectKind::Picture: render::drawPicture(painter, item, cache); break;
+    case ObjectKind::Barcode: render::drawBarcode(painter, item, cache); break;
+    case ObjectKind::Barcode2D: render::drawBarcode2D(painter, item, cache); break;
+    case ObjectKind::Rich: render::drawRich(painter, item, cache); break;
+    case ObjectKind::Other:
         // Bands and containers: only their background and frame.
         render::drawFill(painter, item.rect, render::fillColor(item));
         render::drawFrame(painter, item.rect, render::frameSpec(item));
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 // was printed for. The renderer, preview, printing and exporters read only this.
 
 #include "report/FrNode.h"
+#include "report/model/ObjectKind.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,6 +21,7 @@ class Template;
 struct PreparedItem
 {
     const FrNode* object = nullptr;  // TfrxMemoView, TfrxBarCodeView, ... (owned by the template)
+    ObjectKind kind = ObjectKind::Other;  // of the object's tag
     QRectF rect;                     // millimetres from the paper's top-left corner
     QString text;                    // evaluated memo text / bar-code data / rich text
     QByteArray blob;                 // picture bytes taken from a data field, if any

@@ -8,6 +8,8 @@
 // An expression is compiled once per template object and then evaluated
 // for each row.
 
+#include "report/expr/Values.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -18,6 +20,28 @@
 namespace tlp::report {
 
 struct ExprNode;
+
+// Operators of Unary and Binary nodes.
+enum ExprOp {
+    OpNone,
+    OpAdd,
+    OpSub,
+    OpMul,
+    OpDiv,
+    OpIntDiv,
+    OpMod,
+    OpEq,
+    OpNe,
+    OpLt,
+    OpGt,
+    OpLe,
+    OpGe,
+    OpAnd,
+    OpOr,
+    OpXor,
+    OpNot,
+    OpNeg
+};
 
 // Binds names while compiling.
 class ExprResolver
@@ -85,12 +109,5 @@ private:
 };
 
 QVariant evaluateNode(const ExprNode& node, ExprEnv& env);
-
-// Value helpers shared with the formatting of memo texts.
-bool isNumeric(const QVariant& v);
-double toNumber(const QVariant& v, bool* ok = nullptr);
-bool toBool(const QVariant& v);
-// The text of a value as the report shows it without a display format.
-QString displayText(const QVariant& v, const QLocale& locale);
 
 } // namespace tlp::report

@@ -35,18 +35,14 @@ int indexOfEdge(const QList<double>& edges, double v)
 
 bool isTextObject(const PreparedItem& item)
 {
-    if (!item.object)
-        return false;
-    const QString& tag = item.object->tag;
-    return tag == u"TfrxMemoView" || tag == u"TfrxSysMemoView" || tag == u"TfrxRichView"
-           || tag == u"TfrxDMPMemoView";
+    return item.object && isTextKind(item.kind);
 }
 
 QString cellText(const PreparedItem& item)
 {
     QString text = item.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (item.object->tag == u"TfrxRichView")
+    if (item.kind == ObjectKind::Rich)
         return render::richPlainText(render::richSource(item));
     if (item.boolean(u"AllowHTMLTags", false)) {
         QString plain;

@@ -55,24 +55,29 @@ private:
         QVariant min, max;
     };
 
-    BandInfo* info(const BandNode* band);
-    void compileBand(BandInfo& bi);
     int bindingFor(const QString& name);
     ReportDataSet* findDataSet(const QString& name) const;
 
-    // layout
+    // compiling bands (CompileBand.cpp)
+    BandInfo* info(const BandNode* band);
+    void compileBand(BandInfo& bi);
+
+    // evaluating and placing a band's objects (PlaceObjects.cpp)
+    void placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height);
+    QString evaluateMemo(const Compiled& c);
+
+    // the page cursor: pages, columns, bands stacked down a page (PageCursor.cpp)
     void startPageSequence(const FrNode& page, const BandTree& tree);
     void newPage();
     void finishPage();
     bool fits(double heightMm) const;
     void breakColumnOrPage();
-    double bandHeight(BandInfo& bi, QList<PreparedItem>* items, double x, double y);
     void printBand(BandInfo* bi, double xOffsetMm = 0, bool advance = true, double* usedHeight = nullptr);
-    void placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height);
+
+    // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
     void resetAggregatesOf(BandInfo* container);
     void accumulate(BandInfo* dataBand);
-    QString evaluateMemo(const Compiled& c, PreparedItem& item);
     bool tick();
 
     std::shared_ptr<const Template> m_tmpl;
@@ -94,20 +99,26 @@ private:
     bool m_cancelled = false;
     int m_rows = 0;
 
+    // Where the next band goes on the current page (millimetres from the
+    // paper's corner).
+    struct PageCursor
+    {
+        QSizeF paper;
+        bool landscape = false;
+        double left = 0, top = 0, right = 0, bottom = 0;  // printable area
+        QList<double> columnX;  // page columns: offsets in mm
+        int column = 0;
+        double columnTop = 0;
+        double y = 0;
+        bool pageEmpty = true;  // nothing but page header/objects on the current page
+        bool pageOpen = false;
+    };
+
     // current page sequence
     const FrNode* m_page = nullptr;
     const BandTree* m_tree = nullptr;
     BandInfo* m_pageObjects = nullptr;
-    QSizeF m_paper;
-    bool m_landscape = false;
-    double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;  // printable area (mm from the paper's corner)
-    QList<double> m_columnX;   // page columns: offsets in mm
-    double m_columnWidth = 0;
-    int m_column = 0;
-    double m_columnTop = 0;
-    double m_y = 0;
-    bool m_pageEmpty = true;
-    bool m_pageOpen = false;   // nothing but page header/objects on the current page
+    PageCursor m_cursor;
     int m_pageNo = 0;
     int m_line = 0;
     QList<BandNode*> m_reprintHeaders;

@@ -245,7 +245,7 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
 {
     if (!item.object)
         return false;
-    if (item.object->tag == u"TfrxBarcode2DView") {
+    if (item.kind == ObjectKind::Barcode2D) {
         const QString barType = item.attr(u"BarType", QStringLiteral("bcCodeQR"));
         if (barType.contains(QStringLiteral("QR"), Qt::CaseInsensitive)) {
             request->symbology = BARCODE_QRCODE;
@@ -318,7 +318,7 @@ void preEncodePages(const QList<PreparedPage>& pages, int first, int count, Rend
     const int end = qMin(int(pages.size()), first + count);
     for (int p = qMax(0, first); p < end; ++p)
         for (const PreparedItem& item : pages.at(p).items)
-            if (item.object && (item.object->tag == u"TfrxBarCodeView" || item.object->tag == u"TfrxBarcode2DView"))
+            if (item.object && isBarcodeKind(item.kind))
                 items.append(&item);
     preEncodeBarcodes(items, cache);
 }

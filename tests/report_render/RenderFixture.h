@@ -88,6 +88,7 @@ inline PreparedItem item(const FrNode* node, const QRectF& rectMm, const QString
 {
     PreparedItem it;
     it.object = node;
+    it.kind = objectKindOf(node->tag);
     it.rect = rectMm;
     it.text = text;
     return it;

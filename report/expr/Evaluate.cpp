@@ -1,0 +1,168 @@
+#include "report/expr/Expression.h"
+
+#include "report/expr/Functions.h"
+#include "report/expr/Values.h"
+
+#include <cmath>
+
+namespace tlp::report {
+
+namespace {
+
+QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
+{
+    if (op == OpAdd && (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)) {
+        // A string only adds as a number when both sides are numbers.
+        if (!(isNumeric(a) && isNumeric(b))) {
+            return QString(textOf(a, env) + textOf(b, env));
+        }
+    }
+    if ((op == OpAdd || op == OpSub) && isDate(a) && !isDate(b)) {
+        const double d = toNumber(b);
+        return toDateTime(a, env.locale()).addMSecs(qint64(std::llround((op == OpAdd ? d : -d) * 86400000.0)));
+    }
+    if (op == OpSub && isDate(a) && isDate(b))
+        return dateToNumber(a) - dateToNumber(b);
+    const bool ints = (isInteger(a) || a.isNull()) && (isInteger(b) || b.isNull());
+    if (ints && op != OpDiv) {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        switch (op) {
+        case OpAdd: return x + y;
+        case OpSub: return x - y;
+        case OpMul: return x * y;
+        case OpIntDiv:
+            if (y == 0) {
+                env.problem(QStringLiteral("Division durch 0"));
+                return {};
+            }
+            return x / y;
+        case OpMod:
+            if (y == 0) {
+                env.problem(QStringLiteral("Division durch 0"));
+                return {};
+            }
+            return x % y;
+        default: break;
+        }
+    }
+    const double x = toNumber(a), y = toNumber(b);
+    switch (op) {
+    case OpAdd: return x + y;
+    case OpSub: return x - y;
+    case OpMul: return x * y;
+    case OpDiv:
+        if (y == 0) {
+            env.problem(QStringLiteral("Division durch 0"));
+            return {};
+        }
+        return x / y;
+    case OpIntDiv:
+    case OpMod: {
+        const qlonglong xi = qlonglong(std::trunc(x)), yi = qlonglong(std::trunc(y));
+        if (yi == 0) {
+            env.problem(QStringLiteral("Division durch 0"));
+            return {};
+        }
+        return op == OpIntDiv ? xi / yi : xi % yi;
+    }
+    default: return {};
+    }
+}
+
+int compareValues(const QVariant& a, const QVariant& b, ExprEnv& env)
+{
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull && bNull)
+        return 0;
+    if (isDate(a) || isDate(b)) {
+        const double x = isDate(a) ? dateToNumber(a) : dateToNumber(toDateTime(a, env.locale()));
+        const double y = isDate(b) ? dateToNumber(b) : dateToNumber(toDateTime(b, env.locale()));
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const bool aNum = isNumeric(a) || a.typeId() == QMetaType::Bool;
+    const bool bNum = isNumeric(b) || b.typeId() == QMetaType::Bool;
+    if ((aNum || aNull) && (bNum || bNull)) {
+        const double x = toNumber(a), y = toNumber(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (aNum || bNum) {
+        bool okA = true, okB = true;
+        const double x = toNumber(a, &okA), y = toNumber(b, &okB);
+        if (okA && okB)
+            return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(textOf(a, env), textOf(b, env), Qt::CaseSensitive) < 0
+               ? -1
+               : (textOf(a, env) == textOf(b, env) ? 0 : 1);
+}
+
+QVariant logic(int op, const QVariant& a, const QVariant& b)
+{
+    if (isInteger(a) && isInteger(b) && a.typeId() != QMetaType::Bool && b.typeId() != QMetaType::Bool) {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return op == OpAnd ? (x & y) : op == OpOr ? (x | y) : (x ^ y);
+    }
+    const bool x = toBool(a), y = toBool(b);
+    return op == OpAnd ? (x && y) : op == OpOr ? (x || y) : (x != y);
+}
+
+} // namespace
+
+QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
+{
+    switch (n.kind) {
+    case ExprNode::Literal:
+        return n.value;
+    case ExprNode::Field:
+        return env.field(n.binding, n.index);
+    case ExprNode::MissingField:
+        env.problem(QStringLiteral("Feld %1 gibt es nicht").arg(n.name));
+        return {};
+    case ExprNode::Variable: {
+        bool found = false;
+        QVariant v = env.variable(n.name, &found);
+        if (!found)
+            env.problem(QStringLiteral("Variable \"%1\" ist unbekannt").arg(n.name));
+        return v;
+    }
+    case ExprNode::Unary: {
+        const QVariant v = evaluateNode(*n.args[0], env);
+        if (n.op == OpNot) {
+            if (isInteger(v) && v.typeId() != QMetaType::Bool)
+                return ~v.toLongLong();
+            return !toBool(v);
+        }
+        if (isInteger(v))
+            return -v.toLongLong();
+        return -toNumber(v);
+    }
+    case ExprNode::Binary: {
+        const QVariant a = evaluateNode(*n.args[0], env);
+        if (n.op == OpAnd && a.typeId() == QMetaType::Bool && !a.toBool())
+            return false;
+        if (n.op == OpOr && a.typeId() == QMetaType::Bool && a.toBool())
+            return true;
+        const QVariant b = evaluateNode(*n.args[1], env);
+        switch (n.op) {
+        case OpEq: return compareValues(a, b, env) == 0;
+        case OpNe: return compareValues(a, b, env) != 0;
+        case OpLt: return compareValues(a, b, env) < 0;
+        case OpGt: return compareValues(a, b, env) > 0;
+        case OpLe: return compareValues(a, b, env) <= 0;
+        case OpGe: return compareValues(a, b, env) >= 0;
+        case OpAnd:
+        case OpOr:
+        case OpXor: return logic(n.op, a, b);
+        default: return arithmetic(n.op, a, b, env);
+        }
+    }
+    case ExprNode::Call:
+        return callFunction(n, env);
+    case ExprNode::Aggregate:
+        return env.aggregate(n.aggregateId);
+    }
+    return {};
+}
+
+} // namespace tlp::report

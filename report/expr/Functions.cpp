@@ -1,0 +1,183 @@
+#include "report/expr/Functions.h"
+
+#include "report/expr/Formats.h"
+#include "report/expr/Values.h"
+
+#include <cmath>
+
+namespace tlp::report {
+
+bool isKnownFunction(const QString& u)
+{
+    static const QStringList names = {
+        QStringLiteral("IIF"),        QStringLiteral("COPY"),        QStringLiteral("TRIM"),
+        QStringLiteral("LENGTH"),     QStringLiteral("UPPERCASE"),   QStringLiteral("LOWERCASE"),
+        QStringLiteral("INTTOSTR"),   QStringLiteral("FLOATTOSTR"),  QStringLiteral("FORMATFLOAT"),
+        QStringLiteral("FORMATDATETIME"), QStringLiteral("DATETOSTR"), QStringLiteral("TIMETOSTR"),
+        QStringLiteral("DATETIMETOSTR"), QStringLiteral("ROUND"),     QStringLiteral("TRUNC"),
+        QStringLiteral("ABS"),        QStringLiteral("POS"),         QStringLiteral("STRTOINT"),
+        QStringLiteral("STRTOFLOAT"), QStringLiteral("STRTODATE"),   QStringLiteral("DATE"),
+        QStringLiteral("TIME"),       QStringLiteral("NOW"),         QStringLiteral("TRIMLEFT"),
+        QStringLiteral("TRIMRIGHT"),  QStringLiteral("VARTOSTR"),    QStringLiteral("FRAC"),
+        QStringLiteral("INT"),        QStringLiteral("FORMAT"),      QStringLiteral("STRINGREPLACE"),
+        QStringLiteral("DAYOF"),      QStringLiteral("MONTHOF"),     QStringLiteral("YEAROF"),
+        QStringLiteral("FORMATMASKTEXT"), QStringLiteral("NAMECASE"), QStringLiteral("CHR"),
+    };
+    return names.contains(u);
+}
+
+QVariant callFunction(const ExprNode& n, ExprEnv& env)
+{
+    const QString& f = n.name;
+    const auto argc = n.args.size();
+    auto arg = [&](size_t i) { return i < argc ? evaluateNode(*n.args[i], env) : QVariant(); };
+    auto need = [&](size_t count) {
+        if (argc < count) {
+            env.problem(QStringLiteral("%1 braucht %2 Argumente").arg(f).arg(count));
+            return false;
+        }
+        return true;
+    };
+    const QLocale locale = env.locale();
+    if (f == u"IIF") {
+        if (!need(3))
+            return {};
+        return toBool(arg(0)) ? arg(1) : arg(2);
+    }
+    if (f == u"COPY") {
+        if (!need(2))
+            return {};
+        const QString s = textOf(arg(0), env);
+        const qlonglong from = qMax<qlonglong>(1, arg(1).toLongLong());
+        const qlonglong count = argc > 2 ? arg(2).toLongLong() : s.size();
+        if (count <= 0 || from > s.size())
+            return QString();
+        return s.mid(from - 1, count);
+    }
+    if (f == u"TRIM")
+        return textOf(arg(0), env).trimmed();
+    if (f == u"TRIMLEFT") {
+        QString s = textOf(arg(0), env);
+        qsizetype i = 0;
+        while (i < s.size() && s[i].isSpace())
+            ++i;
+        return s.mid(i);
+    }
+    if (f == u"TRIMRIGHT") {
+        QString s = textOf(arg(0), env);
+        qsizetype i = s.size();
+        while (i > 0 && s[i - 1].isSpace())
+            --i;
+        return s.left(i);
+    }
+    if (f == u"LENGTH")
+        return qlonglong(textOf(arg(0), env).size());
+    if (f == u"UPPERCASE")
+        return textOf(arg(0), env).toUpper();
+    if (f == u"LOWERCASE")
+        return textOf(arg(0), env).toLower();
+    if (f == u"NAMECASE") {
+        QString s = textOf(arg(0), env).toLower();
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (i == 0 || !s[i - 1].isLetter())
+                s[i] = s[i].toUpper();
+        return s;
+    }
+    if (f == u"INTTOSTR")
+        return QString::number(qlonglong(std::llround(toNumber(arg(0)))));
+    if (f == u"FLOATTOSTR" || f == u"VARTOSTR")
+        return f == u"VARTOSTR" ? textOf(arg(0), env) : formatGeneral(toNumber(arg(0)), locale);
+    if (f == u"FORMATFLOAT") {
+        if (!need(2))
+            return {};
+        return formatFloatMask(textOf(arg(0), env), toNumber(arg(1)), locale);
+    }
+    if (f == u"FORMAT") {
+        if (!need(2))
+            return {};
+        return formatDelphi(textOf(arg(0), env), arg(1), locale);
+    }
+    if (f == u"FORMATDATETIME") {
+        if (!need(2))
+            return {};
+        return formatDateTimeMask(textOf(arg(0), env), toDateTime(arg(1), locale), locale);
+    }
+    if (f == u"DATETOSTR")
+        return formatDateTimeMask(QStringLiteral("ddddd"), toDateTime(arg(0), locale), locale);
+    if (f == u"TIMETOSTR")
+        return formatDateTimeMask(QStringLiteral("hh:nn:ss"), toDateTime(arg(0), locale), locale);
+    if (f == u"DATETIMETOSTR")
+        return formatDateTimeMask(QStringLiteral("ddddd hh:nn:ss"), toDateTime(arg(0), locale), locale);
+    if (f == u"ROUND") {
+        const double d = toNumber(arg(0));
+        if (argc > 1) {
+            const double p = std::pow(10.0, double(arg(1).toLongLong()));
+            return std::round(d * p) / p;
+        }
+        // Banker's rounding as Pascal's Round does.
+        const double r = std::nearbyint(d);
+        return qlonglong(r);
+    }
+    if (f == u"TRUNC" || f == u"INT")
+        return f == u"TRUNC" ? QVariant(qlonglong(std::trunc(toNumber(arg(0))))) : QVariant(std::trunc(toNumber(arg(0))));
+    if (f == u"FRAC") {
+        const double d = toNumber(arg(0));
+        return d - std::trunc(d);
+    }
+    if (f == u"ABS") {
+        const QVariant v = arg(0);
+        if (isInteger(v))
+            return qAbs(v.toLongLong());
+        return std::fabs(toNumber(v));
+    }
+    if (f == u"POS") {
+        if (!need(2))
+            return {};
+        return qlonglong(textOf(arg(1), env).indexOf(textOf(arg(0), env)) + 1);
+    }
+    if (f == u"STRTOINT") {
+        bool ok = false;
+        const qlonglong v = textOf(arg(0), env).trimmed().toLongLong(&ok);
+        if (!ok)
+            env.problem(QStringLiteral("\"%1\" ist keine ganze Zahl").arg(textOf(arg(0), env)));
+        return v;
+    }
+    if (f == u"STRTOFLOAT") {
+        bool ok = false;
+        const double v = toNumber(textOf(arg(0), env), &ok);
+        if (!ok)
+            env.problem(QStringLiteral("\"%1\" ist keine Zahl").arg(textOf(arg(0), env)));
+        return v;
+    }
+    if (f == u"STRTODATE")
+        return toDateTime(arg(0), locale);
+    if (f == u"CHR")
+        return QString(QChar(char16_t(arg(0).toLongLong())));
+    if (f == u"STRINGREPLACE") {
+        if (!need(3))
+            return {};
+        QString s = textOf(arg(0), env);
+        return s.replace(textOf(arg(1), env), textOf(arg(2), env));
+    }
+    if (f == u"DAYOF")
+        return qlonglong(toDateTime(arg(0), locale).date().day());
+    if (f == u"MONTHOF")
+        return qlonglong(toDateTime(arg(0), locale).date().month());
+    if (f == u"YEAROF")
+        return qlonglong(toDateTime(arg(0), locale).date().year());
+    if (f == u"FORMATMASKTEXT") {
+        if (!need(2))
+            return {};
+        return formatMaskText(textOf(arg(0), env), textOf(arg(1), env));
+    }
+    if (f == u"DATE")
+        return env.now().date();
+    if (f == u"TIME")
+        return env.now().time();
+    if (f == u"NOW")
+        return env.now();
+    env.problem(QStringLiteral("unbekannte Funktion %1").arg(f));
+    return {};
+}
+
+} // namespace tlp::report

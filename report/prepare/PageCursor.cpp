@@ -1,0 +1,171 @@
+#include "report/prepare/CompiledBand.h"
+
+#include "report/model/Defaults.h"
+
+#include <QRegularExpression>
+
+namespace tlp::report {
+
+void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
+{
+    m_page = &page;
+    m_tree = &tree;
+    const double w = numberOrDefault(page, u"PaperWidth");
+    const double h = numberOrDefault(page, u"PaperHeight");
+    m_cursor.paper = QSizeF(w > 0 ? w : 210, h > 0 ? h : 297);
+    m_cursor.landscape = page.attr(u"Orientation") == u"poLandscape";
+    m_cursor.left = numberOrDefault(page, u"LeftMargin");
+    m_cursor.top = numberOrDefault(page, u"TopMargin");
+    m_cursor.right = m_cursor.paper.width() - numberOrDefault(page, u"RightMargin");
+    m_cursor.bottom = m_cursor.paper.height() - numberOrDefault(page, u"BottomMargin");
+    if (m_cursor.right <= m_cursor.left || m_cursor.bottom <= m_cursor.top) {
+        problem(QStringLiteral("Ränder der Seite \"%1\" sind größer als das Papier").arg(page.name()));
+        m_cursor.left = m_cursor.top = 0;
+        m_cursor.right = m_cursor.paper.width();
+        m_cursor.bottom = m_cursor.paper.height();
+    }
+    m_cursor.columnX.clear();
+    const int cols = page.integer(u"Columns", 1);
+    const double columnWidth = page.number(u"ColumnWidth");
+    if (cols > 1) {
+        const QStringList pos = page.attr(u"ColumnPositions.Text").split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                        Qt::SkipEmptyParts);
+        for (int i = 0; i < cols; ++i) {
+            bool ok = false;
+            QString p = i < pos.size() ? pos[i].trimmed() : QString();
+            p.replace(u',', u'.');
+            const double v = p.toDouble(&ok);
+            m_cursor.columnX.append(ok ? v : i * columnWidth);
+        }
+    } else {
+        m_cursor.columnX.append(0);
+    }
+}
+
+void Preparer::newPage()
+{
+    finishPage();
+    PreparedPage page;
+    page.paperSize = m_cursor.paper;
+    page.landscape = m_cursor.landscape;
+    page.page = m_page;
+    m_out->pages.append(page);
+    ++m_pageNo;
+    m_cursor.pageOpen = true;
+    m_cursor.column = 0;
+    m_cursor.y = m_cursor.top;
+    // Objects on the page itself.
+    if (m_pageObjects) {
+        double h = 0;
+        placeObjects(*m_pageObjects, m_cursor.left, m_cursor.top, &m_out->pages.last().items, &h);
+    }
+    if (m_titleFirst) {
+        // The report title comes before the page header on the first page.
+        BandNode* title = m_titleFirst;
+        m_titleFirst = nullptr;
+        printBand(info(title));
+    }
+    if (m_tree->pageHeader) {
+        BandInfo* ph = info(m_tree->pageHeader);
+        if (m_pageNo > 1 || ph->node->boolean(u"PrintOnFirstPage", true))
+            printBand(ph);
+    }
+    for (BandNode* h : m_reprintHeaders)
+        printBand(info(h));
+    m_cursor.columnTop = m_cursor.y;
+    if (m_tree->columnHeader)
+        printBand(info(m_tree->columnHeader));
+    m_cursor.pageEmpty = true;
+}
+
+void Preparer::finishPage()
+{
+    if (!m_cursor.pageOpen)
+        return;
+    m_cursor.pageOpen = false;
+    if (m_tree->columnFooter) {
+        BandInfo* cf = info(m_tree->columnFooter);
+        const double saved = m_cursor.y;
+        printBand(cf);
+        m_cursor.y = saved;
+    }
+    if (m_tree->pageFooter) {
+        BandInfo* pf = info(m_tree->pageFooter);
+        const double h = pxToMm(pf->heightPx);
+        m_cursor.y = m_cursor.bottom - h;
+        printBand(pf);
+    }
+    if (m_tree->overlay) {
+        BandInfo* ov = info(m_tree->overlay);
+        m_cursor.y = m_cursor.top + pxToMm(ov->node->number(u"Top"));
+        printBand(ov);
+    }
+}
+
+bool Preparer::fits(double heightMm) const
+{
+    double limit = m_cursor.bottom;
+    if (m_tree->pageFooter)
+        limit -= pxToMm(m_bands.count(m_tree->pageFooter) ? m_bands.at(m_tree->pageFooter)->heightPx
+                                                          : m_tree->pageFooter->node->number(u"Height"));
+    if (m_tree->columnFooter)
+        limit -= pxToMm(m_tree->columnFooter->node->number(u"Height"));
+    return m_cursor.y + heightMm <= limit + 0.01;
+}
+
+void Preparer::breakColumnOrPage()
+{
+    if (m_cursor.column + 1 < m_cursor.columnX.size()) {
+        if (m_tree->columnFooter) {
+            const double saved = m_cursor.y;
+            printBand(info(m_tree->columnFooter));
+            m_cursor.y = saved;
+        }
+        ++m_cursor.column;
+        m_cursor.y = m_cursor.columnTop;
+        if (m_tree->columnHeader)
+            printBand(info(m_tree->columnHeader));
+        m_cursor.pageEmpty = true;
+        return;
+    }
+    newPage();
+}
+
+void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* usedHeight)
+{
+    const FrNode& n = *bi->node;
+    const bool pageBand = n.tag == u"TfrxPageHeader" || n.tag == u"TfrxPageFooter" || n.tag == u"TfrxOverlay"
+                          || n.tag == u"TfrxColumnHeader" || n.tag == u"TfrxColumnFooter";
+    if (!n.boolean(u"Visible", true)) {
+        if (bi->band && bi->band->child && bi->band->child->node->boolean(u"PrintChildIfInvisible", false))
+            printBand(info(bi->band->child), xOffsetMm, advance, usedHeight);
+        return;
+    }
+    if (!pageBand && n.boolean(u"StartNewPage", false) && !m_cursor.pageEmpty)
+        newPage();
+    const double x = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm;
+    QList<PreparedItem> items;
+    double h = 0;
+    placeObjects(*bi, x, m_cursor.y, &items, &h);
+    if (!pageBand && !fits(h) && !m_cursor.pageEmpty) {
+        breakColumnOrPage();
+        items.clear();
+        const double nx = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm;
+        placeObjects(*bi, nx, m_cursor.y, &items, &h);
+    }
+    m_out->pages.last().items.append(items);
+    if (usedHeight)
+        *usedHeight = h;
+    if (advance)
+        m_cursor.y += h;
+    if (!pageBand)
+        m_cursor.pageEmpty = false;
+    resetAggregatesOf(bi);
+    if (bi->band && bi->band->child && m_childDepth < 16) {
+        ++m_childDepth;  // child bands naming each other in a ring stop here
+        printBand(info(bi->band->child), xOffsetMm, advance, nullptr);
+        --m_childDepth;
+    }
+}
+
+} // namespace tlp::report

@@ -1,0 +1,164 @@
+#include "report/prepare/CompiledBand.h"
+
+#include "report/model/Defaults.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace tlp::report {
+
+QString Preparer::evaluateMemo(const Compiled& c)
+{
+    const QLocale loc = m_context.locale;
+    auto format = [&](int index, const TextPart& part, const QVariant& v) -> QString {
+        if (c.hideZeros && isNumeric(v) && v.toDouble() == 0)
+            return {};
+        QString kind = part.formatKind, fmt = part.formatStr;
+        if (kind.isEmpty() && index < c.itemFormats.size() && !c.itemFormats[index].first.isEmpty()) {
+            kind = c.itemFormats[index].first;
+            fmt = c.itemFormats[index].second;
+        }
+        if (kind.isEmpty()) {
+            kind = c.formatKind;
+            fmt = c.formatStr;
+        }
+        if (kind.isEmpty() || kind == u"fkText")
+            return displayText(v, loc);
+        return applyDisplayFormat(kind, fmt, v, loc, c.separators);
+    };
+    if (c.textHasExpr)
+        return c.text.evaluate(*this, format);
+    if (c.plainText.isEmpty() && c.fieldBinding >= 0)
+        return format(0, TextPart(), field(c.fieldBinding, c.fieldIndex));
+    return c.plainText;
+}
+
+namespace {
+
+double measureTextHeightPx(const FrNode& node, const QString& text, double widthPx)
+{
+    const double pixel = std::fabs(numberOrDefault(node, u"Font.Height"));
+    const double gapY = numberOrDefault(node, u"GapY");
+    const double gapX = numberOrDefault(node, u"GapX");
+    if (text.isEmpty())
+        return 0;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // Without a font system: a line per text line at 1.2 x the font height.
+        return (text.count(u'\n') + 1) * pixel * 1.2 + 2 * gapY;
+    }
+    QFont font(attrOrDefault(node, u"Font.Name"));
+    font.setPixelSize(qMax(1, int(std::lround(pixel))));
+    const int style = int(numberOrDefault(node, u"Font.Style"));
+    font.setBold(style & 1);
+    font.setItalic(style & 2);
+    QFontMetricsF fm(font);
+    const bool wrap = booleanOrDefault(node, u"WordWrap");
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRectF r = fm.boundingRect(QRectF(0, 0, qMax(1.0, widthPx - 2 * gapX), 1e7),
+                                     wrap ? Qt::TextWordWrap : 0, t);
+    return r.height() + 2 * gapY;
+}
+
+} // namespace
+
+void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height)
+{
+    double bandPx = bi.heightPx;
+    struct Grow
+    {
+        double bottom;
+        double delta;
+    };
+    QList<Grow> grows;
+    const qsizetype firstItem = out->size();
+    for (const Compiled& c : bi.objects) {
+        PreparedItem item;
+        item.object = c.node;
+        item.kind = c.kind;
+        QRectF r = c.rectPx;
+        switch (c.kind) {
+        case ObjectKind::Memo:
+            item.text = evaluateMemo(c);
+            if (c.stretch && bi.stretched) {
+                const double h = measureTextHeightPx(*c.node, item.text, r.width());
+                if (h > r.height()) {
+                    grows.append({r.bottom(), h - r.height()});
+                    r.setHeight(h);
+                }
+            }
+            break;
+        case ObjectKind::Barcode:
+        case ObjectKind::Barcode2D:
+            if (c.fieldBinding >= 0)
+                item.text = displayText(field(c.fieldBinding, c.fieldIndex), m_context.locale);
+            else if (!c.expression.isEmpty())
+                item.text = displayText(c.expression.evaluate(*this), m_context.locale);
+            else
+                item.text = c.plainText;
+            break;
+        case ObjectKind::Picture:
+            if (c.fieldBinding >= 0) {
+                const QVariant v = field(c.fieldBinding, c.fieldIndex);
+                item.blob = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            }
+            break;
+        default:
+            break;
+        }
+        if (c.highlight.isValid() && !c.highlight.isEmpty() && toBool(c.highlight.evaluate(*this))) {
+            const FrNode& n = *c.node;
+            const bool font = booleanOrDefault(n, u"Highlight.ApplyFont");
+            const bool fill = booleanOrDefault(n, u"Highlight.ApplyFill");
+            const bool frame = booleanOrDefault(n, u"Highlight.ApplyFrame");
+            for (const FrAttr& a : n.attrs) {
+                if (!a.name.startsWith(u"Highlight.") || a.name == u"Highlight.Condition"
+                    || a.name.startsWith(u"Highlight.Apply"))
+                    continue;
+                const QString target = a.name.mid(10);
+                if (target.startsWith(u"Font.") && !font)
+                    continue;
+                if ((target.startsWith(u"Fill.") || target == u"Color") && !fill)
+                    continue;
+                if (target.startsWith(u"Frame.") && !frame && !n.has(u"Highlight.ApplyFrame"))
+                    continue;
+                item.overrides.insert(target, a.value);
+                if (target == u"Fill.BackColor")
+                    item.overrides.insert(QStringLiteral("Color"), a.value);
+                if (target == u"Color")
+                    item.overrides.insert(QStringLiteral("Fill.BackColor"), a.value);
+            }
+            if (item.overrides.contains(QStringLiteral("Font.Color")) || item.overrides.contains(QStringLiteral("Font.Style")))
+                item.overrides.insert(QStringLiteral("ParentFont"), QStringLiteral("False"));
+        }
+        item.rect = r;  // px, relative to the band for now
+        out->append(item);
+    }
+    // Objects below a grown one move down with it.
+    if (!grows.isEmpty()) {
+        for (qsizetype i = firstItem; i < out->size(); ++i) {
+            PreparedItem& it = (*out)[i];
+            const Compiled& c = bi.objects[size_t(i - firstItem)];
+            if (c.dontShift)
+                continue;
+            double shift = 0;
+            for (const Grow& g : grows)
+                if (c.rectPx.top() >= g.bottom - 0.01)
+                    shift = qMax(shift, g.delta);
+            it.rect.translate(0, shift);
+            bandPx = qMax(bandPx, it.rect.bottom());
+        }
+        for (qsizetype i = firstItem; i < out->size(); ++i)
+            if (bi.objects[size_t(i - firstItem)].maxHeight)
+                (*out)[i].rect.setBottom(bandPx);
+    }
+    // px relative to the band -> mm on the paper.
+    for (qsizetype i = firstItem; i < out->size(); ++i) {
+        QRectF& r = (*out)[i].rect;
+        r = QRectF(x + pxToMm(bi.leftPx + r.left()), y + pxToMm(r.top()), pxToMm(r.width()), pxToMm(r.height()));
+    }
+    *height = pxToMm(bandPx);
+}
+
+} // namespace tlp::report
