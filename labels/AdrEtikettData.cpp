@@ -23,8 +23,8 @@ struct Column
     QString name;
     FT type;
     int size;
-    QString alias;    // name templates use
-    QString label;    // grid caption of a visible column
+    QString alias; // name templates use
+    QString label; // grid caption of a visible column
     int width = 0;
 };
 
@@ -56,7 +56,11 @@ QList<Column> adrColumns()
     c.append({"HOMEPAGE", FT::ftString, 100, "Homepage", {}});
     c.append({"FILIALE", FT::ftString, 5, "Filiale", {}});
     for (int i = 1; i <= 9; ++i)
-        c.append({QStringLiteral("AUFTR_KENNZ%1").arg(i), FT::ftString, 10, QStringLiteral("AUFTR_KENNZ%1").arg(i), {}});
+        c.append({QStringLiteral("AUFTR_KENNZ%1").arg(i),
+                  FT::ftString,
+                  10,
+                  QStringLiteral("AUFTR_KENNZ%1").arg(i),
+                  {}});
     c.append({"STEUERNUMMER", FT::ftString, 30, "SteuerNr", {}});
     c.append({"USTID", FT::ftString, 0, "USTID", {}});
     c.append({"KENNZ29", FT::ftString, 6, "KENNZ29", {}});
@@ -66,7 +70,11 @@ QList<Column> adrColumns()
     c.append({"ID_STRING", FT::ftString, 30, "ID_STRING", {}});
     c.append({"FirmenID", FT::ftInteger, 0, "FirmenID", {}});
     for (int i = 10; i <= 12; ++i)
-        c.append({QStringLiteral("AUFTR_KENNZ%1").arg(i), FT::ftString, 10, QStringLiteral("AUFTR_KENNZ%1").arg(i), {}});
+        c.append({QStringLiteral("AUFTR_KENNZ%1").arg(i),
+                  FT::ftString,
+                  10,
+                  QStringLiteral("AUFTR_KENNZ%1").arg(i),
+                  {}});
     c.append({"MatrikelNr", FT::ftString, 0, "MatrikelNr", {}});
     return c;
 }
@@ -131,13 +139,11 @@ const QString kAdrError = QStringLiteral("Fehler bei der Abfrage der Adresse: [L
 
 AdrEtikettData::AdrEtikettData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
                                QObject* parent)
-    : QObject(parent),
-      qryAdrEtikett(QStringLiteral("qryAdrEtikett"), connection, this),
+    : QObject(parent), qryAdrEtikett(QStringLiteral("qryAdrEtikett"), connection, this),
       qryAdrAnsprEtikett(QStringLiteral("qryAdrAnsprEtikett"), connection, this),
       dsetAdrEtikett(kAdresse, &qryAdrEtikett, aliasesOf(adrColumns())),
       dsetAdrAnsprEtikett(kAnsprechpartner, &qryAdrAnsprEtikett, aliasesOf(ansprColumns())),
-      m_qry1Ado(qry1Ado),
-      m_report(report)
+      m_qry1Ado(qry1Ado), m_report(report)
 {
     declare(qryAdrEtikett, adrColumns());
     declare(qryAdrAnsprEtikett, ansprColumns());
@@ -175,24 +181,31 @@ QStringList AdrEtikettData::adrStatement(const QString& sSuchtext) const
     }
     const QString empty = QuotedSqlString(QString());
     const QString hostColumns =
-        iSoftware == 1 ? QStringLiteral("ADR.KENNZ29, ADR.KENNZ30,ADR.SKYPE_NAME, ADR.AUFTRAGSART,ADR.ID_STRING, ADR.FirmenID,")
-                         : empty + QStringLiteral(" as KENNZ29,") + empty + QStringLiteral(" as KENNZ30,") + empty +
-                               QStringLiteral(" as SKYPE_NAME,") + QStringLiteral("0 as AUFTRAGSART,") + empty +
-                               QStringLiteral(" as ID_STRING,") + QStringLiteral("0 as FirmenID,");
+        iSoftware == 1
+            ? QStringLiteral(
+                  "ADR.KENNZ29, ADR.KENNZ30,ADR.SKYPE_NAME, ADR.AUFTRAGSART,ADR.ID_STRING, ADR.FirmenID,")
+            : empty + QStringLiteral(" as KENNZ29,") + empty + QStringLiteral(" as KENNZ30,") + empty +
+                  QStringLiteral(" as SKYPE_NAME,") + QStringLiteral("0 as AUFTRAGSART,") + empty +
+                  QStringLiteral(" as ID_STRING,") + QStringLiteral("0 as FirmenID,");
     QStringList lines = {
         QStringLiteral("select "),
-        QStringLiteral("ADR.ADRNR, ADR.KURZNAME, ADR.ANSCHRIFT, ADR.STR, ADR.LANDKENNZ, ADR.PLZ, ADR.ORT, ADR.LAND,"),
+        QStringLiteral(
+            "ADR.ADRNR, ADR.KURZNAME, ADR.ANSCHRIFT, ADR.STR, ADR.LANDKENNZ, ADR.PLZ, ADR.ORT, ADR.LAND,"),
         QStringLiteral("ADR.SPRACHE, ADR.TELGESCH, ADR.TELPRIV, ADR.TELMOBIL, ADR.TELEFAX, ADR.MAIL,"),
         QStringLiteral("ADR.STICHWORT, ADR.KUNDENNR, ADR.LIEFERNR,"),
-        QStringLiteral("ADR.KENNZ1, ADR.KENNZ2, ADR.KENNZ3, ADR.KENNZ4, ADR.KENNZ5, ADR.KENNZ6, ADR.KENNZ7, ADR.KENNZ8, "
-                       "ADR.KENNZ9, ADR.KENNZ10, ADR.KENNZ11,"),
-        QStringLiteral("ADR.KENNZ12, ADR.KENNZ13, ADR.KENNZ14, ADR.KENNZ15, ADR.KENNZ16, ADR.KENNZ17, ADR.KENNZ18, "
-                       "ADR.KENNZ19, ADR.KENNZ20,"),
-        QStringLiteral("ADR.KENNZ21, ADR.KENNZ22, ADR.KENNZ23, ADR.KENNZ24, ADR.KENNZ25, ADR.KENNZ26, ADR.KENNZ27, "
-                       "ADR.KENNZ28,"),
+        QStringLiteral(
+            "ADR.KENNZ1, ADR.KENNZ2, ADR.KENNZ3, ADR.KENNZ4, ADR.KENNZ5, ADR.KENNZ6, ADR.KENNZ7, ADR.KENNZ8, "
+            "ADR.KENNZ9, ADR.KENNZ10, ADR.KENNZ11,"),
+        QStringLiteral(
+            "ADR.KENNZ12, ADR.KENNZ13, ADR.KENNZ14, ADR.KENNZ15, ADR.KENNZ16, ADR.KENNZ17, ADR.KENNZ18, "
+            "ADR.KENNZ19, ADR.KENNZ20,"),
+        QStringLiteral(
+            "ADR.KENNZ21, ADR.KENNZ22, ADR.KENNZ23, ADR.KENNZ24, ADR.KENNZ25, ADR.KENNZ26, ADR.KENNZ27, "
+            "ADR.KENNZ28,"),
         QStringLiteral("ADR.BEMERKUNG, ADR.HOMEPAGE, ADR.FILIALE,"),
-        QStringLiteral("ADR.AUFTR_KENNZ1, ADR.AUFTR_KENNZ2, ADR.AUFTR_KENNZ3, ADR.AUFTR_KENNZ4, ADR.AUFTR_KENNZ5, "
-                       "ADR.AUFTR_KENNZ6,"),
+        QStringLiteral(
+            "ADR.AUFTR_KENNZ1, ADR.AUFTR_KENNZ2, ADR.AUFTR_KENNZ3, ADR.AUFTR_KENNZ4, ADR.AUFTR_KENNZ5, "
+            "ADR.AUFTR_KENNZ6,"),
         QStringLiteral("ADR.AUFTR_KENNZ7, ADR.AUFTR_KENNZ8, ADR.AUFTR_KENNZ9, ADR.STEUERNUMMER, ADR.USTID,"),
         hostColumns,
         QStringLiteral("ADR.AUFTR_KENNZ10, ADR.AUFTR_KENNZ11, ADR.AUFTR_KENNZ12, ADR.MatrikelNr"),
@@ -208,33 +221,44 @@ QStringList AdrEtikettData::ansprStatement(int adrNr) const
 {
     return {
         QStringLiteral("select "),
-        QStringLiteral("ADRANSPR.PARTNERNAME AnsprPartnerKurzname, ADRANSPR.NAME AnsprPartnerNachname, ADRANSPR.VORNAME "
-                       "AnsprPartnerVorname,"),
-        QStringLiteral("ADRANSPR.ABT AnsprPartnerAbt, ADRANSPR.PERSANR AnsprPartnerPerAnrede, ADRANSPR.TELGESCH "
-                       "AnsprPartnerTelGesch,"),
-        QStringLiteral("ADRANSPR.TELPRIV AnsprPartnerTelPriv, ADRANSPR.TELMOBIL AnsprPartnerTelMobil, ADRANSPR.TELEFAX "
-                       "AnsprPartnerFax, ADRANSPR.MAIL AnsprPartnerMail,"),
-        QStringLiteral("ADRANSPR.BEMERKUNG AnsprPartnerBem, ADRANSPR.ANREDE AnsprPartnerAnrede, ADRANSPR.KURZZEICHEN "
-                       "AnsprPartnerKurzzeichen,"),
-        QStringLiteral("ADRANSPR.TITEL AnsprPartnerTitel, ADRANSPR.FUNKTION AnsprPartnerFunktion, ADRANSPR.BRIEFANREDE "
-                       "AnsprPartnerBriefanrede, ADRANSPR.GEBURTSTAG AnsprPartnerGebTag,"),
+        QStringLiteral(
+            "ADRANSPR.PARTNERNAME AnsprPartnerKurzname, ADRANSPR.NAME AnsprPartnerNachname, ADRANSPR.VORNAME "
+            "AnsprPartnerVorname,"),
+        QStringLiteral(
+            "ADRANSPR.ABT AnsprPartnerAbt, ADRANSPR.PERSANR AnsprPartnerPerAnrede, ADRANSPR.TELGESCH "
+            "AnsprPartnerTelGesch,"),
+        QStringLiteral(
+            "ADRANSPR.TELPRIV AnsprPartnerTelPriv, ADRANSPR.TELMOBIL AnsprPartnerTelMobil, ADRANSPR.TELEFAX "
+            "AnsprPartnerFax, ADRANSPR.MAIL AnsprPartnerMail,"),
+        QStringLiteral(
+            "ADRANSPR.BEMERKUNG AnsprPartnerBem, ADRANSPR.ANREDE AnsprPartnerAnrede, ADRANSPR.KURZZEICHEN "
+            "AnsprPartnerKurzzeichen,"),
+        QStringLiteral(
+            "ADRANSPR.TITEL AnsprPartnerTitel, ADRANSPR.FUNKTION AnsprPartnerFunktion, ADRANSPR.BRIEFANREDE "
+            "AnsprPartnerBriefanrede, ADRANSPR.GEBURTSTAG AnsprPartnerGebTag,"),
         QStringLiteral("ADRANSPR.WWW AnsprPartnerHomepage, "),
         QStringLiteral("ADRANSPR.KENNZHANSP AnsprPartnerHauptAnsprPartn,"),
-        QStringLiteral("ADRANSPR.PGPKey AnsprPartnerPGPKey, ADRANSPR.GESCHLECHT AnsprPartnerGeschlecht, ADRANSPR.GRUPPE "
-                       "AnsprPartnerGruppe,"),
-        QStringLiteral("ADRANSPR.KENNZ1 AnsprPartnerKennz1, ADRANSPR.KENNZ2 AnsprPartnerKennz2, ADRANSPR.KENNZ3 "
-                       "AnsprPartnerKennz3, ADRANSPR.KENNZ4 AnsprPartnerKennz4, ADRANSPR.KENNZ5 AnsprPartnerKennz5, "
-                       "ADRANSPR.KENNZ6 AnsprPartnerKennz6,"),
-        QStringLiteral("ADRANSPR.KENNZ7 AnsprPartnerKennz7, ADRANSPR.KENNZ8 AnsprPartnerKennz8, ADRANSPR.KENNZ9 "
-                       "AnsprPartnerKennz9, ADRANSPR.KENNZ10 AnsprPartnerKennz10, ADRANSPR.KENNZ11  AnsprPartnerKennz11, "
-                       "ADRANSPR.KENNZ12 AnsprPartnerKennz12,"),
-        QStringLiteral("ADRANSPR.KENNZ13 AnsprPartnerKennz13, ADRANSPR.KENNZ14 AnsprPartnerKennz14, ADRANSPR.KENNZ15 "
-                       "AnsprPartnerKennz15, ADRANSPR.KENNZ16 AnsprPartnerKennz16,"),
-        QStringLiteral("ADRANSPR.KENNZ17 AnsprPartnerKennz17, ADRANSPR.KENNZ18 AnsprPartnerKennz18, ADRANSPR.KENNZ19 "
-                       "AnsprPartnerKennz19, ADRANSPR.KENNZ20 AnsprPartnerKennz20,"),
+        QStringLiteral(
+            "ADRANSPR.PGPKey AnsprPartnerPGPKey, ADRANSPR.GESCHLECHT AnsprPartnerGeschlecht, ADRANSPR.GRUPPE "
+            "AnsprPartnerGruppe,"),
+        QStringLiteral(
+            "ADRANSPR.KENNZ1 AnsprPartnerKennz1, ADRANSPR.KENNZ2 AnsprPartnerKennz2, ADRANSPR.KENNZ3 "
+            "AnsprPartnerKennz3, ADRANSPR.KENNZ4 AnsprPartnerKennz4, ADRANSPR.KENNZ5 AnsprPartnerKennz5, "
+            "ADRANSPR.KENNZ6 AnsprPartnerKennz6,"),
+        QStringLiteral(
+            "ADRANSPR.KENNZ7 AnsprPartnerKennz7, ADRANSPR.KENNZ8 AnsprPartnerKennz8, ADRANSPR.KENNZ9 "
+            "AnsprPartnerKennz9, ADRANSPR.KENNZ10 AnsprPartnerKennz10, ADRANSPR.KENNZ11  "
+            "AnsprPartnerKennz11, "
+            "ADRANSPR.KENNZ12 AnsprPartnerKennz12,"),
+        QStringLiteral(
+            "ADRANSPR.KENNZ13 AnsprPartnerKennz13, ADRANSPR.KENNZ14 AnsprPartnerKennz14, ADRANSPR.KENNZ15 "
+            "AnsprPartnerKennz15, ADRANSPR.KENNZ16 AnsprPartnerKennz16,"),
+        QStringLiteral(
+            "ADRANSPR.KENNZ17 AnsprPartnerKennz17, ADRANSPR.KENNZ18 AnsprPartnerKennz18, ADRANSPR.KENNZ19 "
+            "AnsprPartnerKennz19, ADRANSPR.KENNZ20 AnsprPartnerKennz20,"),
         QStringLiteral("ADRANSPR.ID_STRING AnsprPartnerKennzIdString, "),
         iSoftware == 1 ? QStringLiteral("ADRANSPR.SKYPE_NAME AnsprPartnerKennzSkypeName,")
-                         : QuotedSqlString(QString()) + QStringLiteral(" as AnsprPartnerKennzSkypeName,"),
+                       : QuotedSqlString(QString()) + QStringLiteral(" as AnsprPartnerKennzSkypeName,"),
         QStringLiteral("ADRANSPR.INAKTIV AnsprPartnerKennzInaktiv"),
         QStringLiteral("from ~ADRANSPR ADRANSPR"),
         QStringLiteral("where ADRANSPR.ADRNR=") + IntToSqlText(adrNr),

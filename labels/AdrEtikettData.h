@@ -20,8 +20,9 @@ class Report;
 class AdrEtikettData : public QObject
 {
     Q_OBJECT
-public:
-    AdrEtikettData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
+  public:
+    AdrEtikettData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                   QObject* parent = nullptr);
     ~AdrEtikettData() override;
 
     // The host: 1 (Vantor) has the columns the other hosts lack.
@@ -62,11 +63,11 @@ public:
     static const QString kAdresse;
     static const QString kAnsprechpartner;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The number of rows of the last successful address load.
     void rowCountChanged(int rows);
 
-private:
+  private:
     void qryAdrEtikettAfterOpen();
 
     AdoQuery& m_qry1Ado;

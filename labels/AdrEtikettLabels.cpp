@@ -110,7 +110,8 @@ void AdrEtikettLabels::pageSetUp()
 {
     m_machinery.frxReport1.IniFile = kSettingsKeyAdrEtikett;
     const ChooserSet set = choosers();
-    m_machinery.setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "), set.printerSlot);
+    m_machinery.setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "),
+                          set.printerSlot);
 }
 
 void AdrEtikettLabels::LoadAdrEtikett(const QString& sSuchtext)

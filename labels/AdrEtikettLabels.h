@@ -53,7 +53,7 @@ struct AdrEtikettPageWidgets
 class AdrEtikettLabels : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // `artikel` loads the items located at the address ("Einzelartikel").
     AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, ReportMachinery& machinery,
                      AdrEtikettData& data, ArtikelData* artikel, QObject* parent = nullptr);
@@ -74,10 +74,10 @@ public:
 
     static const QString kNoAddress;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectWidgets();
     void runGuarded(const std::function<void()>& action);
     void showAddress();

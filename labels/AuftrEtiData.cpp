@@ -26,22 +26,41 @@ struct Field
     const char* name;
     FT type;
     int size = 0;
-    const char* label = nullptr;   // grid caption of a visible field ("~" breaks the line)
+    const char* label = nullptr; // grid caption of a visible field ("~" breaks the line)
     int width = 0;
 };
 
 // Article fields of cases and positions, in the order of the statements.
 const Field kArticleFields[] = {
-    {"Typ", FT::ftString, 40},          {"Bezeichnung", FT::ftString, 255}, {"OberGruppe", FT::ftString, 50},
-    {"Gruppe", FT::ftString, 50},       {"UntGruppe", FT::ftString, 50},    {"Einheit", FT::ftString, 10},
-    {"Hersteller", FT::ftString, 30},   {"UrsprLand", FT::ftString, 6},     {"NettoGewicht", FT::ftFloat},
-    {"BruttoGewicht", FT::ftFloat},     {"Abmessungen", FT::ftString, 20},  {"Volumen", FT::ftFloat},
-    {"Stromverbrauch", FT::ftFloat},    {"ArtikelArt", FT::ftSmallint},     {"EinzelArtikel", FT::ftSmallint},
-    {"EinzelArtikelVerk", FT::ftSmallint}, {"Lagerort", FT::ftString, 20},  {"Wert", FT::ftBCD},
-    {"KundArtNr", FT::ftString, 40},    {"Verp_Abmessungen", FT::ftString, 20}, {"Verp_Volumen", FT::ftFloat},
-    {"Verp_Einheit", FT::ftFloat},      {"Verk_Abmessungen", FT::ftString, 20}, {"Verk_Volumen", FT::ftFloat},
-    {"Verk_Verp_Einheit", FT::ftFloat}, {"Verk_NettoGewicht", FT::ftFloat}, {"Verk_BruttoGewicht", FT::ftFloat},
-    {"IntraStatNr", FT::ftString, 30},  {"Ladeeinheit", FT::ftInteger},
+    {"Typ", FT::ftString, 40},
+    {"Bezeichnung", FT::ftString, 255},
+    {"OberGruppe", FT::ftString, 50},
+    {"Gruppe", FT::ftString, 50},
+    {"UntGruppe", FT::ftString, 50},
+    {"Einheit", FT::ftString, 10},
+    {"Hersteller", FT::ftString, 30},
+    {"UrsprLand", FT::ftString, 6},
+    {"NettoGewicht", FT::ftFloat},
+    {"BruttoGewicht", FT::ftFloat},
+    {"Abmessungen", FT::ftString, 20},
+    {"Volumen", FT::ftFloat},
+    {"Stromverbrauch", FT::ftFloat},
+    {"ArtikelArt", FT::ftSmallint},
+    {"EinzelArtikel", FT::ftSmallint},
+    {"EinzelArtikelVerk", FT::ftSmallint},
+    {"Lagerort", FT::ftString, 20},
+    {"Wert", FT::ftBCD},
+    {"KundArtNr", FT::ftString, 40},
+    {"Verp_Abmessungen", FT::ftString, 20},
+    {"Verp_Volumen", FT::ftFloat},
+    {"Verp_Einheit", FT::ftFloat},
+    {"Verk_Abmessungen", FT::ftString, 20},
+    {"Verk_Volumen", FT::ftFloat},
+    {"Verk_Verp_Einheit", FT::ftFloat},
+    {"Verk_NettoGewicht", FT::ftFloat},
+    {"Verk_BruttoGewicht", FT::ftFloat},
+    {"IntraStatNr", FT::ftString, 30},
+    {"Ladeeinheit", FT::ftInteger},
 };
 
 const Field kAuftragFields[] = {
@@ -85,10 +104,12 @@ const Field kPositionenVisible[] = {
 };
 
 const Field kPositionenOwn[] = {
-    {"AktAusgmenge", FT::ftFloat},     {"AusgFremdMenge", FT::ftFloat},  {"PacklistMenge", FT::ftFloat},
-    {"BishRueckmenge", FT::ftFloat},   {"BishRueckFremdmenge", FT::ftFloat}, {"StatusNr", FT::ftSmallint},
-    {"StatusText", FT::ftString, 4},   {"KennzMieteVerkauf", FT::ftSmallint}, {"ZentralLagerMenge", FT::ftFloat},
-    {"OriginalMenge", FT::ftFloat},    {"ArtNr", FT::ftString, 20},
+    {"AktAusgmenge", FT::ftFloat},        {"AusgFremdMenge", FT::ftFloat},
+    {"PacklistMenge", FT::ftFloat},       {"BishRueckmenge", FT::ftFloat},
+    {"BishRueckFremdmenge", FT::ftFloat}, {"StatusNr", FT::ftSmallint},
+    {"StatusText", FT::ftString, 4},      {"KennzMieteVerkauf", FT::ftSmallint},
+    {"ZentralLagerMenge", FT::ftFloat},   {"OriginalMenge", FT::ftFloat},
+    {"ArtNr", FT::ftString, 20},
 };
 
 const Field kKistenVisible[] = {
@@ -106,8 +127,7 @@ bool declared(const AdoQuery& q, const char* name)
     return false;
 }
 
-template <std::size_t N>
-void declare(AdoQuery& q, const Field (&fields)[N], bool visible)
+template <std::size_t N> void declare(AdoQuery& q, const Field (&fields)[N], bool visible)
 {
     for (const Field& f : fields)
         if (!declared(q, f.name))
@@ -129,7 +149,8 @@ FieldAliases namesOf(const AdoQuery& q, const QStringList& extra = {})
 }
 
 const QStringList kArticleLines = {
-    QStringLiteral("MART.Stromverbrauch,MART.ArtikelArt,MART.EinzelArtikel,MART.EinzelArtikelVerk,MART.Lagerort,"),
+    QStringLiteral(
+        "MART.Stromverbrauch,MART.ArtikelArt,MART.EinzelArtikel,MART.EinzelArtikelVerk,MART.Lagerort,"),
     QStringLiteral("MART.Wert, MART.KundArtNr,"),
     QStringLiteral("MART.Verp_Abmessungen, MART.Verp_Volumen,MART.Verp_Einheit,"),
     QStringLiteral("MART.Verk_Abmessungen, MART.Verk_Volumen,MART.Verk_Verp_Einheit,"),
@@ -168,17 +189,14 @@ QVariant PositionenDataSet::valueAt(int index) const
     return v;
 }
 
-AuftrEtiData::AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent)
-    : QObject(parent),
-      qryAuftrEtiKisten(QStringLiteral("qryAuftrEtiKisten"), connection, this),
+AuftrEtiData::AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                           QObject* parent)
+    : QObject(parent), qryAuftrEtiKisten(QStringLiteral("qryAuftrEtiKisten"), connection, this),
       qryAuftrag(QStringLiteral("qryAuftrag"), connection, this),
       qryAuftrPositionen(QStringLiteral("qryAuftrPositionen"), connection, this),
-      dsetAuftrEtiKisten(kKisten, &qryAuftrEtiKisten),
-      dsetAuftrag(kAuftrag, &qryAuftrag),
-      dsetAuftrPositionen(kPositionen, &qryAuftrPositionen),
-      dsetAuftrPositionenKisten(kPositionenKisten),
-      m_qry1Ado(qry1Ado),
-      m_report(report)
+      dsetAuftrEtiKisten(kKisten, &qryAuftrEtiKisten), dsetAuftrag(kAuftrag, &qryAuftrag),
+      dsetAuftrPositionen(kPositionen, &qryAuftrPositionen), dsetAuftrPositionenKisten(kPositionenKisten),
+      m_qry1Ado(qry1Ado), m_report(report)
 {
 
     qryAuftrEtiKisten.addField(QStringLiteral("AuftrNr"), FT::ftInteger, 0, {}, 0, false);
@@ -221,30 +239,35 @@ QStringList AuftrEtiData::kistenStatement(int iFertAuftrNr)
     return QStringList{
                QStringLiteral("select StockLogFahrauftrag.AuftrNr, StockLogFahrauftrag.ArtNr,"),
                QStringLiteral("StockLogKisten.KisteNr, MART.Typ, MART.Bezeichnung,"),
-               QStringLiteral("MART.OberGruppe,MART.Gruppe,MART.UntGruppe,MART.Einheit,MART.Hersteller,MART.UrsprLand,"
-                              "MART.NettoGewicht,MART.BruttoGewicht,MART.Abmessungen,MART.Volumen,"),
+               QStringLiteral(
+                   "MART.OberGruppe,MART.Gruppe,MART.UntGruppe,MART.Einheit,MART.Hersteller,MART.UrsprLand,"
+                   "MART.NettoGewicht,MART.BruttoGewicht,MART.Abmessungen,MART.Volumen,"),
            } +
            kArticleLines +
            QStringList{
                QStringLiteral("MART.IntraStatNr, MART.Ladeeinheit, MART.Muss_In_Packstueck"),
                QStringLiteral("from ~StockLogFahrauftragPos StockLogFahrauftragPos"),
-               QStringLiteral("left outer join ~StockLogFahrauftrag StockLogFahrauftrag on StockLogFahrauftrag.ID = "
-                              "StockLogFahrauftragPos.StockLogFahrauftrag_ID"),
+               QStringLiteral(
+                   "left outer join ~StockLogFahrauftrag StockLogFahrauftrag on StockLogFahrauftrag.ID = "
+                   "StockLogFahrauftragPos.StockLogFahrauftrag_ID"),
                QStringLiteral("left outer join ~StockLogKisten StockLogKisten on StockLogKisten.ID = "
                               "StockLogFahrauftragPos.StockLogKiste_ID"),
                QStringLiteral("left outer join ~MART MART on MART.ARTNR = StockLogFahrauftrag.ArtNr"),
                QStringLiteral("where StockLogFahrauftrag.Auftrnr = ") + IntToSqlText(iFertAuftrNr),
                QStringLiteral("and  StockLogFahrauftrag.Status = 5"),
                QStringLiteral("and MART.Muss_In_Packstueck=1"),
-               QStringLiteral("and ( StockLogFahrauftrag.Auftragsart=2 or StockLogFahrauftrag.Auftragsart=6)"),
+               QStringLiteral(
+                   "and ( StockLogFahrauftrag.Auftragsart=2 or StockLogFahrauftrag.Auftragsart=6)"),
                QStringLiteral("and"),
                QStringLiteral("("),
                // The sub-query's tables carry the prefix marker like all others.
                QStringLiteral("select count(*) from ~StockLogFahrauftragPos StockLogFahrauftragPos2"),
-               QStringLiteral("left outer join ~StockLogFahrauftrag StockLogFahrauftrag2 on StockLogFahrauftrag2.ID = "
-                              "StockLogFahrauftragPos2.StockLogFahrauftrag_ID"),
+               QStringLiteral(
+                   "left outer join ~StockLogFahrauftrag StockLogFahrauftrag2 on StockLogFahrauftrag2.ID = "
+                   "StockLogFahrauftragPos2.StockLogFahrauftrag_ID"),
                QStringLiteral("where StockLogFahrauftrag2.AuftrNr=StockLogFahrauftrag.AuftrNr"),
-               QStringLiteral("and StockLogFahrauftragPos2.StockLogKiste_ID = StockLogFahrauftragPos.StockLogKiste_ID"),
+               QStringLiteral(
+                   "and StockLogFahrauftragPos2.StockLogKiste_ID = StockLogFahrauftragPos.StockLogKiste_ID"),
                QStringLiteral("and StockLogFahrauftrag2.Auftragsart=5"),
                QStringLiteral("and StockLogFahrauftrag2.ID > StockLogFahrauftrag.ID"),
                QStringLiteral(") = 0"),
@@ -256,7 +279,8 @@ QStringList AuftrEtiData::auftragStatement(int iFertAuftrNr)
 {
     return {
         QStringLiteral("select MAUFKO.AuftrNr,"),
-        QStringLiteral("MAUFKO.AdrKurzname, MAUFKO.Adresse, MAUFKO.Str, MAUFKO.LandKennz,MAUFKO.PLZ,MAUFKO.Ort,MAUFKO.Land,"),
+        QStringLiteral("MAUFKO.AdrKurzname, MAUFKO.Adresse, MAUFKO.Str, "
+                       "MAUFKO.LandKennz,MAUFKO.PLZ,MAUFKO.Ort,MAUFKO.Land,"),
         QStringLiteral("MAUFKO.VeranstName,MAUFKO.VeranstOrt,MAUFKO.VeranstRaum,"),
         QStringLiteral("MAUFKO.VeranstVonDat,MAUFKO.VeranstVonZeit,MAUFKO.VeranstVonText,"),
         QStringLiteral("MAUFKO.VeranstBisDat,MAUFKO.VeranstBisZeit,MAUFKO.VeranstBisText, "),
@@ -272,13 +296,17 @@ QStringList AuftrEtiData::positionenStatement(int iFertAuftrNr, bool alsoNonCase
     return QStringList{
                QStringLiteral("select MAUFPO.AuftrMenge, MAUFPO.FremdMenge, MAUFPO.ReserveMenge,"),
                QStringLiteral("MAUFPO.AuftrMenge /  MART.VERP_EINHEIT as AnzahlKisten,"),
-               QStringLiteral("MAUFPO.AktAusgmenge, MAUFPO.AusgFremdMenge, MAUFPO.PacklistMenge, MAUFPO.BishRueckmenge, "
-                              "MAUFPO.BishRueckFremdmenge,"),
-               QStringLiteral("MAUFPO.PosNr,MAUFPO.UntPosNr,MAUFPO.StatusNr,MAUFPO.StatusText, MAUFPO.KennzMieteVerkauf, "
+               QStringLiteral(
+                   "MAUFPO.AktAusgmenge, MAUFPO.AusgFremdMenge, MAUFPO.PacklistMenge, MAUFPO.BishRueckmenge, "
+                   "MAUFPO.BishRueckFremdmenge,"),
+               QStringLiteral("MAUFPO.PosNr,MAUFPO.UntPosNr,MAUFPO.StatusNr,MAUFPO.StatusText, "
+                              "MAUFPO.KennzMieteVerkauf, "
                               "MAUFPO.ZentralLagerMenge, MAUFPO.OriginalMenge,"),
-               QStringLiteral("MART.ArtNr, MART.Typ, MART.Bezeichnung, MART.OberGruppe,MART.Gruppe,MART.UntGruppe,"),
-               QStringLiteral("MART.Einheit,MART.Hersteller,MART.UrsprLand,MART.NettoGewicht,MART.BruttoGewicht,"
-                              "MART.Abmessungen,MART.Volumen,"),
+               QStringLiteral(
+                   "MART.ArtNr, MART.Typ, MART.Bezeichnung, MART.OberGruppe,MART.Gruppe,MART.UntGruppe,"),
+               QStringLiteral(
+                   "MART.Einheit,MART.Hersteller,MART.UrsprLand,MART.NettoGewicht,MART.BruttoGewicht,"
+                   "MART.Abmessungen,MART.Volumen,"),
            } +
            kArticleLines +
            QStringList{
@@ -289,8 +317,9 @@ QStringList AuftrEtiData::positionenStatement(int iFertAuftrNr, bool alsoNonCase
                QStringLiteral("and MART.ARTIKELART <= 2"),
                QStringLiteral("and MAUFPO.AUFTRMENGE > 0"),
                QStringLiteral("and MART.VERP_EINHEIT > 0"),
-               alsoNonCaseArticles ? QString()
-                                   : QStringLiteral(" and MART.Ladeeinheit > 0 and MART.Muss_In_Packstueck > 0"),
+               alsoNonCaseArticles
+                   ? QString()
+                   : QStringLiteral(" and MART.Ladeeinheit > 0 and MART.Muss_In_Packstueck > 0"),
                QStringLiteral("order by MAUFPO.PosNr,MAUFPO.UntPosNr"),
            };
 }
@@ -349,8 +378,8 @@ bool AuftrEtiData::LoadAuftrag(int iFertAuftrNr, bool alsoNonCaseArticles)
         const std::exception_ptr error = std::current_exception();
         CloseAndClearQuery(m_qry1Ado);
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Fehler bei der Abfrage der Serien-Nummern: [LF]") + failureText(error), {},
-                       MsgDlgType::Error, MsgDlgButton::OK);
+        ShowMessageDlg(QStringLiteral("Fehler bei der Abfrage der Serien-Nummern: [LF]") + failureText(error),
+                       {}, MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
 }

@@ -27,7 +27,7 @@ int casesFor(double anzahlKisten);
 // "Positionen" offers the cases of a position rounded up, as the labels count them.
 class PositionenDataSet : public QueryDataSet
 {
-public:
+  public:
     using QueryDataSet::QueryDataSet;
     QVariant value(const QString& field) const override;
     QVariant valueAt(int index) const override;
@@ -36,8 +36,9 @@ public:
 class AuftrEtiData : public QObject
 {
     Q_OBJECT
-public:
-    AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
+  public:
+    AuftrEtiData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                 QObject* parent = nullptr);
     ~AuftrEtiData() override;
 
     // The statements, line by line.
@@ -63,14 +64,14 @@ public:
     QueryDataSet dsetAuftrEtiKisten;
     QueryDataSet dsetAuftrag;
     PositionenDataSet dsetAuftrPositionen;
-    RowTableDataSet dsetAuftrPositionenKisten;   // the in-memory table cdsAuftrPositionenKisten
+    RowTableDataSet dsetAuftrPositionenKisten; // the in-memory table cdsAuftrPositionenKisten
 
     static const QString kKisten;
     static const QString kAuftrag;
     static const QString kPositionen;
     static const QString kPositionenKisten;
 
-private:
+  private:
     void qryAuftrPositionenAfterScroll();
     int sumOfCases(const QStringList& statement);
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ namespace {
 // The positions grid shows the cases of a position as the labels count them.
 class PositionenModel : public AdoQueryModel
 {
-public:
+  public:
     using AdoQueryModel::AdoQueryModel;
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -56,8 +57,8 @@ void setUpGrid(QTableView* grid, AdoQueryModel* model)
 
 } // namespace
 
-AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, ReportMachinery& machinery,
-                               AuftrEtiData& data, QObject* parent)
+AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets,
+                               ReportMachinery& machinery, AuftrEtiData& data, QObject* parent)
     : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
 {
     setUpGrid(w.grdAuftrPositionen, new PositionenModel(&m_data.qryAuftrPositionen, this));
@@ -106,7 +107,8 @@ void AuftrEtiLabels::showHead()
     const AdoQuery& q = m_data.qryAuftrag;
     auto show = [&](QLabel* label, const char* field) {
         if (label)
-            label->setText(q.Active() && !q.IsEmpty() ? FieldAsTrimmedString(q, QLatin1String(field)) : QString());
+            label->setText(q.Active() && !q.IsEmpty() ? FieldAsTrimmedString(q, QLatin1String(field))
+                                                      : QString());
     };
     show(w.labAuftragAuftrNr, "AuftrNr");
     show(w.labAuftragKunde, "AdrKurzname");
@@ -123,11 +125,24 @@ void AuftrEtiLabels::connectWidgets()
     onClick(w.btnDruckStartAuftrEti, [this] { btnDruckStartAuftrEtiClick(false); });
     onClick(w.btnPreviewStartAuftrEti, [this] { btnDruckStartAuftrEtiClick(true); });
     onClick(w.btnEditReportAuftrEti, [this] { btnEditReportAuftrEtiClick(); });
-    onClick(w.btnUpdateFileListAuftrEti,
-            [this] { ReportMachinery::fillTemplateCombo(w.cboDruckformularAuftrEti, m_ctx.sFormDirectory); });
+    onClick(w.btnUpdateFileListAuftrEti, [this] {
+        const QString chosen = ReportMachinery::selectedTemplateName(choosers());
+        ReportMachinery::fillTemplateCombo(w.cboDruckformularAuftrEti, m_ctx.sFormDirectory);
+        ReportMachinery::selectTemplate(choosers(), chosen);
+    });
+    if (w.cboDruckformularAuftrEti)
+        w.cboDruckformularAuftrEti->installEventFilter(this);
     if (w.chkAusPosMitNichtCaseArtikeln)
         connect(w.chkAusPosMitNichtCaseArtikeln, &QCheckBox::clicked, this,
                 [this] { runGuarded([this] { LoadAuftrag(); }); });
+}
+
+bool AuftrEtiLabels::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click on the template list opens the template folder.
+    if (watched == w.cboDruckformularAuftrEti && event->type() == QEvent::MouseButtonDblClick)
+        ReportMachinery::OpenFolder(m_ctx.sFormDirectory);
+    return QObject::eventFilter(watched, event);
 }
 
 void AuftrEtiLabels::runGuarded(const std::function<void()>& action)

@@ -52,9 +52,9 @@ struct AuftrEtiPageWidgets
 class AuftrEtiLabels : public QObject
 {
     Q_OBJECT
-public:
-    AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, ReportMachinery& machinery, AuftrEtiData& data,
-                   QObject* parent = nullptr);
+  public:
+    AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, ReportMachinery& machinery,
+                   AuftrEtiData& data, QObject* parent = nullptr);
     ~AuftrEtiLabels() override;
 
     // Engine settings key, printers, template folder and list, remembered
@@ -72,7 +72,10 @@ public:
     // Shown when the order could not be read completely: nothing is printed.
     static const QString kNotLoaded;
 
-private:
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     void connectWidgets();
     void runGuarded(const std::function<void()>& action);
     void showHead();

@@ -27,7 +27,7 @@ struct PlateField
     const char* name;
     FT type;
     int size;
-    const char* label = nullptr;   // grid caption of a visible field
+    const char* label = nullptr; // grid caption of a visible field
     int width = 0;
 };
 
@@ -58,11 +58,11 @@ const PlateField kPlateFields[] = {
 // "Typenschild" offers the fields in the order of the statement.
 FieldAliases plateAliases()
 {
-    static const char* const order[] = {"ArtNr",  "LfdNr",       "SerienNr", "InventarNr", "Typ",
-                                        "Bezeichnung", "Einheit", "ArtikelHersteller", "Artikelart",
-                                        "Obergruppe", "Gruppe", "Untergruppe", "Einzelartikel",
-                                        "UrsprungsLand", "LagerOrt", "Kennz1", "Kennz2", "Kennz3",
-                                        "Kennz4", "Kennz5"};
+    static const char* const order[] = {"ArtNr",         "LfdNr",         "SerienNr", "InventarNr",
+                                        "Typ",           "Bezeichnung",   "Einheit",  "ArtikelHersteller",
+                                        "Artikelart",    "Obergruppe",    "Gruppe",   "Untergruppe",
+                                        "Einzelartikel", "UrsprungsLand", "LagerOrt", "Kennz1",
+                                        "Kennz2",        "Kennz3",        "Kennz4",   "Kennz5"};
     FieldAliases aliases;
     for (const char* name : order)
         aliases.append({QString::fromLatin1(name), QString::fromLatin1(name)});
@@ -87,21 +87,19 @@ QString failureText(std::exception_ptr error)
 void showQueryError(const QString& what, std::exception_ptr error)
 {
     systemServices().beep();
-    ShowMessageDlg(what + QStringLiteral("[LF]") + failureText(error), {}, MsgDlgType::Error, MsgDlgButton::OK);
+    ShowMessageDlg(what + QStringLiteral("[LF]") + failureText(error), {}, MsgDlgType::Error,
+                   MsgDlgButton::OK);
 }
 
 } // namespace
 
 TypenschildData::TypenschildData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
                                  QObject* parent)
-    : QObject(parent),
-      qryTypenschilder(QStringLiteral("qryTypenschilder"), connection, this),
+    : QObject(parent), qryTypenschilder(QStringLiteral("qryTypenschilder"), connection, this),
       qryTypenschilderReport(QStringLiteral("qryTypenschilderReport"), connection, this),
       qryFerTypen(QStringLiteral("qryFerTypen"), connection, this),
       dsetTypenschilderReport(kTypenschild, &qryTypenschilderReport, plateAliases()),
-      dsetFerTypen(kFertigungsTypenFelder, &qryFerTypen, textAliases()),
-      m_qry1Ado(qry1Ado),
-      m_report(report)
+      dsetFerTypen(kFertigungsTypenFelder, &qryFerTypen, textAliases()), m_qry1Ado(qry1Ado), m_report(report)
 {
     declareFields(qryTypenschilder, true);
     declareFields(qryTypenschilderReport, false);
@@ -118,8 +116,8 @@ TypenschildData::~TypenschildData()
 void TypenschildData::declareFields(AdoQuery& query, bool visible)
 {
     for (const PlateField& f : kPlateFields)
-        query.addField(QString::fromLatin1(f.name), f.type, f.size, f.label ? QString::fromUtf8(f.label) : QString(),
-                       f.width, visible && f.label);
+        query.addField(QString::fromLatin1(f.name), f.type, f.size,
+                       f.label ? QString::fromUtf8(f.label) : QString(), f.width, visible && f.label);
 }
 
 QStringList TypenschildData::seriennummernStatement(int iFertAuftrNr, const QString& auftrNrText,
@@ -128,13 +126,17 @@ QStringList TypenschildData::seriennummernStatement(int iFertAuftrNr, const QStr
     const bool order = iFertAuftrNr > 0;
     const QString table = order ? QStringLiteral("FERETEIL") : QStringLiteral("MARTEINZ");
     // Without a host switch there is no top-group column: the field stays empty.
-    const QString obergruppe = sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + sObergruppe;
+    const QString obergruppe =
+        sObergruppe.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("MART.") + sObergruppe;
     QStringList lines = {
-        QStringLiteral("select %1.ARTNR ArtNr,%1.LFDNR LfdNr, %1.IDENTNR SerienNr, %1.INVENTARNR InventarNr,").arg(table),
-        QStringLiteral("MART.Typ, MART.Bezeichnung, MART.Einheit, MART.Hersteller ArtikelHersteller, MART.Artikelart,"),
+        QStringLiteral("select %1.ARTNR ArtNr,%1.LFDNR LfdNr, %1.IDENTNR SerienNr, %1.INVENTARNR InventarNr,")
+            .arg(table),
+        QStringLiteral(
+            "MART.Typ, MART.Bezeichnung, MART.Einheit, MART.Hersteller ArtikelHersteller, MART.Artikelart,"),
         obergruppe + QStringLiteral(" Obergruppe, MART.GRUPPE Gruppe, MART.UNTGRUPPE Untergruppe,"),
         QStringLiteral("MART.Einzelartikel, MART.URSPRLAND UrsprungsLand, MART.LAGERORT LagerOrt,"),
-        QStringLiteral("MART.KENNZ1 Kennz1, MART.KENNZ2 Kennz2, MART.KENNZ3 Kennz3, MART.KENNZ4 Kennz4, MART.KENNZ5 Kennz5"),
+        QStringLiteral("MART.KENNZ1 Kennz1, MART.KENNZ2 Kennz2, MART.KENNZ3 Kennz3, MART.KENNZ4 Kennz4, "
+                       "MART.KENNZ5 Kennz5"),
         QStringLiteral("from ~%1 %1").arg(table),
         QStringLiteral("left outer join ~MART MART on MART.ARTNR = %1.ARTNR").arg(table),
         order ? QStringLiteral("where FERETEIL.AUFTRNR=") + NumberTextToSql(auftrNrText)
@@ -202,7 +204,8 @@ QStringList TypenschildData::LoadTypenTexte(const QString& artNr)
     if (iSoftware == 2)
         return texts;
     try {
-        OpenQueryLines(qryFerTypen, {QStringLiteral("SELECT * FROM ~FERTYPEN  where ARTNR=") + QuotedSqlString(artNr)});
+        OpenQueryLines(qryFerTypen,
+                       {QStringLiteral("SELECT * FROM ~FERTYPEN  where ARTNR=") + QuotedSqlString(artNr)});
     } catch (...) {
         // The layer has shown the database error.
         qryFerTypen.Close();
@@ -219,20 +222,23 @@ bool TypenschildData::SaveTypenTexte(const QString& artNr, const QStringList& te
 {
     if (iSoftware == 2)
         return true;
-    QStringList insert = {QStringLiteral("insert into ~FERTYPEN"),
-                          QStringLiteral(" (ARTNR,FELD1,FELD2,FELD3,FELD4,FELD5,FELD6,FELD7,FELD8,FELD9,FELD10) values ("),
-                          QuotedSqlString(artNr) + QStringLiteral(",")};
+    QStringList insert = {
+        QStringLiteral("insert into ~FERTYPEN"),
+        QStringLiteral(" (ARTNR,FELD1,FELD2,FELD3,FELD4,FELD5,FELD6,FELD7,FELD8,FELD9,FELD10) values ("),
+        QuotedSqlString(artNr) + QStringLiteral(",")};
     for (int i = 0; i < kTextCount; ++i)
-        insert << QuotedSqlString(texts.value(i)) + (i + 1 < kTextCount ? QStringLiteral(",") : QStringLiteral(")"));
+        insert << QuotedSqlString(texts.value(i)) +
+                      (i + 1 < kTextCount ? QStringLiteral(",") : QStringLiteral(")"));
 
     // The delete and the insert stand or fall together: a failed insert
     // must not leave the article without its texts.
     QSqlDatabase db = QSqlDatabase::database(m_qry1Ado.connectionName(), false);
-    const bool transaction = db.isValid() && db.driver() &&
-                             db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
+    const bool transaction =
+        db.isValid() && db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
     bool ok = false;
     try {
-        ok = ExecSqlLines(m_qry1Ado, {QStringLiteral("DELETE FROM ~FERTYPEN where ARTNR=") + QuotedSqlString(artNr)}) &&
+        ok = ExecSqlLines(m_qry1Ado,
+                          {QStringLiteral("DELETE FROM ~FERTYPEN where ARTNR=") + QuotedSqlString(artNr)}) &&
              ExecSqlLines(m_qry1Ado, insert);
         if (transaction) {
             if (ok && !db.commit()) {
@@ -258,13 +264,14 @@ bool TypenschildData::SaveTypenTexte(const QString& artNr, const QStringList& te
 bool TypenschildData::stampOrderHead(int iFertAuftrNr, const QString& strKurzname, const QDate& day)
 {
     try {
-        const bool ok = ExecSqlLines(m_qry1Ado, {
-                                                    QStringLiteral("update ~FERAGKOP set"),
-                                                    QStringLiteral("TYPENSCHILD_DRUCK_VON=") + QuotedSqlString(strKurzname) +
-                                                        QStringLiteral(","),
-                                                    QStringLiteral("TYPENSCHILD_DRUCK_DATUM=") + DateToSqlLiteral(day),
-                                                    QStringLiteral("where AUFTRNR=") + IntToSqlText(iFertAuftrNr),
-                                                });
+        const bool ok =
+            ExecSqlLines(m_qry1Ado, {
+                                        QStringLiteral("update ~FERAGKOP set"),
+                                        QStringLiteral("TYPENSCHILD_DRUCK_VON=") +
+                                            QuotedSqlString(strKurzname) + QStringLiteral(","),
+                                        QStringLiteral("TYPENSCHILD_DRUCK_DATUM=") + DateToSqlLiteral(day),
+                                        QStringLiteral("where AUFTRNR=") + IntToSqlText(iFertAuftrNr),
+                                    });
         CloseAndClearQuery(m_qry1Ado);
         return ok;
     } catch (...) {

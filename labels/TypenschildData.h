@@ -20,8 +20,9 @@ class Report;
 class TypenschildData : public QObject
 {
     Q_OBJECT
-public:
-    TypenschildData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report, QObject* parent = nullptr);
+  public:
+    TypenschildData(AdoConnection* connection, AdoQuery& qry1Ado, report::Report& report,
+                    QObject* parent = nullptr);
     ~TypenschildData() override;
 
     static constexpr int kTextCount = 10;
@@ -69,7 +70,7 @@ public:
     static const QString kTypenschild;
     static const QString kFertigungsTypenFelder;
 
-private:
+  private:
     void declareFields(AdoQuery& query, bool visible);
 
     AdoQuery& m_qry1Ado;

@@ -47,7 +47,8 @@ TypenschildLabels::TypenschildLabels(RunContext& ctx, const TypenschildPageWidge
         connect(&m_data.qryTypenschilder, &AdoQuery::currentChanged, this, [this](int row) {
             QTableView* grid = w.grdSeriennummern;
             if (row >= 0 && grid->currentIndex().row() != row)
-                grid->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
+                grid->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                                        QItemSelectionModel::NoUpdate);
         });
     }
     connectWidgets();
@@ -71,8 +72,8 @@ void TypenschildLabels::pageSetUp()
     const ChooserSet set = choosers();
     m_machinery.setUpPage(set, QStringLiteral("\\FertigungTypenschilder"), QString(), set.printerSlot);
     if (w.editAuftrNr)
-        w.editAuftrNr->setText(m_ctx.iFertAuftrNr > 0 || m_ctx.bAuftrNrGiven ? QString::number(m_ctx.iFertAuftrNr)
-                                                                             : QString());
+        w.editAuftrNr->setText(
+            m_ctx.iFertAuftrNr > 0 || m_ctx.bAuftrNrGiven ? QString::number(m_ctx.iFertAuftrNr) : QString());
     if (w.editArtNr)
         w.editArtNr->setText(m_ctx.sArtNr);
     for (QLineEdit* e : w.LMDEdit)
@@ -134,7 +135,9 @@ void TypenschildLabels::connectWidgets()
     onClick(w.btnMarkAll, [this] { btnMarkAllClick(); });
     onClick(w.btnMarkNone, [this] { btnMarkNoneClick(); });
     onClick(w.btnUpdateFileListTypenschilder, [this] {
+        const QString chosen = ReportMachinery::selectedTemplateName(choosers());
         ReportMachinery::fillTemplateCombo(w.cboDruckformularTypenschilder, m_ctx.sFormDirectory);
+        ReportMachinery::selectTemplate(choosers(), chosen);
     });
 }
 
@@ -164,8 +167,9 @@ void TypenschildLabels::toggleMark(int row)
         return;
     QItemSelectionModel* sel = w.grdSeriennummern->selectionModel();
     const QModelIndex index = m_model->index(row, 0);
-    sel->select(index, (sel->isRowSelected(row, {}) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) |
-                           QItemSelectionModel::Rows);
+    sel->select(index,
+                (sel->isRowSelected(row, {}) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) |
+                    QItemSelectionModel::Rows);
     sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
@@ -184,7 +188,8 @@ void TypenschildLabels::btnMarkNoneClick()
 QString TypenschildLabels::currentInventarNr() const
 {
     const AdoQuery& q = m_data.qryTypenschilder;
-    return q.Active() && q.currentRow() >= 0 ? FieldAsTrimmedString(q, QStringLiteral("InventarNr")) : QString();
+    return q.Active() && q.currentRow() >= 0 ? FieldAsTrimmedString(q, QStringLiteral("InventarNr"))
+                                             : QString();
 }
 
 bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
@@ -214,9 +219,10 @@ bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
     }
 
     if (markedRows().isEmpty()) {
-        if (ShowMessageDlg(QStringLiteral("Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren "
-                                          "und drucken?"),
-                           {}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No) != mrYes)
+        if (ShowMessageDlg(
+                QStringLiteral("Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren "
+                               "und drucken?"),
+                {}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No) != mrYes)
             return false;
         btnMarkAllClick();
     }

@@ -38,7 +38,7 @@ struct TypenschildPageWidgets
     QPushButton* btnMarkAll = nullptr;
     QPushButton* btnMarkNone = nullptr;
     QTableView* grdSeriennummern = nullptr;
-    std::array<QLineEdit*, 10> LMDEdit = {};   // LMDEdit1 .. LMDEdit10
+    std::array<QLineEdit*, 10> LMDEdit = {}; // LMDEdit1 .. LMDEdit10
     QLabel* labLetzterDruckerTypenschilder = nullptr;
     QLabel* labLetztesEtikettTypenschilder = nullptr;
 };
@@ -46,7 +46,7 @@ struct TypenschildPageWidgets
 class TypenschildLabels : public QObject
 {
     Q_OBJECT
-public:
+  public:
     TypenschildLabels(RunContext& ctx, const TypenschildPageWidgets& widgets, ReportMachinery& machinery,
                       TypenschildData& data, QObject* parent = nullptr);
     ~TypenschildLabels() override;
@@ -76,10 +76,10 @@ public:
     // Today, for the print stamp; tests replace it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectWidgets();
     void runGuarded(const std::function<void()>& action);
     QString currentInventarNr() const;

@@ -25,7 +25,7 @@ namespace {
 
 class KindsDataTest : public HostDbTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         HostDbTest::SetUp();
@@ -98,12 +98,19 @@ TEST_P(TypePlates, serialNumbersOfAnOrderOrAnArticle)
     const QList<Case> cases = {
         {4711, "", "DIMMER-6", {"DP6-2024-001", "DP6-2024-002", "DP6-2024-003"}, {"300", "301", "302"}},
         // /ARTNR is replaced from the order's items
-        {4711, "LED-200", "DIMMER-6", {"DP6-2024-001", "DP6-2024-002", "DP6-2024-003"}, {"300", "301", "302"}},
+        {4711,
+         "LED-200",
+         "DIMMER-6",
+         {"DP6-2024-001", "DP6-2024-002", "DP6-2024-003"},
+         {"300", "301", "302"}},
         // an order without items: no rows, no article, and its texts are those of ""
         {4712, "DIMMER-6", "", {}, {}},
         {99999, "", "", {}, {}},
         // without an order: the article's items by serial number
-        {0, "MISCH-8", "MISCH-8", {"KB-MX82-7781", "KB-MX82-7782", "KB-MX82-7783", "KB-MX82-7784", "KB-MX82-7785"},
+        {0,
+         "MISCH-8",
+         "MISCH-8",
+         {"KB-MX82-7781", "KB-MX82-7782", "KB-MX82-7783", "KB-MX82-7784", "KB-MX82-7785"},
          {"M-001", "M-002", "M-003", "M-004", "M-005"}},
     };
     TypenschildData data(m_connection.get(), *m_query, report);
@@ -118,7 +125,8 @@ TEST_P(TypePlates, serialNumbersOfAnOrderOrAnArticle)
         EXPECT_EQ(column(data.qryTypenschilder, "InventarNr"), c.inventory) << what;
         if (!c.serials.isEmpty()) {
             EXPECT_EQ(FieldAsTrimmedString(data.qryTypenschilder, "Obergruppe"),
-                      c.order ? QString("Licht") : QString("Ton")) << what;
+                      c.order ? QString("Licht") : QString("Ton"))
+                << what;
         }
     }
     EXPECT_EQ(m_messages.count(), 0) << m_messages.texts().join("\n").toStdString();
@@ -180,7 +188,8 @@ TEST_P(TypePlates, kadosNeitherReadsNorWritesTexts)
     EXPECT_EQ(data.LoadTypenTexte("DIMMER-6"), QStringList(10, QString()));
     EXPECT_TRUE(data.SaveTypenTexte("DIMMER-6", QStringList(10, "neu")));
     EXPECT_EQ(AdoQuery::statementsSent(), before);
-    EXPECT_EQ(scalarRaw("SELECT FELD1 FROM ~FERTYPEN WHERE ARTNR='DIMMER-6'").toString(), "Dimmerpack DP 6x2,3");
+    EXPECT_EQ(scalarRaw("SELECT FELD1 FROM ~FERTYPEN WHERE ARTNR='DIMMER-6'").toString(),
+              "Dimmerpack DP 6x2,3");
 }
 
 TEST_P(TypePlates, aFailedInsertKeepsTheStoredTexts)
@@ -196,7 +205,8 @@ TEST_P(TypePlates, aFailedInsertKeepsTheStoredTexts)
     data.sObergruppe = "OBERGRUPPE";
     EXPECT_FALSE(data.SaveTypenTexte("DIMMER-6", QStringList(10, "verloren?")));
     ASSERT_GE(m_messages.count(), 1);
-    EXPECT_TRUE(m_messages.texts().join("\n").contains("Einfuegen gesperrt")) << m_messages.texts().join("\n").toStdString();
+    EXPECT_TRUE(m_messages.texts().join("\n").contains("Einfuegen gesperrt"))
+        << m_messages.texts().join("\n").toStdString();
     EXPECT_EQ(scalarRaw("SELECT COUNT(*) FROM ~FERTYPEN WHERE ARTNR='DIMMER-6'").toInt(), 1);
     EXPECT_EQ(data.LoadTypenTexte("DIMMER-6").first(), "Dimmerpack DP 6x2,3");
     // The connection is usable afterwards, outside any transaction.
@@ -212,9 +222,11 @@ TEST_P(TypePlates, orderHeadCarriesUserAndDay)
     data.sObergruppe = "OBERGRUPPE";
     const QDate today = QDate::currentDate();
     ASSERT_TRUE(data.stampOrderHead(4711, "O'NEIL", today));
-    EXPECT_EQ(scalarRaw("SELECT TYPENSCHILD_DRUCK_VON FROM ~FERAGKOP WHERE AUFTRNR=4711").toString(), "O´NEIL");
-    EXPECT_EQ(scalarRaw("SELECT TYPENSCHILD_DRUCK_DATUM FROM ~FERAGKOP WHERE AUFTRNR=4711").toString().left(10),
-              today.toString(Qt::ISODate));
+    EXPECT_EQ(scalarRaw("SELECT TYPENSCHILD_DRUCK_VON FROM ~FERAGKOP WHERE AUFTRNR=4711").toString(),
+              "O´NEIL");
+    EXPECT_EQ(
+        scalarRaw("SELECT TYPENSCHILD_DRUCK_DATUM FROM ~FERAGKOP WHERE AUFTRNR=4711").toString().left(10),
+        today.toString(Qt::ISODate));
     EXPECT_TRUE(scalarRaw("SELECT TYPENSCHILD_DRUCK_VON FROM ~FERAGKOP WHERE AUFTRNR=4712").isNull());
 }
 
@@ -243,8 +255,8 @@ TEST_P(TypePlates, failedQueriesAreShownAndLeaveNothingOpen)
 TEST(OrderLabelCases, quotientRoundedUp)
 {
     const QList<QPair<double, int>> cases = {
-        {2.5, 3}, {1.5, 2}, {0.75, 1}, {2.0, 2}, {3.5, 4}, {0.0, 0}, {-1.0, 0},
-        {0.3 / 0.1, 3}, {0.7 / 0.1, 7}, {1.0000001, 2},
+        {2.5, 3}, {1.5, 2},  {0.75, 1},      {2.0, 2},       {3.5, 4},
+        {0.0, 0}, {-1.0, 0}, {0.3 / 0.1, 3}, {0.7 / 0.1, 7}, {1.0000001, 2},
     };
     for (const auto& [quotient, labels] : cases)
         EXPECT_EQ(casesFor(quotient), labels) << quotient;
@@ -252,13 +264,14 @@ TEST(OrderLabelCases, quotientRoundedUp)
 
 class OrderLabels : public KindsDataTest
 {
-protected:
+  protected:
     // Order 24010: 10 in cases of 4 (3 labels), 3 in cases of 4 (1), a
     // non-case article (2, packages only), an article kind above 2 and an
     // article without packaging unit (never counted).
     void addRoundingOrder()
     {
-        execRaw("INSERT INTO ~MART (ARTNR, BEZEICHNUNG, ARTIKELART, VERP_EINHEIT, Muss_In_Packstueck, LADEEINHEIT) "
+        execRaw("INSERT INTO ~MART (ARTNR, BEZEICHNUNG, ARTIKELART, VERP_EINHEIT, Muss_In_Packstueck, "
+                "LADEEINHEIT) "
                 "VALUES ('KISTE-4', 'Vierer', 1, 4, 1, 1), ('LOSE', 'Lose Ware', 1, 1, 0, 0), "
                 "('DIENST', 'Dienstleistung', 3, 1, 1, 1)");
         execRaw("INSERT INTO ~MAUFPO (AuftrNr, PosNr, UntPosNr, ArtNr, AuftrMenge) VALUES "
@@ -274,16 +287,16 @@ TEST_P(OrderLabels, positionsCountersAndCasesPerPosition)
     {
         int order;
         bool alsoNonCase;
-        QStringList positions;   // ArtNr:AnzahlKisten as labels count them
+        QStringList positions; // ArtNr:AnzahlKisten as labels count them
         int packages, cases;
         QString head;
     };
     const QList<Case> cases = {
         {24001, false, {"LED-200:2", "TRAV-3M:3", "TRAV-3M:2"}, 7, 7, "STADTHALLE"},
-        {24010, false, {"KISTE-4:3", "KISTE-4:1"}, 6, 4, ""},   // no head row
+        {24010, false, {"KISTE-4:3", "KISTE-4:1"}, 6, 4, ""}, // no head row
         {24010, true, {"KISTE-4:3", "KISTE-4:1", "LOSE:2"}, 6, 4, ""},
         {24002, false, {"MISCH-8:1"}, 1, 1, "BUEHNE-NORD"},
-        {55555, false, {}, 0, 0, ""},                            // nothing at all
+        {55555, false, {}, 0, 0, ""}, // nothing at all
     };
     AuftrEtiData data(m_connection.get(), *m_query, report);
     for (const Case& c : cases) {
@@ -338,7 +351,8 @@ TEST_P(OrderLabels, theEngineGetsOneLabelPerCase)
         "Height=\"20\" Text=\"[Positionen.&quot;PosNr&quot;]/[Positionen.&quot;UntPosNr&quot;] Kiste "
         "[PositionenKisten.&quot;LfdNr&quot;] von [Positionen.&quot;AnzahlKisten&quot;]\"/></TfrxDetailData>",
         "<item DataSetName=\"Positionen\"/><item DataSetName=\"PositionenKisten\"/>");
-    EXPECT_EQ(texts, QStringList({"1/0 Kiste 1 von 3", "1/0 Kiste 2 von 3", "1/0 Kiste 3 von 3", "1/1 Kiste 1 von 1"}));
+    EXPECT_EQ(texts, QStringList({"1/0 Kiste 1 von 3", "1/0 Kiste 2 von 3", "1/0 Kiste 3 von 3",
+                                  "1/1 Kiste 1 von 1"}));
 }
 
 TEST_P(OrderLabels, aFailedLoadCountsAsNotLoaded)
@@ -374,27 +388,45 @@ TEST_P(AddressLabels, addressContactsAndItems)
         int iSoftware;
         int adrNr;
         QString partner;
-        QStringList contacts;   // sorted
+        QStringList contacts; // sorted
         bool single;
-        QString skype;          // of the first contact
-        QString items;          // condition handed to the item load
+        QString skype; // of the first contact
+        QString items; // condition handed to the item load
         QString name = {};
         int auftragsart = 0;
         QString adrSkype = {};
     };
     const QList<Case> cases = {
-        {1, 10001, "MEIER", {"MEIER"}, true, "katrin.meier.sh", kItems.arg(10001), kHalle, 1, "stadthalle.technik"},
-        {1, 10001, "", {"HAUSMEISTER", "KRAUSE", "MEIER"}, false, "", kItems.arg(10001), kHalle, 1,
+        {1,
+         10001,
+         "MEIER",
+         {"MEIER"},
+         true,
+         "katrin.meier.sh",
+         kItems.arg(10001),
+         kHalle,
+         1,
+         "stadthalle.technik"},
+        {1,
+         10001,
+         "",
+         {"HAUSMEISTER", "KRAUSE", "MEIER"},
+         false,
+         "",
+         kItems.arg(10001),
+         kHalle,
+         1,
          "stadthalle.technik"},
         // other hosts: constants for the Vantor-only columns
         {2, 10001, "MEIER", {"MEIER"}, true, "", kItems.arg(10001), kHalle, 0, ""},
-        {1, 0, "", {}, false, "", ""},   // no /ADRNR: nothing, and no items
+        {1, 0, "", {}, false, "", ""}, // no /ADRNR: nothing, and no items
         {1, 10002, "NIEMAND", {}, true, "", kItems.arg(10002), "Bühnenservice Nord", 2, ""},
     };
     for (const Case& c : cases) {
-        const std::string what = std::to_string(c.iSoftware) + "/" + std::to_string(c.adrNr) + "/" + c.partner.toStdString();
+        const std::string what =
+            std::to_string(c.iSoftware) + "/" + std::to_string(c.adrNr) + "/" + c.partner.toStdString();
         AdrEtikettData data(m_connection.get(), *m_query, report);
-    data.iSoftware = c.iSoftware;
+        data.iSoftware = c.iSoftware;
         data.iAdrNr = c.adrNr;
         data.sPartnerName = c.partner;
         QString items;
@@ -409,7 +441,9 @@ TEST_P(AddressLabels, addressContactsAndItems)
         EXPECT_EQ(panels, int(c.single)) << what;
         EXPECT_EQ(items, c.items) << what;
         if (!c.contacts.isEmpty())
-            EXPECT_EQ(data.dsetAdrAnsprEtikett.value("AnsprPartnerKennzSkypeName").toString().trimmed(), c.skype) << what;
+            EXPECT_EQ(data.dsetAdrAnsprEtikett.value("AnsprPartnerKennzSkypeName").toString().trimmed(),
+                      c.skype)
+                << what;
         if (c.adrNr) {
             // The host-only columns are there for every host, as constants elsewhere.
             EXPECT_EQ(data.dsetAdrEtikett.value("NameFirma").toString(), c.name) << what;
@@ -430,16 +464,16 @@ TEST_P(AddressLabels, searchTexts)
     struct Case
     {
         QString text;
-        QStringList kurznamen;   // ordered by KURZNAME
+        QStringList kurznamen; // ordered by KURZNAME
     };
     const QList<Case> cases = {
         {"stadthalle", {"STADTHALLE"}},
-        {"Stadt GmbH", {"STADTHALLE"}},          // a blank: the second word anywhere later
+        {"Stadt GmbH", {"STADTHALLE"}}, // a blank: the second word anywhere later
         {"GmbH Stadt", {}},
-        {"B*nord", {"BUEHNE-NORD"}},             // a star is the wildcard
+        {"B*nord", {"BUEHNE-NORD"}}, // a star is the wildcard
         {"Müller", {"MÜLLER"}},
-        {"O'Keeffe", {"O´KEEFFE"}},              // the apostrophe is stored as the accent
-        {"% Technik", {"PROZENT"}},              // a percent sign is a wildcard as well
+        {"O'Keeffe", {"O´KEEFFE"}}, // the apostrophe is stored as the accent
+        {"% Technik", {"PROZENT"}}, // a percent sign is a wildcard as well
         {"\"Nord\"", {"PROZENT"}},
         {"1000", {"BUEHNE-NORD", "MÜLLER", "O´KEEFFE", "PROZENT", "STADTHALLE"}},
         {"'; DELETE FROM ADR; --", {}},

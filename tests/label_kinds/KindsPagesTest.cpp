@@ -13,17 +13,17 @@
 #include "report/Report.h"
 #include "report/ReportUi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ namespace {
 
 class SilentReportUi : public report::ReportUi
 {
-public:
+  public:
     void showPreview(report::Report& r) override
     {
         QStringList texts;
@@ -69,7 +69,7 @@ struct Printed
 
 class KindsPages : public ::testing::TestWithParam<DemoBackend>
 {
-protected:
+  protected:
     void SetUp() override
     {
         if (GetParam() == DemoBackend::MariaDb && !DemoMariaDb::fromEnvironment().available())
@@ -104,8 +104,7 @@ protected:
         ASSERT_TRUE(window->started()) << messages.texts().join(" | ").toStdString();
     }
 
-    template <typename T>
-    T* find(const char* name) const
+    template <typename T> T* find(const char* name) const
     {
         T* w = window->widget()->findChild<T*>(QLatin1String(name));
         EXPECT_TRUE(w) << name;
@@ -169,7 +168,8 @@ TEST_P(KindsPages, TypePlatesOfAnOrder)
     // Nothing marked, and the question answered No: nothing happens.
     click("btnDruckStartTypenschilder");
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "Sie haben keine Seriennummer markiert.\r\nWollen Sie jetzt alle markieren und drucken?");
+    EXPECT_EQ(messages.last().text,
+              "Sie haben keine Seriennummer markiert.\r\nWollen Sie jetzt alle markieren und drucken?");
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_TRUE(find<QTableView>("grdSeriennummern")->selectionModel()->selectedRows().isEmpty());
     EXPECT_TRUE(scalar("SELECT TYPENSCHILD_DRUCK_VON FROM FERAGKOP WHERE AUFTRNR=4711").isEmpty());
@@ -185,11 +185,11 @@ TEST_P(KindsPages, TypePlatesOfAnOrder)
     feld5->clear();
     type(feld5, "Baujahr 2025  ");
     click("btnDruckStartTypenschilder");
-    ASSERT_EQ(printed.size(), 2);   // one run per marked plate, in row order
+    ASSERT_EQ(printed.size(), 2); // one run per marked plate, in row order
     EXPECT_TRUE(printed[0].texts.contains("DP6-2024-001"));
     EXPECT_TRUE(printed[1].texts.contains("DP6-2024-003"));
     EXPECT_TRUE(printed[0].texts.contains("Baujahr 2025"));
-    EXPECT_EQ(printed[0].options.Copies, 1);   // the copies field left empty
+    EXPECT_EQ(printed[0].options.Copies, 1); // the copies field left empty
     EXPECT_EQ(printed[0].options.Printer, "Etiketten");
     EXPECT_EQ(scalar("SELECT FELD5 FROM FERTYPEN WHERE ARTNR='DIMMER-6'"), "Baujahr 2025");
     EXPECT_EQ(scalar("SELECT TYPENSCHILD_DRUCK_VON FROM FERAGKOP WHERE AUFTRNR=4711"), "DEMO");
@@ -248,7 +248,8 @@ TEST_P(KindsPages, TypePlateTextsStayUntouched)
         EXPECT_EQ(printed.size(), 3) << c.name;
         window->close();
         window.reset();
-        EXPECT_EQ(scalar("SELECT FELD1 FROM FERTYPEN WHERE ARTNR='DIMMER-6'"), "Dimmerpack DP 6x2,3") << c.name;
+        EXPECT_EQ(scalar("SELECT FELD1 FROM FERTYPEN WHERE ARTNR='DIMMER-6'"), "Dimmerpack DP 6x2,3")
+            << c.name;
     }
 }
 
@@ -274,7 +275,8 @@ TEST_P(KindsPages, OrderLabelsOnePerCase)
     QTableView* positions = find<QTableView>("grdAuftrPositionen");
     ASSERT_EQ(positions->model()->rowCount(), 3);
     EXPECT_EQ(find<QTableView>("grdAuftrEtiKisten")->model()->rowCount(), 4);
-    EXPECT_TRUE(messages.protocolLines().join("\n").contains("Auftrag einlesen...")) << messages.protocolLines().join("\n").toStdString();
+    EXPECT_TRUE(messages.protocolLines().join("\n").contains("Auftrag einlesen..."))
+        << messages.protocolLines().join("\n").toStdString();
 
     click("btnDruckStartAuftrEti");
     ASSERT_EQ(printed.size(), 1);
@@ -283,8 +285,8 @@ TEST_P(KindsPages, OrderLabelsOnePerCase)
     for (const QString& t : printed[0].texts)
         if (t.startsWith("Kiste "))
             cases << t;
-    EXPECT_EQ(cases, QStringList({"Kiste 1 von 2", "Kiste 2 von 2", "Kiste 1 von 3", "Kiste 2 von 3", "Kiste 3 von 3",
-                                  "Kiste 1 von 2", "Kiste 2 von 2"}));
+    EXPECT_EQ(cases, QStringList({"Kiste 1 von 2", "Kiste 2 von 2", "Kiste 1 von 3", "Kiste 2 von 3",
+                                  "Kiste 3 von 3", "Kiste 1 von 2", "Kiste 2 von 2"}));
     EXPECT_TRUE(printed[0].texts.contains("Cases: 7   Packstücke: 7"));
     EXPECT_EQ(printed[0].options.Printer, "Buero");
     EXPECT_EQ(ui.dialogs, 0);
@@ -301,7 +303,7 @@ TEST_P(KindsPages, OrderLabelsOnePerCase)
 
     // Also the positions with non-case articles: the counters stay.
     QTest::mouseClick(find<QCheckBox>("chkAusPosMitNichtCaseArtikeln"), Qt::LeftButton);
-    EXPECT_EQ(positions->model()->rowCount(), 3);   // the cables have no packaging unit
+    EXPECT_EQ(positions->model()->rowCount(), 3); // the cables have no packaging unit
     EXPECT_EQ(find<QLabel>("labAnzahlKisten")->text(), "7");
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
 }
@@ -330,7 +332,8 @@ TEST_P(KindsPages, OrderWithoutHeadAndFailedOrder)
     click("btnDruckStartAuftrEti");
     EXPECT_TRUE(printed.isEmpty());
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.startsWith("Die Daten des Auftrags konnten nicht vollständig gelesen werden."));
+    EXPECT_TRUE(
+        messages.last().text.startsWith("Die Daten des Auftrags konnten nicht vollständig gelesen werden."));
 }
 
 // ---------------------------------------------------------------- addresses
@@ -347,9 +350,10 @@ TEST_P(KindsPages, AddressWithOneContactOrAll)
     EXPECT_FALSE(find<QWidget>("panAnsprechpartnerGrid")->isVisibleTo(window->widget()));
     click("btnDruckStartAdrEtikett");
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(printed[0].texts.contains("z. Hd. Frau Katrin Meier")) << printed[0].texts.join("|").toStdString();
+    EXPECT_TRUE(printed[0].texts.contains("z. Hd. Frau Katrin Meier"))
+        << printed[0].texts.join("|").toStdString();
     EXPECT_TRUE(printed[0].texts.contains("20095 Hamburg"));
-    EXPECT_EQ(printed[0].options.Copies, 1);   // "Exemplare" left at 0
+    EXPECT_EQ(printed[0].options.Copies, 1); // "Exemplare" left at 0
     window.reset();
 
     start({"/ADRETI", "/ADRNR=10001"});

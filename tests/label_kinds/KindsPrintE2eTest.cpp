@@ -11,9 +11,9 @@
 #include "platform/RecordingMessageService.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ CupsQueue g_cups;
 
 class KindsPrint : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         if (!g_cups.available())
@@ -48,8 +48,7 @@ protected:
         ASSERT_TRUE(button) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    template <typename T>
-    T* find(const char* name) const
+    template <typename T> T* find(const char* name) const
     {
         return window->widget()->findChild<T*>(QLatin1String(name));
     }
@@ -78,14 +77,14 @@ protected:
 
 TEST_F(KindsPrint, ThreeTypePlatesOfAnOrder)
 {
-    start({"/TYPENSCHILD", "/AUFTRNR=4711"},
-          {"labLetztesEtikettTypenschilder=Typenschild 100x60.fr3", "labLetzterDruckerTypenschilder=" + g_cups.queue});
+    start({"/TYPENSCHILD", "/AUFTRNR=4711"}, {"labLetztesEtikettTypenschilder=Typenschild 100x60.fr3",
+                                              "labLetzterDruckerTypenschilder=" + g_cups.queue});
     // A text changed on the page goes onto every plate.
     auto* feld3 = find<QLineEdit>("LMDEdit3");
     ASSERT_TRUE(feld3);
     feld3->selectAll();
     QTest::keyClicks(feld3, "Leistung 13800 W");
-    messages.enqueueAnswer(mrYes);   // "mark all and print?"
+    messages.enqueueAnswer(mrYes); // "mark all and print?"
     click("btnDruckStartTypenschilder");
 
     const QStringList files = pdf->waitForFiles(3);
@@ -96,8 +95,8 @@ TEST_F(KindsPrint, ThreeTypePlatesOfAnOrder)
     EXPECT_EQ(codesOf(pages, "QR-Code"), QStringList({"300", "301", "302"}));
     for (const auto& page : pages) {
         const std::string text = page.text.toStdString();
-        for (const char* stored : {"Dimmerpack DP 6x2,3", "Leistung 13800 W", "Schutzart IP20", "DMX512 / RDM",
-                                   "Hersteller: Lichtwerk", "Made in Germany"})
+        for (const char* stored : {"Dimmerpack DP 6x2,3", "Leistung 13800 W", "Schutzart IP20",
+                                   "DMX512 / RDM", "Hersteller: Lichtwerk", "Made in Germany"})
             EXPECT_TRUE(holds(page.text, stored)) << stored << "\n" << text;
     }
     QString user, day, stored;
@@ -112,15 +111,15 @@ TEST_F(KindsPrint, ThreeTypePlatesOfAnOrder)
 
 TEST_F(KindsPrint, OneOrderLabelPerCaseAndAPageSelection)
 {
-    start({"/AUFTRETI", "/AUFTRNR=24001"},
-          {"labLetztesEtikettAuftrEti=Kisten-Etikett 100x60.fr3", "labLetzterDruckerAuftrEti=" + g_cups.queue});
+    start({"/AUFTRETI", "/AUFTRNR=24001"}, {"labLetztesEtikettAuftrEti=Kisten-Etikett 100x60.fr3",
+                                            "labLetzterDruckerAuftrEti=" + g_cups.queue});
     click("btnDruckStartAuftrEti");
     QStringList files = pdf->waitForFiles(1);
     ASSERT_EQ(files.size(), 1);
     // Order - chapter - position - running number of the case.
     EXPECT_EQ(codesOf(pdf->pages(files, false), "CODE-128"),
-              QStringList({"24001-1-0-1", "24001-1-0-2", "24001-2-0-1", "24001-2-0-2", "24001-2-0-3", "24001-2-1-1",
-                           "24001-2-1-2"}));
+              QStringList({"24001-1-0-1", "24001-1-0-2", "24001-2-0-1", "24001-2-0-2", "24001-2-0-3",
+                           "24001-2-1-1", "24001-2-1-2"}));
 
     pdf->mark();
     find<QLineEdit>("editSeitenAuftrEti")->setText("1,3");
@@ -135,15 +134,17 @@ TEST_F(KindsPrint, OneOrderLabelPerCaseAndAPageSelection)
 
 TEST_F(KindsPrint, AddressLabelWithItsContactPerson)
 {
-    start({"/ADRETI", "/ADRNR=10001", "/PARTNAME=MEIER"},
-          {"labLetztesAdrEtikett=Adressetiketten 70x36 A4.fr3", "labLetzterDruckerAdrEtikett=" + g_cups.queue});
+    start(
+        {"/ADRETI", "/ADRNR=10001", "/PARTNAME=MEIER"},
+        {"labLetztesAdrEtikett=Adressetiketten 70x36 A4.fr3", "labLetzterDruckerAdrEtikett=" + g_cups.queue});
     click("btnDruckStartAdrEtikett");
     const QStringList files = pdf->waitForFiles(1);
     ASSERT_EQ(files.size(), 1);
     const auto pages = pdf->pages(files, true);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(codesOf(pages, "QR-Code"), QStringList({"STADTHALLE"}));
-    for (const char* line : {"Stadthalle Musterstadt GmbH", "z. Hd. Frau Katrin Meier", "Am Markt 1", "20095 Hamburg"})
+    for (const char* line :
+         {"Stadthalle Musterstadt GmbH", "z. Hd. Frau Katrin Meier", "Am Markt 1", "20095 Hamburg"})
         EXPECT_TRUE(holds(pages[0].text, line)) << line << "\n" << pages[0].text.toStdString();
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
 }

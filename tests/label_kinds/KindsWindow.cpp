@@ -37,8 +37,7 @@ struct KindsWindow::Parts
 
 namespace {
 
-template <typename T>
-T* named(QWidget* w, const char* name)
+template <typename T> T* named(QWidget* w, const char* name)
 {
     return w->findChild<T*>(QLatin1String(name));
 }
@@ -130,7 +129,8 @@ KindsWindow::KindsWindow(const QStringList& args, std::function<bool(report::Rep
     dw.labLetzterDruckerAdrEtikett = named<QLabel>(w, "labLetzterDruckerAdrEtikett");
     dw.labLetztesAdrEtikett = named<QLabel>(w, "labLetztesAdrEtikett");
     m->adrData = std::make_unique<AdrEtikettData>(&s->ADOConnection1, s->qry1Ado, report);
-    m->adrLabels = std::make_unique<AdrEtikettLabels>(ctx, dw, *s->machinery, *m->adrData, s->artikelData.get());
+    m->adrLabels =
+        std::make_unique<AdrEtikettLabels>(ctx, dw, *s->machinery, *m->adrData, s->artikelData.get());
 
     s->steps.LoadSeriennummern = [this] { m->typLabels->LoadSeriennummern(); };
     s->steps.LoadAuftrag = [this] { m->auftrLabels->LoadAuftrag(); };

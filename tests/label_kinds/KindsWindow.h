@@ -19,7 +19,7 @@ namespace testing {
 
 class KindsWindow
 {
-public:
+  public:
     KindsWindow(const QStringList& args, std::function<bool(report::Report&)> print = {});
     ~KindsWindow();
 
@@ -28,7 +28,7 @@ public:
     // Closes the window as the user does (texts stored, choices written).
     void close();
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> m;
     bool m_started = false;

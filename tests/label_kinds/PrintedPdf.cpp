@@ -104,18 +104,19 @@ QList<PrintedPdf::Page> PrintedPdf::pages(const QStringList& files, bool withTex
     QList<Page> out;
     for (const QString& pdf : files) {
         const QString prefix = m_work.filePath(QStringLiteral("p%1").arg(++m_serial));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
         QStringList images = QDir(m_work.path())
-                                 .entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")}, QDir::Files,
-                                            QDir::Name);
+                                 .entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")},
+                                            QDir::Files, QDir::Name);
         for (const QString& image : images) {
             Page page;
             const QString path = m_work.filePath(image);
-            page.codes = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path})
-                             .split(u'\n', Qt::SkipEmptyParts);
+            page.codes =
+                run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path}).split(u'\n', Qt::SkipEmptyParts);
             if (withText)
-                page.text = run(QStringLiteral("tesseract"), {path, QStringLiteral("-"), QStringLiteral("--psm"),
-                                                              QStringLiteral("6")});
+                page.text = run(QStringLiteral("tesseract"),
+                                {path, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")});
             out << page;
         }
     }

@@ -22,7 +22,7 @@ struct CupsQueue
 
 class PrintedPdf
 {
-public:
+  public:
     explicit PrintedPdf(const QString& outDir);
 
     // Remembers the files there now; later calls look only at newer ones.
@@ -33,13 +33,13 @@ public:
 
     struct Page
     {
-        QStringList codes;   // "CODE-128:..." / "QR-Code:..."
-        QString text;        // as read by OCR
+        QStringList codes; // "CODE-128:..." / "QR-Code:..."
+        QString text;      // as read by OCR
     };
     // Every page of the given files, in order.
     QList<Page> pages(const QStringList& files, bool withText);
 
-private:
+  private:
     QDir m_out;
     QStringList m_before;
     QTemporaryDir m_work;
