@@ -145,6 +145,8 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
     ctx.sMSSQLOdbcDriver = ini.readString(kOptions, QStringLiteral("MSSQLOdbcDriver"), QStringLiteral("FreeTDS"));
     ctx.sOracleOdbcDriver =
         ini.readString(kOptions, QStringLiteral("OracleOdbcDriver"), QStringLiteral("Oracle ODBC Driver"));
+    ctx.sMySQLOdbcDriver =
+        ini.readString(kOptions, QStringLiteral("MySQLOdbcDriver"), QStringLiteral("MySQL ODBC 3.51 Driver"));
 
     // The installation's scramble constants come before any decoding.
     ScrambleKeys keys;

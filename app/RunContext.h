@@ -65,6 +65,7 @@ struct RunContext
     // ODBC drivers standing in for the SQL Server and Oracle providers.
     QString sMSSQLOdbcDriver = QStringLiteral("FreeTDS");
     QString sOracleOdbcDriver = QStringLiteral("Oracle ODBC Driver");
+    QString sMySQLOdbcDriver = QStringLiteral("MySQL ODBC 3.51 Driver");
     int iMySQLConncetionVariante = 0;
     QString sCastAsInt;
 

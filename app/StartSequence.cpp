@@ -86,6 +86,7 @@ void StartSequence::connect()
     settings.iAdoOracleTreiber = m_ctx.iAdoOracleTreiber;
     settings.sMSSQLOdbcDriver = m_ctx.sMSSQLOdbcDriver;
     settings.sOracleOdbcDriver = m_ctx.sOracleOdbcDriver;
+    settings.sMySQLOdbcDriver = m_ctx.sMySQLOdbcDriver;
     // Relative database files are found beside the INI file as it was found.
     const QString iniPath = ProfileFile::resolve(m_ctx.strIniFile);
     settings.strIniFolder = QFileInfo(iniPath).absolutePath();

@@ -9,6 +9,7 @@
 #include "app/WidgetAccess.h"
 #include "base/Random.h"
 #include "db/DbErrors.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/Messages.h"
 #include "platform/ProfileFile.h"
 #include "platform/StderrMessageService.h"
@@ -157,6 +158,8 @@ bool StartUp::FormCreate()
     try {
         // 12
         Protocol(w, QStringLiteral("Get Ini..."));
+        if (const QString problem = ansiCodePageProblem(); !problem.isEmpty())
+            Protocol(w, problem);
         // A missing file reads as one without keys; the protocol names it so
         // that the defaults that follow can be traced to it.
         if (!ProfileFile(m_ctx.strIniFile).exists())

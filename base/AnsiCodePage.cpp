@@ -1,5 +1,7 @@
 #include "base/AnsiCodePage.h"
 
+#include "platform/AnsiCodePage.h"
+
 #include <QStringDecoder>
 
 namespace tlp {
@@ -68,6 +70,9 @@ QByteArray toCp1252(const QString& text)
 
 QString decodeCodePage(const QByteArray& bytes, int codePage)
 {
+    // The Windows single-byte code pages by table, every byte round-tripping.
+    if (AnsiCodePage::isSupported(codePage))
+        return AnsiCodePage(codePage).decode(bytes);
     const char* name = nullptr;
     switch (codePage) {
     case 437:

@@ -1,8 +1,9 @@
 #pragma once
-// The ANSI code page of the stored texts (Windows-1252), converted by a table
-// of our own so that every one of the 256 byte values maps to one character
-// and back. The five bytes the code page leaves undefined map to the control
-// characters of the same number, as Windows does.
+// Code page 1252 by a table of our own (every byte maps to one character and
+// back; the five undefined bytes map to the control characters of the same
+// number, as Windows does), and the decoding of a Windows code page that a
+// file names (rich text, templates). The process's own ANSI code page is
+// platform/AnsiCodePage.h.
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "base/Scramble.h"
 
-#include "base/AnsiCodePage.h"
 #include "base/Random.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/ProfileFile.h"
 
 namespace tlp {
@@ -95,7 +95,7 @@ QString ScrambleText(const QString& plain, uint8_t)
     if (plain.isEmpty())
         return {};
     const uint8_t mask = keyStore().mask;
-    const QByteArray bytes = toCp1252(plain);
+    const QByteArray bytes = ansiCodePage().encode(plain);
     QString out;
     out.reserve(bytes.size() * 4);
     for (char c : bytes) {
@@ -120,12 +120,12 @@ QString UnscrambleText(const QString& text, uint8_t)
         const int value = (hi < 0 || lo < 0) ? kInvalidPairValue : hi * 16 + lo;
         bytes.append(static_cast<char>(value ^ mask));
     }
-    return fromCp1252(bytes);
+    return ansiCodePage().decode(bytes);
 }
 
 QString UnscrambleTextOld(const QString& text)
 {
-    const QByteArray stored = toCp1252(text);
+    const QByteArray stored = ansiCodePage().encode(text);
     const qsizetype n = stored.size();
     if (n > kOldFormMaxLength)
         return {};
@@ -135,7 +135,7 @@ QString UnscrambleTextOld(const QString& text)
         const int code = static_cast<unsigned char>(stored.at(p - 1));
         plain[p - 1] = static_cast<char>((code - n - p - addend) & 0xFF);
     }
-    return fromCp1252(plain);
+    return ansiCodePage().decode(plain);
 }
 
 } // namespace tlp

@@ -2,10 +2,11 @@
 // Scrambled text forms of stored passwords and server settings. This hides
 // them from a casual reader; it is no encryption.
 //
-// Current form: per plain character two random decimal digits, then the code
-// page 1252 byte combined with the mask by exclusive-or, as two upper-case hex
-// digits. Older form (read only): one character per plain character, shifted
-// by the text length, the position and the addend.
+// Current form: per plain character two random decimal digits, then its byte
+// in the ANSI code page (AnsiCodePage.h) combined with the mask by
+// exclusive-or, as two upper-case hex digits. Older form (read only): one
+// character per plain character, shifted by the text length, the position
+// and the addend.
 
 #include <QString>
 #include <cstdint>

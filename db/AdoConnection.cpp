@@ -2,6 +2,7 @@
 
 #include "db/ConnectionString.h"
 #include "db/DatabaseState.h"
+#include "db/SqliteFunctions.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
 #include "platform/WaitCursor.h"
@@ -131,6 +132,10 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
         m_lastError = sqlErrorText(db.lastError());
         if (m_lastError.isEmpty())
             m_lastError = QStringLiteral("Die Verbindung konnte nicht geöffnet werden.");
+        return false;
+    }
+    if (spec.driver == QLatin1String("QSQLITE") && !installSqliteUpper(db, &m_lastError)) {
+        db.close();
         return false;
     }
     return true;

@@ -177,7 +177,7 @@ QString fieldDisplayText(FieldType type, const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return {};
-    const QLocale locale;
+    const QLocale& locale = SqlTextLocale();
     switch (type) {
     case FieldType::ftDate:
         return locale.toString(value.toDate(), ShortDateFormat());

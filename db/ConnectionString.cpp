@@ -105,7 +105,9 @@ AdoConnectionString BuildAdoConnectionString(const DbSettings& s, TDatabaseType 
             if (!s.sSQLUser.isEmpty() && s.bUseSQLUser)
                 c += sqlUserPieces(s, QStringLiteral("User"));
         } else {
-            c = QStringLiteral("DRIVER={MySQL ODBC 3.51 Driver};");
+            c = QStringLiteral("DRIVER={") +
+                QString(s.sMySQLOdbcDriver).replace(QLatin1Char('}'), QStringLiteral("}}")) +
+                QStringLiteral("};");
             if (!s.strSQLServerName.isEmpty())
                 c += QStringLiteral("SERVER=") + odbcValue(s.strSQLServerName) + QLatin1Char(';');
             if (!s.strDatabaseName.isEmpty())

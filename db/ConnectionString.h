@@ -21,7 +21,7 @@ struct AdoConnectionString
 };
 
 // Builds the ADO connection string for `type`. `mySqlVariant` 0 uses the data
-// source name, 1 the MySQL ODBC 3.51 driver. Values that would break the
+// source name, 1 the ODBC driver of sMySQLOdbcDriver. Values that would break the
 // string (";", quotes, braces, surrounding blanks) are quoted.
 AdoConnectionString BuildAdoConnectionString(const DbSettings& settings, TDatabaseType type,
                                              int mySqlVariant = 0);

@@ -21,9 +21,11 @@ struct DbSettings
     int iAdoOracleTreiber = 0;     // 0: Microsoft's Oracle provider, else Oracle's own
 
     // ODBC drivers that stand in for the OLE DB providers on this platform
-    // (INI keys MSSQLOdbcDriver and OracleOdbcDriver).
+    // (INI keys MSSQLOdbcDriver and OracleOdbcDriver), and the driver entry
+    // of the second MySQL connection variant (MySQLOdbcDriver).
     QString sMSSQLOdbcDriver = QStringLiteral("FreeTDS");
     QString sOracleOdbcDriver = QStringLiteral("Oracle ODBC Driver");
+    QString sMySQLOdbcDriver = QStringLiteral("MySQL ODBC 3.51 Driver");
 
     // Fixed settings of the connection, in seconds.
     int iConnectionTimeout = 60;

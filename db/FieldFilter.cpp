@@ -2,7 +2,6 @@
 #include "db/SqlLiterals.h"
 #include "db/SqlText.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace tlp {
@@ -27,7 +26,7 @@ QDate parseUserDate(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    QDate d = QLocale().toDate(t, ShortDateFormat());
+    QDate d = QDate::fromString(t, ShortDateFormat());
     if (d.isValid())
         return d;
     static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[./-](\\d{1,2})(?:[./-](\\d{2}|\\d{4})?)?$"));
@@ -59,8 +58,7 @@ QString BuildFieldFilter(const FieldDef& field, const QString& searchText, const
 
     // 1. The pattern.
     QString p = searchText;
-    p = p.replace(QLatin1Char('*'), QLatin1Char('%')).toUpper();
-    p = p.replace(QLatin1Char('?'), QLatin1Char('%')).toUpper();
+    p = SqlUpper(p.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('%')));
     p.replace(QLatin1Char(' '), QLatin1Char('%'));
     p.remove(QLatin1Char('\''));
     p.remove(QChar(0));
@@ -74,7 +72,7 @@ QString BuildFieldFilter(const FieldDef& field, const QString& searchText, const
     if (underscore && c.size() > 1 && c[1] == QLatin1Char('_'))
         c[1] = QLatin1Char('.');
     const QString r = alias + c;
-    const QString u = alias + c.toUpper();
+    const QString u = alias + SqlUpper(c);
 
     // 4. Dates search from the given day on.
     if (isDateTimeType(type)) {
@@ -85,7 +83,7 @@ QString BuildFieldFilter(const FieldDef& field, const QString& searchText, const
             if (d.isValid()) {
                 if (d.year() < 1900)
                     d = QDate(1900, d.month(), qMin(d.day(), QDate(1900, d.month(), 1).daysInMonth()));
-                p = QLocale().toString(d, ShortDateFormat());
+                p = d.toString(ShortDateFormat());
             } else {
                 p = QStringLiteral("%");
             }
@@ -116,7 +114,7 @@ QString BuildFieldFilter(const FieldDef& field, const QString& searchText, const
             if (integer)
                 p.toLongLong(&ok);
             else
-                QLocale().toDouble(p, &ok);
+                SqlTextLocale().toDouble(p, &ok);
             if (!ok)
                 return keyword + QStringLiteral(" 1=0 ");
         }

@@ -8,8 +8,6 @@
 #include "platform/Messages.h"
 #include "platform/System.h"
 
-#include <QLocale>
-
 namespace tlp {
 
 namespace {
@@ -27,10 +25,9 @@ void reportError(const QString& opening, const QString& name, const QString& var
 // upper-cased columns.
 QStringList lookup(const QString& columns, const QString& name, const QString& variant)
 {
-    const QLocale locale;
     return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ~TALPARAM"),
-            QStringLiteral("where UPPER(PARAMNAME)=") + QuotedSqlString(locale.toUpper(name)),
-            QStringLiteral("and UPPER(PARAMVARIANTE)=") + QuotedSqlString(locale.toUpper(variant))};
+            QStringLiteral("where UPPER(PARAMNAME)=") + QuotedSqlString(SqlUpper(name)),
+            QStringLiteral("and UPPER(PARAMVARIANTE)=") + QuotedSqlString(SqlUpper(variant))};
 }
 
 // Opens the lookup; true when a row was found.

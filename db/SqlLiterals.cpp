@@ -2,7 +2,6 @@
 
 #include "db/DatabaseState.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace tlp {
@@ -11,7 +10,7 @@ namespace {
 
 QString removeGroupSeparators(QString text)
 {
-    const QString group = QLocale().groupSeparator();
+    const QString group = SqlTextLocale().groupSeparator();
     if (!group.isEmpty())
         text.remove(group);
     return text;
@@ -32,7 +31,7 @@ QString escapeQuotes(QString text)
 QDate parseShortDate(const QString& text)
 {
     const QString t = text.trimmed();
-    QDate d = QLocale().toDate(t, ShortDateFormat());
+    QDate d = QDate::fromString(t, ShortDateFormat());
     if (!d.isValid())
         d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
     return d;
@@ -44,10 +43,21 @@ const QString kOracleDate = QStringLiteral("DD.MM.YYYY");
 
 QString ShortDateFormat()
 {
-    QString f = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!f.contains(QLatin1String("yyyy")))
-        f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return f;
+    return QStringLiteral("dd.MM.yyyy");
+}
+
+const QLocale& SqlTextLocale()
+{
+    static const QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
+
+QString SqlUpper(const QString& text)
+{
+    QList<uint> codes = text.toUcs4();
+    for (uint& c : codes)
+        c = QChar::toUpper(char32_t(c));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
 }
 
 QString QuotedSqlString(const QString& text, bool nullIfEmpty, int maxLength)
@@ -89,7 +99,7 @@ QString FloatTextToSql(const QString& text, bool nullIfEmpty)
     QString t = removeGroupSeparators(text);
     if (t.isEmpty())
         return emptyNumber(nullIfEmpty);
-    const QString dec = QLocale().decimalPoint();
+    const QString dec = SqlTextLocale().decimalPoint();
     const QString withPoint = QString(t).replace(dec, QStringLiteral(".")).trimmed();
     // Only a plain decimal number may enter the statement.
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
@@ -152,7 +162,7 @@ QString DateToSqlLiteral(const QDateTime& value)
     case TDatabaseType::dbtMSSQL:
         if (!hasDate)
             return QStringLiteral("NULL");
-        return QLatin1Char('\'') + QLocale().toString(value.date(), ShortDateFormat()) + QLatin1Char('\'');
+        return QLatin1Char('\'') + value.date().toString(ShortDateFormat()) + QLatin1Char('\'');
     case TDatabaseType::dbtOracle:
         if (!hasDate)
             return QStringLiteral("NULL");

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace tlp {
@@ -28,7 +29,16 @@ QString DateTextToSqlLiteral(const QString& text);
 QString DateToSqlLiteral(const QDateTime& value);
 QString DateToSqlLiteral(const QDate& value);
 
-// The locale's short date format with a four-digit year.
+// The short date format of the target systems: "dd.MM.yyyy".
 QString ShortDateFormat();
+
+// The locale whose number and date forms SQL texts use: German, whatever the
+// machine's locale or the user interface language ("1.234,5", "05.03.2024").
+const QLocale& SqlTextLocale();
+
+// Upper-cases letter by letter as the database servers' UPPER does: one
+// character stays one character, so "ß" stays "ß" and a search text matches
+// UPPER(column). Independent of the machine's locale.
+QString SqlUpper(const QString& text);
 
 } // namespace tlp

@@ -1,12 +1,12 @@
 #include "labels/ArtikelData.h"
 
-#include "base/AnsiCodePage.h"
 #include "base/MessageDialogs.h"
 #include "base/TextFunctions.h"
 #include "db/DbErrors.h"
 #include "db/SqlLiterals.h"
 #include "db/SqlRun.h"
 #include "db/SqlText.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/System.h"
 #include "platform/WaitCursor.h"
 #include "report/Report.h"
@@ -190,7 +190,7 @@ const QStringList kTextFields = {
 // A calculated text field keeps what the ANSI code page holds, cut to its size.
 QString storedCalcText(const QString& text, int size)
 {
-    return fromCp1252(toCp1252(text)).left(size);
+    return ansiCodePage().decode(ansiCodePage().encode(text)).left(size);
 }
 
 QString failureText(std::exception_ptr error)

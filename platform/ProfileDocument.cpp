@@ -34,7 +34,7 @@ bool hasLineBreak(const QString& s)
 ProfileDocument ProfileDocument::fromBytes(const QByteArray& bytes)
 {
     ProfileDocument doc;
-    DecodedText decoded = decodeText(bytes);
+    DecodedText decoded = decodeText(bytes, *doc.m_ansi);
     doc.m_text = std::move(decoded.text);
     doc.m_encoding = decoded.encoding;
     const qsizetype nl = doc.m_text.indexOf(u'\n');
@@ -48,7 +48,7 @@ ProfileDocument ProfileDocument::fromBytes(const QByteArray& bytes)
 
 bool ProfileDocument::toBytes(QByteArray* out) const
 {
-    if (!encodeText(m_text, m_encoding, out)) {
+    if (!encodeText(m_text, m_encoding, out, *m_ansi)) {
         m_error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht speichern.");
         return false;
     }
@@ -190,10 +190,12 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
     }
 
     const QString added = section + key + value;
-    if (m_encoding == TextEncoding::Cp1252 && !fitsCp1252(added)) {
+    if (m_encoding == TextEncoding::Ansi && !m_ansi->fits(added)) {
         m_error =
-            QStringLiteral("Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI) nicht speichern kann.")
-                .arg(key);
+            QStringLiteral("Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI, Codepage %2) nicht "
+                           "speichern kann.")
+                .arg(key)
+                .arg(m_ansi->number());
         return false;
     }
     if (m_encoding == TextEncoding::Ascii) {
@@ -203,7 +205,7 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
         for (QChar c : added)
             ascii = ascii && c.unicode() < 0x80;
         if (!ascii)
-            m_encoding = fitsCp1252(added) ? TextEncoding::Cp1252 : TextEncoding::Utf8;
+            m_encoding = m_ansi->fits(added) ? TextEncoding::Ansi : TextEncoding::Utf8;
     }
 
     const Section* s = findSection(section);

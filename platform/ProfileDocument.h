@@ -68,6 +68,7 @@ class ProfileDocument
 
     QString m_text;
     TextEncoding m_encoding = TextEncoding::Ascii;
+    const AnsiCodePage* m_ansi = &ansiCodePage(); // the code page of the file's ANSI bytes
     QString m_lineEnd = QStringLiteral("\r\n");
     QList<Line> m_lines;
     QList<Section> m_sections;

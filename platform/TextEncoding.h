@@ -1,15 +1,18 @@
 #pragma once
 // Byte encodings of text files shared with Windows programs: UTF-8 (with or
 // without byte-order mark), UTF-16 with byte-order mark, and the Windows ANSI
-// code page 1252 for everything else. Decoding and encoding round-trip every
-// byte exactly, so untouched parts of a file can be written back unchanged.
+// code page (see AnsiCodePage.h) for everything else. Decoding and encoding
+// round-trip every byte exactly, so untouched parts of a file can be written
+// back unchanged.
+
+#include "platform/AnsiCodePage.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace tlp {
 
-enum class TextEncoding { Ascii, Cp1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
+enum class TextEncoding { Ascii, Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
 struct DecodedText
 {
@@ -17,17 +20,14 @@ struct DecodedText
     TextEncoding encoding = TextEncoding::Ascii;
 };
 
-// Detects the encoding of `bytes` and decodes them.
-DecodedText decodeText(const QByteArray& bytes);
+// Detects the encoding of `bytes` and decodes them; bytes that are neither
+// UTF-8 nor UTF-16 are read in the ANSI code page `ansi`.
+DecodedText decodeText(const QByteArray& bytes, const AnsiCodePage& ansi = ansiCodePage());
 
 // Encodes `text` (byte-order mark included where the encoding has one).
-// Ascii encodes as code page 1252. Returns false when a character cannot be
-// represented in the encoding.
-bool encodeText(const QString& text, TextEncoding encoding, QByteArray* out);
-
-// True when every character of `text` has a byte in code page 1252.
-bool fitsCp1252(const QString& text);
-
-QString cp1252ToUnicode(const QByteArray& bytes);
+// Ascii and Ansi encode in the code page `ansi`. Returns false when a
+// character cannot be represented in the encoding.
+bool encodeText(const QString& text, TextEncoding encoding, QByteArray* out,
+                const AnsiCodePage& ansi = ansiCodePage());
 
 } // namespace tlp

@@ -60,7 +60,8 @@ public:
     // An empty template as the designer makes one (A4, 10 mm margins).
     static std::shared_ptr<Template> createEmpty();
 
-    // Code page for texts that are not valid UTF-8 (the file does not say).
+    // Code page for texts that are not valid UTF-8 (the file does not say);
+    // 0, the default, follows the process's ANSI code page.
     static void setAnsiCodePage(int codePage);
     static int ansiCodePage();
 

@@ -1,6 +1,7 @@
 #include "report/model/TemplateReader.h"
 
 #include "base/AnsiCodePage.h"
+#include "platform/AnsiCodePage.h"
 #include "report/model/PropData.h"
 
 #include <QDir>
@@ -14,7 +15,14 @@ namespace tlp::report {
 
 namespace {
 
-std::atomic<int> g_codePage{1252};
+// 0: the process's ANSI code page.
+std::atomic<int> g_codePage{0};
+
+int templateCodePage()
+{
+    const int cp = templateCodePage();
+    return cp > 0 ? cp : tlp::ansiCodePage().number();
+}
 
 bool isNameStart(char c)
 {
@@ -166,7 +174,7 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
         return true;
     }
     const bool utf8 = ascii || isValidUtf8(d + start, end - start);
-    const int cp = g_codePage.load();
+    const int cp = templateCodePage();
     auto decodeRun = [&](qsizetype a, qsizetype b) {
         if (a >= b)
             return;
@@ -547,7 +555,7 @@ QString TemplateReader::decodeText(const QByteArray& bytes, bool* wasUtf8)
     const bool ok = isValidUtf8(bytes.constData(), bytes.size());
     if (wasUtf8)
         *wasUtf8 = ok;
-    return ok ? QString::fromUtf8(bytes) : decodeCodePage(bytes, g_codePage.load());
+    return ok ? QString::fromUtf8(bytes) : decodeCodePage(bytes, templateCodePage());
 }
 
 void Template::setAnsiCodePage(int codePage)
@@ -557,7 +565,7 @@ void Template::setAnsiCodePage(int codePage)
 
 int Template::ansiCodePage()
 {
-    return g_codePage.load();
+    return templateCodePage();
 }
 
 bool TemplateReader::parse(const QByteArray& bytes, const QString& nameForMessages, Template& tmpl, QString* error)

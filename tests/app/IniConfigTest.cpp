@@ -59,6 +59,7 @@ TEST_F(AppIniConfig, MissingFileGivesEveryDefault)
     EXPECT_EQ(ctx.iAdoOracleTreiber, 0);
     EXPECT_EQ(ctx.sMSSQLOdbcDriver, "FreeTDS");
     EXPECT_EQ(ctx.sOracleOdbcDriver, "Oracle ODBC Driver");
+    EXPECT_EQ(ctx.sMySQLOdbcDriver, "MySQL ODBC 3.51 Driver");
     EXPECT_FALSE(ctx.bUseSQLServerName || ctx.bUseSQLUser || ctx.bUseDatabaseName);
     EXPECT_EQ(ctx.FormFont.family(), "Segoe UI");
     EXPECT_EQ(ctx.FormFont.pointSize(), 11);
@@ -152,11 +153,12 @@ TEST_F(AppIniConfig, ColoursInWindowsLayout)
 
 TEST_F(AppIniConfig, DatabaseOptions)
 {
-    const RunContext ctx = read("[Options]\r\nDatabase=DEMO\r\nDatabaseName=demodb\r\nUseSQLServerName=1\r\n"
-                                "UseSQLUser=2\r\nUseDatabaseName=nein\r\nDatabaseDriverName= mysql \r\n"
-                                "DatabaseServerName=srv01\r\nDatabaseTblPrefix=dbo\r\nDatabaseUser=sa\r\n"
-                                "AdoOracleTreiber=1\r\nMSSQLOdbcDriver=ODBC Driver 18 for SQL Server\r\n"
-                                "OracleOdbcDriver=Oracle 21 ODBC driver\r\n");
+    const RunContext ctx =
+        read("[Options]\r\nDatabase=DEMO\r\nDatabaseName=demodb\r\nUseSQLServerName=1\r\n"
+             "UseSQLUser=2\r\nUseDatabaseName=nein\r\nDatabaseDriverName= mysql \r\n"
+             "DatabaseServerName=srv01\r\nDatabaseTblPrefix=dbo\r\nDatabaseUser=sa\r\n"
+             "AdoOracleTreiber=1\r\nMSSQLOdbcDriver=ODBC Driver 18 for SQL Server\r\n"
+             "OracleOdbcDriver=Oracle 21 ODBC driver\r\nMySQLOdbcDriver=MariaDB Unicode\r\n");
     EXPECT_EQ(ctx.strDataBase, "DEMO");
     EXPECT_EQ(ctx.strDatabaseName, "demodb");
     EXPECT_TRUE(ctx.bUseSQLServerName);
@@ -170,6 +172,7 @@ TEST_F(AppIniConfig, DatabaseOptions)
     EXPECT_EQ(ctx.iAdoOracleTreiber, 1);
     EXPECT_EQ(ctx.sMSSQLOdbcDriver, "ODBC Driver 18 for SQL Server");
     EXPECT_EQ(ctx.sOracleOdbcDriver, "Oracle 21 ODBC driver");
+    EXPECT_EQ(ctx.sMySQLOdbcDriver, "MariaDB Unicode");
 }
 
 TEST_F(AppIniConfig, UnknownDatabaseTypeIsReported)

@@ -1,6 +1,7 @@
 #include "base/Scramble.h"
 #include "base/AnsiCodePage.h"
 #include "base/Random.h"
+#include "platform/AnsiCodePage.h"
 #include "platform/ProfileFile.h"
 
 #include <QFile>
@@ -30,7 +31,11 @@ class ScrambleTest : public testing::Test
         setScrambleKeys(ScrambleKeys());
         seedRandom(1234);
     }
-    void TearDown() override { setScrambleKeys(ScrambleKeys()); }
+    void TearDown() override
+    {
+        setScrambleKeys(ScrambleKeys());
+        setAnsiCodePage(1252);
+    }
 };
 
 TEST_F(ScrambleTest, CurrentFormShape)
@@ -70,6 +75,31 @@ TEST_F(ScrambleTest, MaskIsApplied)
     EXPECT_EQ(UnscrambleText(ScrambleText(QString::fromUtf8("Ж"))), QStringLiteral("?"));
 }
 
+// Stored form of the older encoding, as the program that wrote it computes it.
+QString oldForm(const QString& plain, uint8_t addend)
+{
+    const QByteArray p = ansiCodePage().encode(plain);
+    QByteArray s(p.size(), '\0');
+    for (qsizetype i = 0; i < p.size(); ++i)
+        s[i] = char((uchar(p[i]) + p.size() + (i + 1) + addend) & 0xFF);
+    return ansiCodePage().decode(s);
+}
+
+TEST_F(ScrambleTest, FollowsTheAnsiCodePage)
+{
+    // "Hasło" as a Polish Windows stores it: the 1250 byte of 'ł' is 0xB3,
+    // 0xB3 ^ 0xA5 = 0x16.
+    const QString stored = QStringLiteral("00ED00C400D6001600CA");
+    const QString polish = QString::fromUtf8("Hasło");
+    setAnsiCodePage(1250);
+    EXPECT_EQ(UnscrambleText(stored), polish);
+    EXPECT_EQ(ScrambleText(polish).mid(14, 2), QStringLiteral("16"));
+    EXPECT_EQ(UnscrambleText(ScrambleText(polish)), polish);
+    EXPECT_EQ(UnscrambleTextOld(oldForm(polish, ScrambleKeys::defaultAddend)), polish);
+    setAnsiCodePage(1252);
+    EXPECT_EQ(UnscrambleText(stored), QString::fromUtf8("Has³o"));
+}
+
 TEST_F(ScrambleTest, MalformedCurrentForm)
 {
     struct Case
@@ -88,16 +118,6 @@ TEST_F(ScrambleTest, MalformedCurrentForm)
     };
     for (const Case& c : cases)
         EXPECT_EQ(UnscrambleText(c.in), fromCp1252(c.plainBytes)) << c.in.toStdString();
-}
-
-// Stored form of the older encoding, as the program that wrote it computes it.
-QString oldForm(const QString& plain, uint8_t addend)
-{
-    const QByteArray p = toCp1252(plain);
-    QByteArray s(p.size(), '\0');
-    for (qsizetype i = 0; i < p.size(); ++i)
-        s[i] = char((uchar(p[i]) + p.size() + (i + 1) + addend) & 0xFF);
-    return fromCp1252(s);
 }
 
 TEST_F(ScrambleTest, OlderForm)

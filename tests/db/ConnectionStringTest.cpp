@@ -242,6 +242,14 @@ TEST(DbConnection, TranslationForQtSql)
         << q.databaseName.toStdString();
     s.strSQLServerName = "SRV01";
 
+    // The driver entry of the second variant is a setting.
+    s.sMySQLOdbcDriver = "MariaDB ODBC 3.1 Driver";
+    q = translateAdoConnectionString(BuildAdoConnectionString(s, TDatabaseType::dbtMySQL, 1).connectionString,
+                                     s);
+    EXPECT_TRUE(q.databaseName.startsWith("DRIVER={MariaDB ODBC 3.1 Driver};SERVER=SRV01;"))
+        << q.databaseName.toStdString();
+    s.sMySQLOdbcDriver = "MySQL ODBC 3.51 Driver";
+
     // A password that would break the string stays one value.
     s.sSQLPW = "p;SERVER=evil";
     q = translateAdoConnectionString(BuildAdoConnectionString(s, TDatabaseType::dbtMySQL, 0).connectionString, s);

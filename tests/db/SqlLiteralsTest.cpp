@@ -1,4 +1,5 @@
-// Literal functions per database type, with the German locale.
+// Literal functions per database type. Every case runs under several machine
+// locales: literals are the same on every machine.
 
 #include "QtPrinters.h"
 #include "db/DatabaseState.h"
@@ -11,14 +12,14 @@ using namespace tlp;
 
 namespace {
 
-class DbLiterals : public ::testing::Test
+class DbLiterals : public ::testing::TestWithParam<const char*>
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        CurrentDatabaseType = TDatabaseType::dbtNone;
+  void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+  void TearDown() override
+  {
+      QLocale::setDefault(QLocale::c());
+      CurrentDatabaseType = TDatabaseType::dbtNone;
     }
 };
 
@@ -29,7 +30,7 @@ constexpr auto SQLITE = TDatabaseType::dbtSQLite;
 
 } // namespace
 
-TEST_F(DbLiterals, QuotedSqlString)
+TEST_P(DbLiterals, QuotedSqlString)
 {
     struct Case
     {
@@ -65,7 +66,7 @@ TEST_F(DbLiterals, QuotedSqlString)
     }
 }
 
-TEST_F(DbLiterals, NumberTexts)
+TEST_P(DbLiterals, NumberTexts)
 {
     EXPECT_EQ(IntToSqlText(1234567), "1234567");
     EXPECT_EQ(IntToSqlText(-5), "-5");
@@ -94,14 +95,9 @@ TEST_F(DbLiterals, NumberTexts)
     };
     for (const auto& c : floats)
         EXPECT_EQ(FloatTextToSql(c.text, c.nullIfEmpty), c.expected) << c.text.toStdString();
-
-    // English locale: "," is the thousands separator.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FloatTextToSql("1,234.5"), "1234.5");
-    EXPECT_EQ(NumberTextToSql("1,234"), "1234");
 }
 
-TEST_F(DbLiterals, DateTexts)
+TEST_P(DbLiterals, DateTexts)
 {
     const struct
     {
@@ -128,7 +124,7 @@ TEST_F(DbLiterals, DateTexts)
     }
 }
 
-TEST_F(DbLiterals, DateValues)
+TEST_P(DbLiterals, DateValues)
 {
     const QDate d(2024, 3, 5);
     const struct
@@ -151,3 +147,7 @@ TEST_F(DbLiterals, DateValues)
     }
     EXPECT_EQ(ShortDateFormat(), "dd.MM.yyyy");
 }
+
+INSTANTIATE_TEST_SUITE_P(MachineLocales, DbLiterals,
+                         ::testing::Values("de_DE", "en_US", "C", "fr_FR", "pl_PL", "tr_TR"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -11,21 +11,23 @@ using namespace tlp;
 
 namespace {
 
-class DbSqlText : public ::testing::Test
+// Every case runs under several machine locales: search conditions are the
+// same on every machine.
+class DbSqlText : public ::testing::TestWithParam<const char*>
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        CurrentDatabaseType = TDatabaseType::dbtNone;
-        CurrentTablePrefix.clear();
+  void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+  void TearDown() override
+  {
+      QLocale::setDefault(QLocale::c());
+      CurrentDatabaseType = TDatabaseType::dbtNone;
+      CurrentTablePrefix.clear();
     }
 };
 
 } // namespace
 
-TEST_F(DbSqlText, ApplyTablePrefix)
+TEST_P(DbSqlText, ApplyTablePrefix)
 {
     struct Case
     {
@@ -62,7 +64,7 @@ TEST_F(DbSqlText, ApplyTablePrefix)
     }
 }
 
-TEST_F(DbSqlText, BuildFieldFilter)
+TEST_P(DbSqlText, BuildFieldFilter)
 {
     struct Case
     {
@@ -87,7 +89,8 @@ TEST_F(DbSqlText, BuildFieldFilter)
         {MSSQL, "NAME", F::ftString, "##LEERSTRING##", "where(0 = 1)"},
         {MSSQL, "E_ARTNR", F::ftString, "x", "where  UPPER(E.ARTNR) LIKE 'X%'", true},
         {MSSQL, "E_ARTNR", F::ftString, "x", "where  UPPER(E_ARTNR) LIKE 'X%'", false},
-        {MSSQL, "artnr", F::ftString, "*", "where (UPPER(M.artnr) LIKE '%' OR (M.ARTNR IS NULL))", false, "M."},
+        {MSSQL, "artnr", F::ftString, "*", "where (UPPER(M.artnr) LIKE '%' OR (M.ARTNR IS NULL))", false,
+         "M."},
         {MSSQL, "INVNR", F::ftInteger, "100+", "where  INVNR >= 100"},
         {MSSQL, "INVNR", F::ftInteger, "100-", "where  INVNR <= 100"},
         {MSSQL, "INVNR", F::ftInteger, "+", "where  INVNR >= 0"},
@@ -111,6 +114,11 @@ TEST_F(DbSqlText, BuildFieldFilter)
         {MSSQL, "BETRAG", F::ftCurrency, "1) OR (1=1", "where (BETRAG>=111)"},
         {MSSQL, "BETRAG", F::ftCurrency, "1;DROP", "where (BETRAG>=1)"},
         {MSSQL, "TEXT", F::ftMemo, "abc", "where  TEXT LIKE 'ABC%'"},
+        // One character stays one character, as the servers' UPPER keeps it.
+        {MYSQL, "NAME", F::ftString, "straße", "where  UPPER(NAME) LIKE 'STRAßE%'"},
+        {SQLITE, "NAME", F::ftString, "Müller*", "where  UPPER(NAME) LIKE 'MÜLLER%'"},
+        {MSSQL, "NAME", F::ftString, "ist", "where  UPPER(NAME) LIKE 'IST%'"},
+        {MSSQL, "PREIS", F::ftFloat, "1.234,5-", "where  PREIS <= 1234.5"},
         {SQLITE, "INVNR", F::ftInteger, "12", "where  INVNR LIKE '12%'"},
         {MYSQL, "NAME", F::ftString, "a\\", "where  UPPER(NAME) LIKE 'A\\%'"},
         {TDatabaseType::dbtInterbase, "INVNR", F::ftInteger, "12", "where (INVNR=12)"},
@@ -124,3 +132,7 @@ TEST_F(DbSqlText, BuildFieldFilter)
             << c.field.toStdString() << " / " << c.search.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MachineLocales, DbSqlText,
+                         ::testing::Values("de_DE", "en_US", "C", "fr_FR", "tr_TR"),
+                         [](const auto& info) { return std::string(info.param); });

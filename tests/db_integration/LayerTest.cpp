@@ -1,6 +1,6 @@
 // The database layer on real databases: user check, parameter store, the
 // guards of the SQL layer, the table prefix, the Oracle field adaptation and
-// search conditions built from hostile texts.
+// search conditions built from hostile texts and from texts with "ß".
 
 #include "QtPrinters.h"
 #include "TestDatabase.h"
@@ -211,6 +211,27 @@ TEST_P(LayerTest, searchConditionsFromHostileTextsStayConditions)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ~TALUSER"), 7);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ~MARTEINZ"), 28);
+}
+
+TEST_P(LayerTest, searchConditionsFindTextsWithUmlautsAndSharpS)
+{
+    // The sample address 10002: "Bühnenservice Nord", "Hafenstraße 12".
+    const FieldDef street{"STR", FieldType::ftString, 40};
+    const FieldDef name{"ANSCHRIFT", FieldType::ftString, 160};
+    const struct
+    {
+        const FieldDef& field;
+        QString text;
+    } cases[] = {{street, "Hafenstraße"},     {street, "hafenstraße 1"}, {street, "*straße*"},
+                 {street, "HAFENSTRAßE"},     {name, "bühnenservice"},   {name, "BÜHNEN*nord"},
+                 {name, "Bühnenservice Nord"}};
+    for (const auto& [field, text] : cases) {
+        const QString filter = BuildFieldFilter(field, text, "where", false, {});
+        ASSERT_TRUE(OpenQueryLines(*m_query, {"SELECT ADRNR FROM ~ADR", filter})) << filter.toStdString();
+        EXPECT_EQ(m_query->RecordCount(), 1) << text.toStdString() << " -> " << filter.toStdString();
+        EXPECT_EQ(FieldAsInteger(*m_query, "ADRNR"), 10002) << text.toStdString();
+        CloseAndClearQuery(*m_query);
+    }
 }
 
 } // namespace
