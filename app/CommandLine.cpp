@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/RunContext.h"
+#include "labels/RunContext.h"
 
 namespace tlp {
 

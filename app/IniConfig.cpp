@@ -1,9 +1,8 @@
 #include "app/IniConfig.h"
 
-#include "app/RunContext.h"
-#include "app/WidgetAccess.h"
 #include "base/Scramble.h"
 #include "db/DatabaseState.h"
+#include "labels/RunContext.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/ProfileFile.h"

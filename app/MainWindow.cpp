@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/pages/Icons.h"
-#include "app/pages/PageKit.h"
+#include "ui/Icons.h"
+#include "ui/PageKit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,16 +46,16 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     PageControlMain = new QTabWidget(central);
     PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
     PageControlMain->setDocumentMode(true);
-    PageControlMain->tabBar()->hide();   // pages are switched by the program only
+    PageControlMain->tabBar()->hide(); // pages are switched by the program only
     column->addWidget(PageControlMain, 1);
 
-    buildMenuPage();
-    buildArtikelPage();
-    buildQrPage();
-    buildQrConfigPage();
-    buildTypenschilderPage();
-    buildAuftrEtiPage();
-    buildAdrEtikettPage();
+    menu = buildMenuPage(PageControlMain);
+    artikel = buildArtikelPage(PageControlMain);
+    qr = buildQrPage(PageControlMain);
+    qrConfig = buildQrConfigPage(PageControlMain);
+    typenschilder = buildTypenschilderPage(PageControlMain);
+    auftrEti = buildAuftrEtiPage(PageControlMain);
+    adrEtikett = buildAdrEtikettPage(PageControlMain);
 
     buildStatusBar(central);
     column->addWidget(labStatus);
@@ -62,22 +63,33 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     setCentralWidget(central);
 
     buildRememberedLabels();
+    artikel.labLetzterDruckerEtiketten = labLetzterDruckerEtiketten;
+    artikel.labLetztesEtikett = labLetztesEtikett;
+    artikel.labLetzterDruckerForm = labLetzterDruckerForm;
+    artikel.labLetztesForm = labLetztesForm;
+    artikel.panFiliale = panFiliale;
     buildNoticePanel();
     buildTimers();
     wireNavigation();
 
     // Components that keep their designed look when the window is styled.
-    QList<QWidget*> keepLook = {panHinweis, panHinweisCaption, panHinweisText, editArtNr, editAuftrNr,
-                                editAuftrNrAuftrEti};
+    QList<QWidget*> keepLook = {panHinweis,
+                                panHinweisCaption,
+                                panHinweisText,
+                                typenschilder.editArtNr,
+                                typenschilder.editAuftrNr,
+                                auftrEti.editAuftrNrAuftrEti};
     for (QToolButton* b : pageCloseButtons() + helpButtons())
         keepLook.append(b);
     for (QWidget* widget : keepLook)
         widget->setProperty("Tag", 1);
 
-    splitArtikel->installEventFilter(this);
-    splitArtEtiReportDrucker->installEventFilter(this);
-    lbxDruckerEtiketten->installEventFilter(this);
-    PageControlMain->setCurrentWidget(tsMenu);
+    artikel.splitArtikel->installEventFilter(this);
+    artikel.splitArtEtiReportDrucker->installEventFilter(this);
+    artikel.lbxDruckerEtiketten->installEventFilter(this);
+    setArtEtiReportDruckerWidth(300);
+    setDruckerEtikettenHeight(213);
+    PageControlMain->setCurrentWidget(menu.tsMenu);
 }
 
 TFrmMainTalomirLabelPrint::~TFrmMainTalomirLabelPrint() = default;
@@ -115,17 +127,17 @@ void TFrmMainTalomirLabelPrint::btnCloseClick()
 
 void TFrmMainTalomirLabelPrint::btnZumMenuQRClick()
 {
-    showPage(tsMenu);
+    showPage(menu.tsMenu);
 }
 
 void TFrmMainTalomirLabelPrint::btnConfigQRCloudClick()
 {
-    showPage(tsQRCodeConfig);
+    showPage(qrConfig.tsQRCodeConfig);
 }
 
 void TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick()
 {
-    showPage(tsQRCode);
+    showPage(qr.tsQRCode);
 }
 
 void TFrmMainTalomirLabelPrint::wireNavigation()
@@ -133,9 +145,11 @@ void TFrmMainTalomirLabelPrint::wireNavigation()
     connect(btnClose, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
     for (QToolButton* b : pageCloseButtons())
         connect(b, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
-    connect(btnZumMenuQR, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnZumMenuQRClick);
-    connect(btnConfigQRCloud, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnConfigQRCloudClick);
-    connect(btnQRConfigZurueck, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick);
+    connect(qr.btnZumMenuQR, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnZumMenuQRClick);
+    connect(qr.btnConfigQRCloud, &QPushButton::clicked, this,
+            &TFrmMainTalomirLabelPrint::btnConfigQRCloudClick);
+    connect(qrConfig.btnQRConfigZurueck, &QPushButton::clicked, this,
+            &TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick);
 }
 
 // ---------------------------------------------------------------- status bar
@@ -151,8 +165,8 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
     auto* upper = new QHBoxLayout(labStatus);
     upper->setContentsMargins(kMargin, 6, kMargin, 6);
     upper->addStretch(1);
-    btnClose = makeActionButton(labStatus, QStringLiteral("btnClose"), QStringLiteral("Beenden"), icons::close(),
-                                QStringLiteral("Programm beenden"));
+    btnClose = makeActionButton(labStatus, QStringLiteral("btnClose"), QStringLiteral("Beenden"),
+                                icons::close(), QStringLiteral("Programm beenden"));
     btnClose->setMinimumHeight(34);
     upper->addWidget(btnClose);
     // A label sizes itself by its text; the row must fit the button.
@@ -198,7 +212,7 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
     panUser = panel(QStringLiteral("panUser"), QString(), 90);
     panVers = panel(QStringLiteral("panVers"), QStringLiteral("Programm-Version"), 110);
     panDB = panel(QStringLiteral("panDB"), QStringLiteral("Verwendete Datenbank"), 110);
-    panFiliale->hide();   // shown once a branch is known
+    panFiliale->hide(); // shown once a branch is known
 }
 
 // -------------------------------------------------------------- notice panel
@@ -268,33 +282,43 @@ void TFrmMainTalomirLabelPrint::buildRememberedLabels()
 
 QList<QLabel*> TFrmMainTalomirLabelPrint::rememberedLabels() const
 {
-    return {labLetzterDruckerEtiketten,     labLetztesEtikett,         labLetzterDruckerForm,
-            labLetztesForm,                 labLetzterDruckerQR,       labLetztesQR,
-            labLetzterDruckerTypenschilder, labLetztesEtikettTypenschilder,
-            labLetzterDruckerAuftrEti,      labLetztesEtikettAuftrEti, labLetzterDruckerAdrEtikett,
+    return {labLetzterDruckerEtiketten,
+            labLetztesEtikett,
+            labLetzterDruckerForm,
+            labLetztesForm,
+            labLetzterDruckerQR,
+            labLetztesQR,
+            labLetzterDruckerTypenschilder,
+            labLetztesEtikettTypenschilder,
+            labLetzterDruckerAuftrEti,
+            labLetztesEtikettAuftrEti,
+            labLetzterDruckerAdrEtikett,
             labLetztesAdrEtikett};
 }
 
 QList<QToolButton*> TFrmMainTalomirLabelPrint::pageCloseButtons() const
 {
-    return {btnCloseEtikettArtikel, btnCloseQR, btnCloseTypenschilder, btnCloseAuftrEti, btnCloseAdrEtikett};
+    return {artikel.btnCloseEtikettArtikel, qr.btnCloseQR, typenschilder.btnCloseTypenschilder,
+            auftrEti.btnCloseAuftrEti, adrEtikett.btnCloseAdrEtikett};
 }
 
 QList<QToolButton*> TFrmMainTalomirLabelPrint::helpButtons() const
 {
-    return {btnExportArtikelHelp, LMDSpeedButton10, LMDSpeedButton4, LMDSpeedButton14, LMDSpeedButton3,
-            btnQRConfigHelp};
+    return {artikel.btnExportArtikelHelp, qr.LMDSpeedButton10,      typenschilder.LMDSpeedButton4,
+            adrEtikett.LMDSpeedButton14,  auftrEti.LMDSpeedButton3, qrConfig.btnQRConfigHelp};
+}
+
+QList<QTableView*> TFrmMainTalomirLabelPrint::grids() const
+{
+    return {artikel.grdMArtEinz,        typenschilder.grdSeriennummern, auftrEti.grdAuftrPositionen,
+            auftrEti.grdAuftrEtiKisten, auftrEti.grdAuftragPositionen,  adrEtikett.wwDBGrid1,
+            adrEtikett.wwDBGrid2};
 }
 
 QList<QPushButton*> TFrmMainTalomirLabelPrint::designerButtons() const
 {
-    return {btnEditReport, btnEditReportQr, btnEditReportTypenschilder, btnEditReportSerienDruck,
-            btnEditReportAuftrEti};
-}
-
-QList<QLineEdit*> TFrmMainTalomirLabelPrint::typenTexte() const
-{
-    return {LMDEdit1, LMDEdit2, LMDEdit3, LMDEdit4, LMDEdit5, LMDEdit6, LMDEdit7, LMDEdit8, LMDEdit9, LMDEdit10};
+    return {artikel.btnEditReport, qr.btnEditReportQr, typenschilder.btnEditReportTypenschilder,
+            artikel.btnEditReportSerienDruck, auftrEti.btnEditReportAuftrEti};
 }
 
 // ------------------------------------------------------------------ timers
@@ -337,9 +361,9 @@ static void applyPaneSize(QSplitter* splitter, int pane)
 
 int TFrmMainTalomirLabelPrint::artEtiReportDruckerWidth() const
 {
-    if (m_pendingReportWidth > 0 || !splitArtikel->isVisible())
+    if (m_pendingReportWidth > 0 || !artikel.splitArtikel->isVisible())
         return m_reportWidth;
-    return splitArtikel->sizes().value(1);
+    return artikel.splitArtikel->sizes().value(1);
 }
 
 void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
@@ -353,9 +377,9 @@ void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
 
 int TFrmMainTalomirLabelPrint::druckerEtikettenHeight() const
 {
-    if (m_pendingPrinterHeight > 0 || !splitArtEtiReportDrucker->isVisible())
+    if (m_pendingPrinterHeight > 0 || !artikel.splitArtEtiReportDrucker->isVisible())
         return m_printerHeight;
-    return splitArtEtiReportDrucker->sizes().value(1) - listPaneOverhead(lbxDruckerEtiketten);
+    return artikel.splitArtEtiReportDrucker->sizes().value(1) - listPaneOverhead(artikel.lbxDruckerEtiketten);
 }
 
 void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
@@ -370,21 +394,22 @@ void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
 
 void TFrmMainTalomirLabelPrint::applyPendingSizes()
 {
-    if (m_pendingReportWidth > 0 && splitArtikel->isVisible() && splitArtikel->width() > m_pendingReportWidth) {
-        applyPaneSize(splitArtikel, m_pendingReportWidth);
+    if (m_pendingReportWidth > 0 && artikel.splitArtikel->isVisible() &&
+        artikel.splitArtikel->width() > m_pendingReportWidth) {
+        applyPaneSize(artikel.splitArtikel, m_pendingReportWidth);
         m_pendingReportWidth = 0;
     }
-    if (m_pendingPrinterHeight > 0 && splitArtEtiReportDrucker->isVisible()) {
+    if (m_pendingPrinterHeight > 0 && artikel.splitArtEtiReportDrucker->isVisible()) {
         // The pane holds the list and its group frame; the list's own height is
         // known once the group is laid out, so correct the pane until it fits.
-        const bool laidOut = lbxDruckerEtiketten->isVisible() && m_printerHeightTries > 0;
-        const int pane = laidOut ? splitArtEtiReportDrucker->sizes().value(1) +
-                                       (m_pendingPrinterHeight - lbxDruckerEtiketten->height())
-                                 : m_pendingPrinterHeight + listPaneOverhead(lbxDruckerEtiketten);
-        if (laidOut && lbxDruckerEtiketten->height() == m_pendingPrinterHeight) {
+        const bool laidOut = artikel.lbxDruckerEtiketten->isVisible() && m_printerHeightTries > 0;
+        const int pane = laidOut ? artikel.splitArtEtiReportDrucker->sizes().value(1) +
+                                       (m_pendingPrinterHeight - artikel.lbxDruckerEtiketten->height())
+                                 : m_pendingPrinterHeight + listPaneOverhead(artikel.lbxDruckerEtiketten);
+        if (laidOut && artikel.lbxDruckerEtiketten->height() == m_pendingPrinterHeight) {
             m_pendingPrinterHeight = 0;
-        } else if (splitArtEtiReportDrucker->height() > pane) {
-            applyPaneSize(splitArtEtiReportDrucker, pane);
+        } else if (artikel.splitArtEtiReportDrucker->height() > pane) {
+            applyPaneSize(artikel.splitArtEtiReportDrucker, pane);
             if (++m_printerHeightTries > 3)
                 m_pendingPrinterHeight = 0;
         }
@@ -394,7 +419,8 @@ void TFrmMainTalomirLabelPrint::applyPendingSizes()
 bool TFrmMainTalomirLabelPrint::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize &&
-        (watched == splitArtikel || watched == splitArtEtiReportDrucker || watched == lbxDruckerEtiketten))
+        (watched == artikel.splitArtikel || watched == artikel.splitArtEtiReportDrucker ||
+         watched == artikel.lbxDruckerEtiketten))
         applyPendingSizes();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -442,7 +468,7 @@ bool TFrmMainTalomirLabelPrint::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         Q_EMIT hintChanged(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;   // the window has no status bar of its own
+        return true; // the window has no status bar of its own
     }
     return QMainWindow::event(event);
 }

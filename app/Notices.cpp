@@ -1,36 +1,31 @@
 #include "app/Notices.h"
 
-#include "app/WidgetAccess.h"
+#include "app/MainWindow.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 namespace tlp {
 
-void Protocol(QWidget* window, const QString& line)
+void Protocol(TFrmMainTalomirLabelPrint* window, const QString& line)
 {
-    appendWidgetLine(namedWidget(window, QStringLiteral("memoProt")), line);
+    if (window && window->auftrEti.memoProt)
+        window->auftrEti.memoProt->appendPlainText(line);
     messages().protocol(line);
 }
 
-Notices::Notices(QWidget* window) : QObject(window), m_window(window)
+Notices::Notices(TFrmMainTalomirLabelPrint& window) : QObject(&window), m_window(&window)
 {
-    m_timer = window ? window->findChild<QTimer*>(QStringLiteral("TimerHinweis")) : nullptr;
-    if (!m_timer) {
-        m_timer = new QTimer(window ? static_cast<QObject*>(window) : this);
-        m_timer->setObjectName(QStringLiteral("TimerHinweis"));
-    }
+    m_timer = window.TimerHinweis;
     m_timer->setInterval(5000);
     connect(m_timer, &QTimer::timeout, this, &Notices::TimerHinweisTimer);
     m_timer->start();
-}
-
-Notices* Notices::forWindow(const QWidget* window)
-{
-    return window ? window->findChild<Notices*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void Notices::installHintHandler()
@@ -77,16 +72,17 @@ bool Notices::eventFilter(QObject* watched, QEvent* event)
 
 void Notices::ShowHint(QObject* /*sender*/)
 {
-    setWidgetText(namedWidget(m_window, QStringLiteral("panMsg")), m_hint);
+    if (m_window)
+        m_window->panMsg->setText(m_hint);
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
 
 void Notices::ShowHinweis(const QString& sText, const QString& sTitle, int iWichtigkeit)
 {
-    QWidget* panel = namedWidget(m_window, QStringLiteral("panHinweis"));
-    if (!panel)
+    if (!m_window)
         return;
+    QFrame* panel = m_window->panHinweis;
     if (iWichtigkeit < 0) {
         panel->hide();
         return;
@@ -107,8 +103,8 @@ void Notices::ShowHinweis(const QString& sText, const QString& sTitle, int iWich
             break;
         }
     }
-    setWidgetText(namedWidget(m_window, QStringLiteral("panHinweisCaption")), QLatin1Char(' ') + caption);
-    setWidgetText(namedWidget(m_window, QStringLiteral("panHinweisText")), sText);
+    m_window->panHinweisCaption->setText(QLatin1Char(' ') + caption);
+    m_window->panHinweisText->setText(sText);
 
     const QRect outer = m_window->frameGeometry();
     panel->move(outer.width() / 2 - panel->width() / 2 - 10, outer.height() - panel->height() - 80);
@@ -121,8 +117,8 @@ void Notices::ShowHinweis(const QString& sText, const QString& sTitle, int iWich
 
 void Notices::TimerHinweisTimer()
 {
-    if (QWidget* panel = namedWidget(m_window, QStringLiteral("panHinweis")))
-        panel->hide();
+    if (m_window)
+        m_window->panHinweis->hide();
     m_timer->stop();
 }
 

@@ -12,19 +12,20 @@ class QTimer;
 
 namespace tlp {
 
+class TFrmMainTalomirLabelPrint;
+
 // Appends `line` to the protocol memo `memoProt` of `window` and hands it to
 // the message service (the unattended mode copies it to standard error).
-void Protocol(QWidget* window, const QString& line);
+void Protocol(TFrmMainTalomirLabelPrint* window, const QString& line);
 
 class Notices : public QObject
 {
     Q_OBJECT
   public:
-    // Works on the widgets `panMsg`, `panHinweis`, `panHinweisCaption`,
-    // `panHinweisText` and the timer `TimerHinweis` of `window` (a timer of
-    // that name is created when the window has none). The timer starts at
-    // once, as it does when the window is created.
-    explicit Notices(QWidget* window);
+    // Works on the message line `panMsg`, the notice panel `panHinweis` with
+    // its caption and text, and the timer `TimerHinweis` of `window`. The
+    // timer starts at once, as it does when the window is created.
+    explicit Notices(TFrmMainTalomirLabelPrint& window);
 
     // Installs ShowHint as the application's hint handler: whenever the
     // control under the mouse changes, its hint (or the nearest parent's)
@@ -43,9 +44,6 @@ class Notices : public QObject
 
     QTimer* timerHinweis() const { return m_timer; }
 
-    // The notices of a window, or null.
-    static Notices* forWindow(const QWidget* window);
-
   public Q_SLOTS:
     // Sets the application's hint; a change calls ShowHint.
     void setApplicationHint(const QString& hint);
@@ -54,7 +52,7 @@ class Notices : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QPointer<QWidget> m_window;
+    QPointer<TFrmMainTalomirLabelPrint> m_window;
     QTimer* m_timer = nullptr;
     QString m_hint;
     bool m_hintInstalled = false;

@@ -27,22 +27,14 @@
 
 namespace tlp {
 
-namespace {
-
-const char* const kProperty = "tlpStartSequence";
-
-} // namespace
-
 StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     : QObject(&window), m_window(window), m_ctx(window.ctx)
 {
-    window.setProperty(kProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     qry1Ado.setObjectName(QStringLiteral("qry1Ado"));
     qry1Ado.setConnection(&ADOConnection1);
     machinery = std::make_unique<ReportMachinery>(m_ctx);
     artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
-    artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, ArtikelPageWidgets::fromWindow(&window), *machinery,
-                                                    *artikelData);
+    artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, window.artikel, *machinery, *artikelData);
     // Within one report run the accessories, parts list and texts of an
     // article are read once, however many of its items are printed, and the
     // page's item fields follow the item query only when the run is over.
@@ -66,11 +58,6 @@ StartSequence::~StartSequence()
     machinery.reset();
 }
 
-StartSequence* StartSequence::forWindow(const QWidget* window)
-{
-    return window ? qobject_cast<StartSequence*>(window->property(kProperty).value<QObject*>()) : nullptr;
-}
-
 void StartSequence::connect()
 {
     DbSettings settings;
@@ -92,8 +79,8 @@ void StartSequence::connect()
     settings.strIniFolder = QFileInfo(iniPath).absolutePath();
     ConnectionHooks hooks;
     hooks.writeMySqlConnectionVariant = [iniPath](int variant) {
-        ProfileFile(iniPath).writeInteger(QStringLiteral("Options"), QStringLiteral("MySQLConncetionVariante"),
-                                          variant);
+        ProfileFile(iniPath).writeInteger(QStringLiteral("Options"),
+                                          QStringLiteral("MySQLConncetionVariante"), variant);
     };
     const ConnectResult result = MakeADOConnectionString(ADOConnection1, settings, hooks);
     m_ctx.sCastAsInt = result.sCastAsInt;
@@ -129,7 +116,7 @@ void StartSequence::FormShow()
     else if (m_ctx.bAdrEtikett)
         addressMode();
     else
-        m_window.showPage(m_window.tsMenu);
+        m_window.showPage(m_window.menu.tsMenu);
 
     m_window.panVers->setText(m_ctx.sProgVersion);
     m_window.panUser->setText(m_ctx.strKurzname);
@@ -170,8 +157,8 @@ void StartSequence::lookUpBranch()
 
 void StartSequence::articleMode()
 {
-    m_window.showPage(m_window.tsEtikettArtikel);
-    m_window.PageControlArtikelEtiketten->setCurrentWidget(m_window.pageArtikelEtikett);
+    m_window.showPage(m_window.artikel.tsEtikettArtikel);
+    m_window.artikel.PageControlArtikelEtiketten->setCurrentWidget(m_window.artikel.pageArtikelEtikett);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
     lookUpBranch();
@@ -181,9 +168,9 @@ void StartSequence::articleMode()
         steps.LoadArtikelBilder();
     artikelLabels->ShowFormularBild();
     if (!m_ctx.sFIRSTNR.isEmpty() && !m_ctx.sLASTNR.isEmpty()) {
-        m_window.editSerVonNr->setText(m_ctx.sFIRSTNR);
-        m_window.editSerBisNr->setText(m_ctx.sLASTNR);
-        m_window.PageControlArtikelEtiketten->setCurrentWidget(m_window.pageSeriendruck);
+        m_window.artikel.editSerVonNr->setText(m_ctx.sFIRSTNR);
+        m_window.artikel.editSerBisNr->setText(m_ctx.sLASTNR);
+        m_window.artikel.PageControlArtikelEtiketten->setCurrentWidget(m_window.artikel.pageSeriendruck);
     }
     if (m_ctx.bAutoPrint && m_window.TimerAutoPrint)
         m_window.TimerAutoPrint->start();
@@ -191,29 +178,30 @@ void StartSequence::articleMode()
 
 void StartSequence::qrMode()
 {
-    m_window.showPage(m_window.tsQRCode);
-    m_window.btnZumMenuQR->setVisible(false);
+    m_window.showPage(m_window.qr.tsQRCode);
+    m_window.qr.btnZumMenuQR->setVisible(false);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
     ChooserSet set;
-    set.templateList = m_window.flbxDruckformularQR;
-    set.printerList = m_window.lbxDruckerQr;
+    set.templateList = m_window.qr.flbxDruckformularQR;
+    set.printerList = m_window.qr.lbxDruckerQr;
     set.printerSlot = m_window.labLetzterDruckerQR;
     set.templateSlot = m_window.labLetztesQR;
-    machinery->setUpPage(set, QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "), set.printerSlot);
+    machinery->setUpPage(set, QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "),
+                         set.printerSlot);
     if (steps.LoadArtikelDoc)
         steps.LoadArtikelDoc();
 }
 
 void StartSequence::typePlateMode()
 {
-    m_window.showPage(m_window.tsTypenschilder);
+    m_window.showPage(m_window.typenschilder.tsTypenschilder);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
     machinery->frxReport1.IniFile = kSettingsKeyTypenschilder;
     ChooserSet set;
-    set.templateCombo = m_window.cboDruckformularTypenschilder;
-    set.printerCombo = m_window.cboDruckerTypenschilder;
+    set.templateCombo = m_window.typenschilder.cboDruckformularTypenschilder;
+    set.printerCombo = m_window.typenschilder.cboDruckerTypenschilder;
     set.printerSlot = m_window.labLetzterDruckerTypenschilder;
     set.templateSlot = m_window.labLetztesEtikettTypenschilder;
     machinery->setUpPage(set, QStringLiteral("\\FertigungTypenschilder"), QString(), set.printerSlot);
@@ -223,12 +211,12 @@ void StartSequence::typePlateMode()
 
 void StartSequence::orderMode()
 {
-    m_window.showPage(m_window.tsAuftrEti);
-    m_window.editAuftrNrAuftrEti->setText(QString::number(m_ctx.iFertAuftrNr));
+    m_window.showPage(m_window.auftrEti.tsAuftrEti);
+    m_window.auftrEti.editAuftrNrAuftrEti->setText(QString::number(m_ctx.iFertAuftrNr));
     machinery->frxReport1.IniFile = kSettingsKeyAuftrEti;
     ChooserSet set;
-    set.templateCombo = m_window.cboDruckformularAuftrEti;
-    set.printerCombo = m_window.cboDruckerAuftrEti;
+    set.templateCombo = m_window.auftrEti.cboDruckformularAuftrEti;
+    set.printerCombo = m_window.auftrEti.cboDruckerAuftrEti;
     set.printerSlot = m_window.labLetzterDruckerAuftrEti;
     set.templateSlot = m_window.labLetztesEtikettAuftrEti;
     machinery->setUpPage(set, QStringLiteral("\\AuftrEti"), QString(), set.printerSlot);
@@ -239,14 +227,15 @@ void StartSequence::orderMode()
 
 void StartSequence::addressMode()
 {
-    m_window.showPage(m_window.tsAdrEtikett);
+    m_window.showPage(m_window.adrEtikett.tsAdrEtikett);
     machinery->frxReport1.IniFile = kSettingsKeyAdrEtikett;
     ChooserSet set;
-    set.templateList = m_window.flbxDruckformularAdrEtikett;
-    set.printerList = m_window.lbxDruckerAdrEtikett;
+    set.templateList = m_window.adrEtikett.flbxDruckformularAdrEtikett;
+    set.printerList = m_window.adrEtikett.lbxDruckerAdrEtikett;
     set.printerSlot = m_window.labLetzterDruckerAdrEtikett;
     set.templateSlot = m_window.labLetztesAdrEtikett;
-    machinery->setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "), set.printerSlot);
+    machinery->setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "),
+                         set.printerSlot);
     if (steps.LoadAdrEtikett)
         steps.LoadAdrEtikett();
 }

@@ -62,8 +62,6 @@ public:
     std::unique_ptr<ArtikelData> artikelData;
     std::unique_ptr<ArtikelLabels> artikelLabels;
 
-    static StartSequence* forWindow(const QWidget* window);
-
 private:
     void articleMode();
     void qrMode();

@@ -3,12 +3,12 @@
 #include "app/CommandLine.h"
 #include "app/IniConfig.h"
 #include "app/Localization.h"
+#include "app/MainWindow.h"
 #include "app/Notices.h"
-#include "app/RunContext.h"
 #include "app/UserCfg.h"
-#include "app/WidgetAccess.h"
 #include "base/Random.h"
 #include "db/DbErrors.h"
+#include "labels/RunContext.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Messages.h"
 #include "platform/ProfileFile.h"
@@ -17,9 +17,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,21 +32,8 @@ namespace tlp {
 
 namespace {
 
-const char* const kStartUpProperty = "tlpStartUp";
-
 const QString kRefusal =
     QStringLiteral("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!");
-
-// The designer buttons that /DESIGNER shows (the address page's one is always
-// shown).
-const char* const kDesignerButtons[] = {"btnEditReport", "btnEditReportQr", "btnEditReportTypenschilder",
-                                        "btnEditReportSerienDruck", "btnEditReportAuftrEti"};
-
-void setNamedVisible(QWidget* window, const char* name, bool visible)
-{
-    if (QWidget* w = namedWidget(window, QLatin1String(name)))
-        w->setVisible(visible);
-}
 
 } // namespace
 
@@ -67,20 +57,17 @@ QString ExitCodeText(int code)
     }
 }
 
-StartUp::StartUp(QWidget* window, RunContext& ctx, StartUpHooks hooks, QStringList args)
-    : QObject(window), m_window(window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
+StartUp::StartUp(TFrmMainTalomirLabelPrint& window, RunContext& ctx, StartUpHooks hooks, QStringList args)
+    : QObject(&window), m_window(&window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
 {
-    window->setProperty(kStartUpProperty, QVariant::fromValue(static_cast<QObject*>(this)));
-    window->installEventFilter(this);
+    window.installEventFilter(this);
 }
 
 StartUp::~StartUp() = default;
 
-StartUp* StartUp::forWindow(const QWidget* window)
+TFrmMainTalomirLabelPrint* StartUp::window() const
 {
-    if (!window)
-        return nullptr;
-    return qobject_cast<StartUp*>(window->property(kStartUpProperty).value<QObject*>());
+    return m_window;
 }
 
 void StartUp::showUnhandledError(std::exception_ptr error)
@@ -102,7 +89,7 @@ void StartUp::showUnhandledError(std::exception_ptr error)
 
 bool StartUp::FormCreate()
 {
-    QWidget* w = m_window;
+    TFrmMainTalomirLabelPrint* w = m_window;
     try {
         // 1
         m_ctx.sProgVersion = m_hooks.GetProgVersion ? m_hooks.GetProgVersion() : QString();
@@ -113,22 +100,19 @@ bool StartUp::FormCreate()
         if (m_hooks.PrepareGrids) {
             m_hooks.PrepareGrids(w);
         } else {
-            for (QAbstractItemView* grid : w->findChildren<QAbstractItemView*>())
+            for (QTableView* grid : w->grids())
                 if (grid->selectionModel())
                     grid->selectionModel()->clearSelection();
         }
         // 4
-        m_notices = new Notices(w);
-        if (w->metaObject()->indexOfSignal("hintChanged(QString)") >= 0)
-            connect(w, SIGNAL(hintChanged(QString)), m_notices, SLOT(setApplicationHint(QString)));
-        else
-            m_notices->installHintHandler();
+        m_notices = new Notices(*w);
+        connect(w, &TFrmMainTalomirLabelPrint::hintChanged, m_notices, &Notices::setApplicationHint);
         // 5
         m_ctx.bMultiLager = false;
         m_ctx.bNoStyles = false;
         m_ctx.bDesigner = false;
         // 6
-        setNamedVisible(w, "panAdrEtikettSuchenAdr", false);
+        w->adrEtikett.panAdrEtikettSuchenAdr->setVisible(false);
         // 7
         m_ctx.FontGrids = QFont();
         // 8
@@ -173,16 +157,16 @@ bool StartUp::FormCreate()
         // 13
         switchLanguage();
         // 14
-        ReadUserCfg(m_ctx, w);
+        ReadUserCfg(m_ctx, *w);
         // 15
         if (m_ctx.iSoftware == 1)
             m_ctx.sObergruppe = QStringLiteral("OBERGRUPPE");
         else if (m_ctx.iSoftware == 2)
             m_ctx.sObergruppe = QStringLiteral("BEREICH");
         // 16
-        for (const char* name : kDesignerButtons)
-            setNamedVisible(w, name, m_ctx.bDesigner);
-        setNamedVisible(w, "btnEditReportAdrEtikett", true);
+        for (QPushButton* button : w->designerButtons())
+            button->setVisible(m_ctx.bDesigner);
+        w->adrEtikett.btnEditReportAdrEtikett->setVisible(true);
         // 17
         Protocol(w, QStringLiteral("Connect..."));
         try {
@@ -205,8 +189,7 @@ bool StartUp::FormCreate()
         if (m_hooks.DisableReportDatasets)
             m_hooks.DisableReportDatasets(w, m_ctx);
         // 21
-        if (auto* pages = qobject_cast<QTabWidget*>(namedWidget(w, QStringLiteral("PageControlMain"))))
-            pages->tabBar()->hide();
+        w->PageControlMain->tabBar()->hide();
     } catch (...) {
         // The remaining steps are skipped; the window still opens.
         showUnhandledError(std::current_exception());
@@ -216,21 +199,18 @@ bool StartUp::FormCreate()
 
 void StartUp::applyCommandLineToWindow()
 {
-    QWidget* w = m_window;
+    TFrmMainTalomirLabelPrint* w = m_window;
     if (m_ctx.bArtNrGiven)
-        setWidgetText(namedWidget(w, QStringLiteral("editArtNr")), m_ctx.sArtNr);
+        w->typenschilder.editArtNr->setText(m_ctx.sArtNr);
     if (m_ctx.bAuftrNrGiven)
-        setWidgetText(namedWidget(w, QStringLiteral("editAuftrNr")), QString::number(m_ctx.iFertAuftrNr));
+        w->typenschilder.editAuftrNr->setText(QString::number(m_ctx.iFertAuftrNr));
     if (m_ctx.bFilialeGiven) {
-        if (QWidget* fil = namedWidget(w, QStringLiteral("panFiliale"))) {
-            setWidgetText(fil, m_ctx.sFiliale);
-            fil->setVisible(true);
-        }
+        w->panFiliale->setText(m_ctx.sFiliale);
+        w->panFiliale->setVisible(true);
     }
     if (m_ctx.bReadOnly) {
-        for (int i = 1; i <= 10; ++i)
-            if (auto* edit = qobject_cast<QLineEdit*>(namedWidget(w, QStringLiteral("LMDEdit%1").arg(i))))
-                edit->setReadOnly(true);
+        for (QLineEdit* edit : w->typenschilder.typenTexte())
+            edit->setReadOnly(true);
     }
 }
 
@@ -264,12 +244,11 @@ void StartUp::FormClose()
     m_closed = true;
     try {
         if (typePlatePageInUse() && m_hooks.SaveTypenTexte) {
-            const auto* first = qobject_cast<QLineEdit*>(namedWidget(m_window, QStringLiteral("LMDEdit1")));
-            const bool editable = first ? !first->isReadOnly() : !m_ctx.bReadOnly;
+            const bool editable = !m_window->typenschilder.LMDEdit1->isReadOnly();
             if (editable)
                 m_hooks.SaveTypenTexte(m_window, m_ctx);
         }
-        WriteUserCfg(m_ctx, m_window);
+        WriteUserCfg(m_ctx, *m_window);
     } catch (...) {
         showUnhandledError(std::current_exception());
     }
@@ -291,7 +270,7 @@ void StartUp::runStartSequence()
         return;
     // An automatic print runs from its timer once the message loop runs; the
     // window closes after it, or here when there is none.
-    auto* autoPrint = m_window->findChild<QTimer*>(QStringLiteral("TimerAutoPrint"));
+    QTimer* autoPrint = m_window->TimerAutoPrint;
     if (autoPrint && autoPrint->isActive())
         connect(autoPrint, &QTimer::timeout, this,
                 [this] { QTimer::singleShot(0, this, &StartUp::afterAutoPrint); });
@@ -343,11 +322,12 @@ void InitApplication(QApplication& app)
     }
 }
 
-int RunProgram(QApplication& app, QWidget* window, RunContext& ctx, const StartUpHooks& hooks)
+int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext& ctx,
+               const StartUpHooks& hooks)
 {
     Localizer::instance().initialise();
     const QStringList args = QCoreApplication::arguments().mid(1);
-    auto* startUp = new StartUp(window, ctx, hooks, args);
+    auto* startUp = new StartUp(*window, ctx, hooks, args);
 
     int code = ExitOk;
     if (startUp->FormCreate()) {

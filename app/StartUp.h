@@ -17,6 +17,7 @@ namespace tlp {
 
 struct RunContext;
 class Notices;
+class TFrmMainTalomirLabelPrint;
 
 struct StartUpHooks
 {
@@ -58,7 +59,7 @@ class StartUp : public QObject
     Q_OBJECT
   public:
     // `args` are the command-line arguments without the program name.
-    StartUp(QWidget* window, RunContext& ctx, StartUpHooks hooks, QStringList args);
+    StartUp(TFrmMainTalomirLabelPrint& window, RunContext& ctx, StartUpHooks hooks, QStringList args);
     ~StartUp() override;
 
     // The spine of the window's creation. Returns false when the program
@@ -75,10 +76,7 @@ class StartUp : public QObject
 
     int exitCode() const { return m_exitCode; }
     Notices* notices() const { return m_notices; }
-    QWidget* window() const { return m_window; }
-
-    // The StartUp that runs `window`, or null.
-    static StartUp* forWindow(const QWidget* window);
+    TFrmMainTalomirLabelPrint* window() const;
 
     // Shows an error that no step handled in the application's error box;
     // the silent abort shows nothing.
@@ -94,7 +92,7 @@ class StartUp : public QObject
     void afterAutoPrint();
     bool typePlatePageInUse() const;
 
-    QPointer<QWidget> m_window;
+    QPointer<TFrmMainTalomirLabelPrint> m_window;
     RunContext& m_ctx;
     StartUpHooks m_hooks;
     QStringList m_args;
@@ -108,7 +106,8 @@ class StartUp : public QObject
 // Program entry after the application object exists: initialises the
 // translator, runs the creation, shows the window and the message loop.
 // Returns the exit status.
-int RunProgram(QApplication& app, QWidget* window, RunContext& ctx, const StartUpHooks& hooks);
+int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext& ctx,
+               const StartUpHooks& hooks);
 
 // Application-wide set-up: title, names, and for /UNATTENDED the message
 // service that writes to standard error. Call right after the application

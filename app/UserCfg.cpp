@@ -1,16 +1,17 @@
 #include "app/UserCfg.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
-#include "app/WidgetAccess.h"
 #include "base/FileFunctions.h"
+#include "labels/RunContext.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/ProfileFile.h"
 #include "platform/WaitCursor.h"
+#include "ui/RadioGroup.h"
 
+#include <QCheckBox>
 #include <QDir>
-#include <QWidget>
+#include <QLabel>
 
 namespace tlp {
 
@@ -91,45 +92,35 @@ bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QStri
     return true;
 }
 
-void ApplyUserChoices(QWidget* window, const UserChoices& c)
+void ApplyUserChoices(TFrmMainTalomirLabelPrint& window, const UserChoices& c)
 {
-    for (const QString& key : RememberedChoiceKeys())
-        setWidgetText(namedWidget(window, key), c.memories.value(key));
-    if (auto* main = qobject_cast<TFrmMainTalomirLabelPrint*>(window)) {
-        main->setDruckerEtikettenHeight(c.lbxDruckerEtikettenHeight);
-        main->setArtEtiReportDruckerWidth(c.panArtEtiReportDruckerWidth);
-    } else {
-        setWidgetHeight(namedWidget(window, QStringLiteral("lbxDruckerEtiketten")),
-                        c.lbxDruckerEtikettenHeight);
-        setWidgetWidth(namedWidget(window, QStringLiteral("panArtEtiReportDrucker")),
-                       c.panArtEtiReportDruckerWidth);
-    }
-    setWidgetItemIndex(namedWidget(window, kSort), c.rgrpMehrfachdruckSort);
-    setWidgetChecked(namedWidget(window, kCollate), c.chkMehrfachdruckCollate);
-    setWidgetChecked(namedWidget(window, kPause), c.chkSeriendruckPause);
-    setWidgetChecked(namedWidget(window, kPrompt), c.chkPromptBeforeAuftrEti);
-    setWidgetChecked(namedWidget(window, kNonCase), c.chkAusPosMitNichtCaseArtikeln);
+    const QStringList& keys = RememberedChoiceKeys();
+    const QList<QLabel*> labels = window.rememberedLabels();
+    for (int i = 0; i < keys.size(); ++i)
+        labels.at(i)->setText(c.memories.value(keys.at(i)));
+    window.setDruckerEtikettenHeight(c.lbxDruckerEtikettenHeight);
+    window.setArtEtiReportDruckerWidth(c.panArtEtiReportDruckerWidth);
+    window.artikel.rgrpMehrfachdruckSort->setItemIndex(c.rgrpMehrfachdruckSort);
+    window.artikel.chkMehrfachdruckCollate->setChecked(c.chkMehrfachdruckCollate);
+    window.artikel.chkSeriendruckPause->setChecked(c.chkSeriendruckPause);
+    window.auftrEti.chkPromptBeforeAuftrEti->setChecked(c.chkPromptBeforeAuftrEti);
+    window.auftrEti.chkAusPosMitNichtCaseArtikeln->setChecked(c.chkAusPosMitNichtCaseArtikeln);
 }
 
-UserChoices CollectUserChoices(const QWidget* window)
+UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window)
 {
     UserChoices c;
-    for (const QString& key : RememberedChoiceKeys())
-        c.memories.insert(key, widgetText(namedWidget(window, key)));
-    if (auto* main = qobject_cast<const TFrmMainTalomirLabelPrint*>(window)) {
-        c.lbxDruckerEtikettenHeight = main->druckerEtikettenHeight();
-        c.panArtEtiReportDruckerWidth = main->artEtiReportDruckerWidth();
-    } else {
-        if (const QWidget* list = namedWidget(window, QStringLiteral("lbxDruckerEtiketten")))
-            c.lbxDruckerEtikettenHeight = list->height();
-        if (const QWidget* panel = namedWidget(window, QStringLiteral("panArtEtiReportDrucker")))
-            c.panArtEtiReportDruckerWidth = panel->width();
-    }
-    c.rgrpMehrfachdruckSort = widgetItemIndex(namedWidget(window, kSort));
-    c.chkMehrfachdruckCollate = widgetChecked(namedWidget(window, kCollate));
-    c.chkSeriendruckPause = widgetChecked(namedWidget(window, kPause));
-    c.chkPromptBeforeAuftrEti = widgetChecked(namedWidget(window, kPrompt));
-    c.chkAusPosMitNichtCaseArtikeln = widgetChecked(namedWidget(window, kNonCase));
+    const QStringList& keys = RememberedChoiceKeys();
+    const QList<QLabel*> labels = window.rememberedLabels();
+    for (int i = 0; i < keys.size(); ++i)
+        c.memories.insert(keys.at(i), labels.at(i)->text());
+    c.lbxDruckerEtikettenHeight = window.druckerEtikettenHeight();
+    c.panArtEtiReportDruckerWidth = window.artEtiReportDruckerWidth();
+    c.rgrpMehrfachdruckSort = window.artikel.rgrpMehrfachdruckSort->itemIndex();
+    c.chkMehrfachdruckCollate = window.artikel.chkMehrfachdruckCollate->isChecked();
+    c.chkSeriendruckPause = window.artikel.chkSeriendruckPause->isChecked();
+    c.chkPromptBeforeAuftrEti = window.auftrEti.chkPromptBeforeAuftrEti->isChecked();
+    c.chkAusPosMitNichtCaseArtikeln = window.auftrEti.chkAusPosMitNichtCaseArtikeln->isChecked();
     return c;
 }
 
@@ -145,7 +136,7 @@ QString ShortNameForFile(const QString& kurzname)
     return name;
 }
 
-void ReadUserCfg(RunContext& ctx, QWidget* window)
+void ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window)
 {
     WaitCursor wait;
     const QString shortName = ShortNameForFile(ctx.strKurzname);
@@ -156,7 +147,7 @@ void ReadUserCfg(RunContext& ctx, QWidget* window)
     ApplyUserChoices(window, ReadUserChoices(ctx.strUserFile));
 }
 
-bool WriteUserCfg(const RunContext& ctx, const QWidget* window)
+bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window)
 {
     // The creation ended before the file was named: nothing was read, nothing is written.
     if (ctx.strUserFile.isEmpty())

@@ -6,11 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace tlp {
 
 struct RunContext;
+class TFrmMainTalomirLabelPrint;
 
 struct UserChoices
 {
@@ -39,9 +38,9 @@ UserChoices ReadUserChoices(const QString& fileName);
 // failed write; returns false with *error naming the file.
 bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QString* error);
 
-// Takes the choices into the window's named widgets and back.
-void ApplyUserChoices(QWidget* window, const UserChoices& choices);
-UserChoices CollectUserChoices(const QWidget* window);
+// Takes the choices into the window's widgets and back.
+void ApplyUserChoices(TFrmMainTalomirLabelPrint& window, const UserChoices& choices);
+UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window);
 
 // The short name as a part of a file name: path separators and the drive
 // colon become '_', so a name from the command line cannot leave the folder.
@@ -49,10 +48,10 @@ QString ShortNameForFile(const QString& kurzname);
 
 // Builds strUserFile, extends strUserDir by the short name, creates both
 // folders when missing, and reads the file into the window.
-void ReadUserCfg(RunContext& ctx, QWidget* window);
+void ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window);
 
 // Writes the window's choices to strUserFile; a failure is shown in an error
 // box.
-bool WriteUserCfg(const RunContext& ctx, const QWidget* window);
+bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window);
 
 } // namespace tlp

@@ -4,9 +4,9 @@
 // article the item query stands on (data sets "ArtikelZubehoer",
 // "ArtikelStückliste", "ArtikelText").
 
-#include "app/RunContext.h"
 #include "db/AdoQuery.h"
 #include "labels/QueryDataSet.h"
+#include "labels/RunContext.h"
 
 #include <QHash>
 #include <QObject>

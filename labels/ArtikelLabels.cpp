@@ -1,6 +1,5 @@
 #include "labels/ArtikelLabels.h"
 
-#include "app/RunContext.h"
 #include "base/FileFunctions.h"
 #include "base/MessageDialogs.h"
 #include "db/AdoQueryModel.h"
@@ -9,6 +8,8 @@
 #include "db/SqlRun.h"
 #include "labels/ArtikelData.h"
 #include "labels/LabelErrors.h"
+#include "labels/RunContext.h"
+#include "ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -28,69 +29,12 @@ namespace tlp {
 
 namespace {
 
-template <typename T>
-T* find(QWidget* window, const char* name)
+int itemIndex(const RadioGroup* group)
 {
-    return window->findChild<T*>(QLatin1String(name));
-}
-
-int itemIndex(const QWidget* group)
-{
-    return group ? group->property("itemIndex").toInt() : -1;
+    return group ? group->itemIndex() : -1;
 }
 
 } // namespace
-
-ArtikelPageWidgets ArtikelPageWidgets::fromWindow(QWidget* window)
-{
-    ArtikelPageWidgets p;
-#define TLP_FIND(type, name) p.name = find<type>(window, #name)
-    TLP_FIND(QTabWidget, PageControlArtikelEtiketten);
-    TLP_FIND(QWidget, pageArtikelEtikett);
-    TLP_FIND(QWidget, pageMehrfachdruck);
-    TLP_FIND(QWidget, pageSeriendruck);
-    TLP_FIND(QLabel, labEtikettenCaption);
-    TLP_FIND(QListWidget, flbxDruckformular);
-    TLP_FIND(QListWidget, lbxDruckerEtiketten);
-    TLP_FIND(QPushButton, btnUpdateFileList);
-    TLP_FIND(QPushButton, btnDruckStartEtikett);
-    TLP_FIND(QPushButton, btnPreviewEtikett);
-    TLP_FIND(QPushButton, LMDSpeedButton2);
-    TLP_FIND(QPushButton, btnEditReport);
-    TLP_FIND(QLabel, labArtikelArtNr);
-    TLP_FIND(QLabel, labArtikelBezeichnung);
-    TLP_FIND(QLabel, labArtikelInventarNr);
-    TLP_FIND(QLabel, labArtikelSerienNr);
-    TLP_FIND(QLabel, labArtikelTyp);
-    TLP_FIND(QWidget, rgrpDruckartEtikett);
-    TLP_FIND(QSpinBox, editAnzKopien);
-    TLP_FIND(QLabel, LMDNImage1);
-    TLP_FIND(QPushButton, btnMehrDruck);
-    TLP_FIND(QPushButton, btnMehrDruckVorschau);
-    TLP_FIND(QPushButton, btnMehrMarkAlle);
-    TLP_FIND(QPushButton, btnMehrMarkKeine);
-    TLP_FIND(QLabel, labMarkiert);
-    TLP_FIND(QSpinBox, editAnzKopienMehrfachdruck);
-    TLP_FIND(QWidget, rgrpMehrfachdruckSort);
-    TLP_FIND(QCheckBox, chkMehrfachdruckCollate);
-    TLP_FIND(QTableView, grdMArtEinz);
-    TLP_FIND(QLineEdit, editSerVonNr);
-    TLP_FIND(QLineEdit, editSerBisNr);
-    TLP_FIND(QPushButton, btnSerDruckSucheVon);
-    TLP_FIND(QPushButton, btnSerDruckSucheBis);
-    TLP_FIND(QCheckBox, chkUmgekehrt);
-    TLP_FIND(QCheckBox, chkSeriendruckPause);
-    TLP_FIND(QPushButton, btnSerDruck);
-    TLP_FIND(QPushButton, btnSerVorschau);
-    TLP_FIND(QPushButton, btnEditReportSerienDruck);
-    TLP_FIND(QLabel, labLetzterDruckerEtiketten);
-    TLP_FIND(QLabel, labLetztesEtikett);
-    TLP_FIND(QLabel, labLetzterDruckerForm);
-    TLP_FIND(QLabel, labLetztesForm);
-    TLP_FIND(QLabel, panFiliale);
-#undef TLP_FIND
-    return p;
-}
 
 ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery,
                              ArtikelData& data, QObject* parent)
@@ -120,7 +64,8 @@ ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets,
             const QFontMetrics fm = w.grdMArtEinz->fontMetrics();
             const QFontMetrics header = w.grdMArtEinz->horizontalHeader()->fontMetrics();
             for (int c = 0; c < m_model->columnCount(); ++c) {
-                const int chars = m_model->headerData(c, Qt::Horizontal, AdoQueryModel::DisplayWidthRole).toInt();
+                const int chars =
+                    m_model->headerData(c, Qt::Horizontal, AdoQueryModel::DisplayWidthRole).toInt();
                 const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
                 // At least as wide as the caption, so that it can be read.
                 const int width = qMax(chars > 0 ? fm.averageCharWidth() * chars + 12 : 0,
@@ -192,26 +137,23 @@ void ArtikelLabels::connectWidgets()
     onClick(w.btnUpdateFileList, [this] { ReportMachinery::updateFileList(w.flbxDruckformular); });
 
     if (w.flbxDruckformular) {
-        connect(w.flbxDruckformular, &QListWidget::itemSelectionChanged, this, &ArtikelLabels::ShowFormularBild);
+        connect(w.flbxDruckformular, &QListWidget::itemSelectionChanged, this,
+                &ArtikelLabels::ShowFormularBild);
         connect(w.flbxDruckformular, &QListWidget::itemDoubleClicked, this,
                 [this] { ReportMachinery::OpenFolder(m_ctx.sFormDirectory); });
     }
     if (w.PageControlArtikelEtiketten)
         connect(w.PageControlArtikelEtiketten, &QTabWidget::currentChanged, this,
                 [this] { runGuarded([this] { PageControlArtikelEtikettenChange(); }); });
-    if (w.rgrpMehrfachdruckSort && w.rgrpMehrfachdruckSort->metaObject()->indexOfSignal("itemIndexChanged(int)") >= 0)
-        connect(w.rgrpMehrfachdruckSort, SIGNAL(itemIndexChanged(int)), this, SLOT(onSortChanged()));
+    if (w.rgrpMehrfachdruckSort)
+        connect(w.rgrpMehrfachdruckSort, &RadioGroup::itemIndexChanged, this,
+                [this] { runGuarded([this] { rgrpMehrfachdruckSortClick(); }); });
     if (w.grdMArtEinz && w.grdMArtEinz->selectionModel())
         connect(w.grdMArtEinz->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
                     if (current.isValid() && m_data.qryArtikel.Active())
                         runGuarded([this, row = current.row()] { m_data.qryArtikel.setRecNo(row + 1); });
                 });
-}
-
-void ArtikelLabels::onSortChanged()
-{
-    runGuarded([this] { rgrpMehrfachdruckSortClick(); });
 }
 
 void ArtikelLabels::runGuarded(const std::function<void()>& action)
@@ -230,7 +172,8 @@ void ArtikelLabels::showCurrentItem()
         if (!label)
             return;
         const int i = q.fieldIndex(QLatin1String(field));
-        label->setText(q.Active() && q.currentRow() >= 0 && i >= 0 ? q.Fields(i).AsString().trimmed() : QString());
+        label->setText(q.Active() && q.currentRow() >= 0 && i >= 0 ? q.Fields(i).AsString().trimmed()
+                                                                   : QString());
     };
     show(w.labArtikelArtNr, "ArtNr");
     show(w.labArtikelBezeichnung, "Bezeichnung");
@@ -271,7 +214,7 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
 bool ArtikelLabels::DruckArtikelEtiketten(int iZiel, int iKopien)
 {
     RunRequest request;
-    request.choosers = choosers(false);   // the label slots, in form mode too
+    request.choosers = choosers(false); // the label slots, in form mode too
     request.preview = iZiel == 2;
     request.copies = iKopien;
     request.setCollate = true;
@@ -304,8 +247,8 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
     QStringList numbers;
     for (int nr : marked)
         numbers.append(IntToSqlText(nr));
-    const QString condition = QStringLiteral(" and MARTEINZ.LFDNR in (") + numbers.join(u',') + QStringLiteral(")") +
-                              QStringLiteral(" order by MARTEINZ.INVENTARNR");
+    const QString condition = QStringLiteral(" and MARTEINZ.LFDNR in (") + numbers.join(u',') +
+                              QStringLiteral(")") + QStringLiteral(" order by MARTEINZ.INVENTARNR");
     m_data.LoadArtikel(0, condition);
 
     // Afterwards the grid shows all items of the article again, unmarked,

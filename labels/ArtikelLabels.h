@@ -3,6 +3,7 @@
 // or all items, the items marked in a grid, or a range of inventory numbers
 // across all articles.
 
+#include "labels/ArtikelPageWidgets.h"
 #include "labels/ReportMachinery.h"
 
 #include <QObject>
@@ -23,66 +24,12 @@ struct RunContext;
 class ArtikelData;
 class AdoQueryModel;
 
-// The widgets of the article page, found by their component names.
-struct ArtikelPageWidgets
-{
-    QTabWidget* PageControlArtikelEtiketten = nullptr;
-    QWidget* pageArtikelEtikett = nullptr;
-    QWidget* pageMehrfachdruck = nullptr;
-    QWidget* pageSeriendruck = nullptr;
-    QLabel* labEtikettenCaption = nullptr;
-    QListWidget* flbxDruckformular = nullptr;
-    QListWidget* lbxDruckerEtiketten = nullptr;
-    QPushButton* btnUpdateFileList = nullptr;
-    // single label
-    QPushButton* btnDruckStartEtikett = nullptr;
-    QPushButton* btnPreviewEtikett = nullptr;
-    QPushButton* LMDSpeedButton2 = nullptr;
-    QPushButton* btnEditReport = nullptr;
-    QLabel* labArtikelArtNr = nullptr;
-    QLabel* labArtikelBezeichnung = nullptr;
-    QLabel* labArtikelInventarNr = nullptr;
-    QLabel* labArtikelSerienNr = nullptr;
-    QLabel* labArtikelTyp = nullptr;
-    QWidget* rgrpDruckartEtikett = nullptr;     // "itemIndex" property
-    QSpinBox* editAnzKopien = nullptr;
-    QLabel* LMDNImage1 = nullptr;
-    // multiple print
-    QPushButton* btnMehrDruck = nullptr;
-    QPushButton* btnMehrDruckVorschau = nullptr;
-    QPushButton* btnMehrMarkAlle = nullptr;
-    QPushButton* btnMehrMarkKeine = nullptr;
-    QLabel* labMarkiert = nullptr;
-    QSpinBox* editAnzKopienMehrfachdruck = nullptr;
-    QWidget* rgrpMehrfachdruckSort = nullptr;   // "itemIndex" property
-    QCheckBox* chkMehrfachdruckCollate = nullptr;
-    QTableView* grdMArtEinz = nullptr;
-    // range print
-    QLineEdit* editSerVonNr = nullptr;
-    QLineEdit* editSerBisNr = nullptr;
-    QPushButton* btnSerDruckSucheVon = nullptr;
-    QPushButton* btnSerDruckSucheBis = nullptr;
-    QCheckBox* chkUmgekehrt = nullptr;
-    QCheckBox* chkSeriendruckPause = nullptr;
-    QPushButton* btnSerDruck = nullptr;
-    QPushButton* btnSerVorschau = nullptr;
-    QPushButton* btnEditReportSerienDruck = nullptr;
-    // remembered slots and the branch panel
-    QLabel* labLetzterDruckerEtiketten = nullptr;
-    QLabel* labLetztesEtikett = nullptr;
-    QLabel* labLetzterDruckerForm = nullptr;
-    QLabel* labLetztesForm = nullptr;
-    QLabel* panFiliale = nullptr;
-
-    static ArtikelPageWidgets fromWindow(QWidget* window);
-};
-
 class ArtikelLabels : public QObject
 {
     Q_OBJECT
-public:
-    ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery, ArtikelData& data,
-                  QObject* parent = nullptr);
+  public:
+    ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery,
+                  ArtikelData& data, QObject* parent = nullptr);
     ~ArtikelLabels() override;
 
     // Form mode: /ARTFORM without /ARTETI.
@@ -116,13 +63,10 @@ public:
     QList<int> markedLfdNrs() const;
     ChooserSet choosers(bool formSlots) const;
 
-private Q_SLOTS:
-    void onSortChanged();
-
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void connectWidgets();
     void showCurrentItem();
     void runGuarded(const std::function<void()>& action);
@@ -134,7 +78,7 @@ private:
     ReportMachinery& m_machinery;
     ArtikelData& m_data;
     AdoQueryModel* m_model = nullptr;
-    bool m_active = false;   // set up: reloads follow the page's controls
+    bool m_active = false; // set up: reloads follow the page's controls
 };
 
 } // namespace tlp

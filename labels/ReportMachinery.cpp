@@ -1,8 +1,8 @@
 #include "labels/ReportMachinery.h"
 
-#include "app/RunContext.h"
 #include "base/FileFunctions.h"
 #include "base/MessageDialogs.h"
+#include "labels/RunContext.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
 #include "platform/WaitCursor.h"

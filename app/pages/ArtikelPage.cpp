@@ -2,10 +2,10 @@
 // items of an article, with the template list, the printer list and the
 // template picture.
 
-#include "app/MainWindow.h"
-#include "app/pages/Icons.h"
-#include "app/pages/PageKit.h"
-#include "app/pages/RadioGroup.h"
+#include "app/pages/Pages.h"
+#include "ui/Icons.h"
+#include "ui/PageKit.h"
+#include "ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -52,108 +52,68 @@ QVBoxLayout* subPageLayout(QWidget* page)
     return layout;
 }
 
-} // namespace
-
-void TFrmMainTalomirLabelPrint::buildArtikelPage()
+QWidget* buildArtikelReportPanel(ArtikelPageWidgets& p)
 {
-    const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsEtikettArtikel"), QStringLiteral("Etiketten"),
-                      QStringLiteral("labEtikettenCaption"), QStringLiteral("Etiketten für Artikel"),
-                      QStringLiteral("btnExportArtikelHelp"), QStringLiteral("btnCloseEtikettArtikel"));
-    tsEtikettArtikel = lp.page;
-    QVBoxLayout* column = lp.column;
-    const Header& h = lp.header;
-    labEtikettenCaption = h.title;
-    btnExportArtikelHelp = h.help;
-    btnCloseEtikettArtikel = h.close;
-
-    auto* body = new QWidget(tsEtikettArtikel);
-    auto* bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    column->addWidget(body, 1);
-
-    splitArtikel = new QSplitter(Qt::Horizontal, body);
-    splitArtikel->setObjectName(QStringLiteral("splitArtikel"));
-    splitArtikel->setChildrenCollapsible(false);
-    splitArtikel->setHandleWidth(8);
-    bodyLayout->addWidget(splitArtikel);
-
-    PageControlArtikelEtiketten = new QTabWidget(splitArtikel);
-    PageControlArtikelEtiketten->setObjectName(QStringLiteral("PageControlArtikelEtiketten"));
-    PageControlArtikelEtiketten->setTabPosition(QTabWidget::West);
-    PageControlArtikelEtiketten->addTab(buildArtikelEinzelPage(), QStringLiteral("Artikel-Etikett"));
-    PageControlArtikelEtiketten->addTab(buildMehrfachdruckPage(), QStringLiteral("Mehrfach-Druck"));
-    PageControlArtikelEtiketten->addTab(buildSeriendruckPage(), QStringLiteral("Seriendruck"));
-    splitArtikel->addWidget(PageControlArtikelEtiketten);
-    splitArtikel->addWidget(buildArtikelReportPanel());
-    splitArtikel->setStretchFactor(0, 1);
-    splitArtikel->setStretchFactor(1, 0);
-    setArtEtiReportDruckerWidth(300);
-    setDruckerEtikettenHeight(213);
-}
-
-QWidget* TFrmMainTalomirLabelPrint::buildArtikelReportPanel()
-{
-    panArtEtiReportDrucker = new QWidget;
-    panArtEtiReportDrucker->setObjectName(QStringLiteral("panArtEtiReportDrucker"));
-    panArtEtiReportDrucker->setMinimumWidth(200);
-    auto* column = new QVBoxLayout(panArtEtiReportDrucker);
+    p.panArtEtiReportDrucker = new QWidget;
+    p.panArtEtiReportDrucker->setObjectName(QStringLiteral("panArtEtiReportDrucker"));
+    p.panArtEtiReportDrucker->setMinimumWidth(200);
+    auto* column = new QVBoxLayout(p.panArtEtiReportDrucker);
     column->setContentsMargins(0, 0, 0, 0);
 
-    splitArtEtiReportDrucker = new QSplitter(Qt::Vertical, panArtEtiReportDrucker);
-    splitArtEtiReportDrucker->setObjectName(QStringLiteral("splitArtEtiReportDrucker"));
-    splitArtEtiReportDrucker->setChildrenCollapsible(false);
-    splitArtEtiReportDrucker->setHandleWidth(8);
-    column->addWidget(splitArtEtiReportDrucker);
+    p.splitArtEtiReportDrucker = new QSplitter(Qt::Vertical, p.panArtEtiReportDrucker);
+    p.splitArtEtiReportDrucker->setObjectName(QStringLiteral("splitArtEtiReportDrucker"));
+    p.splitArtEtiReportDrucker->setChildrenCollapsible(false);
+    p.splitArtEtiReportDrucker->setHandleWidth(8);
+    column->addWidget(p.splitArtEtiReportDrucker);
 
-    auto* templates = makeGroup(splitArtEtiReportDrucker, QStringLiteral("grpDruckformular"),
-                                QStringLiteral("Vorlage"));
+    auto* templates =
+        makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckformular"), QStringLiteral("Vorlage"));
     auto* tl = new QVBoxLayout(templates);
-    flbxDruckformular = makeList(templates, QStringLiteral("flbxDruckformular"));
-    tl->addWidget(flbxDruckformular, 1);
-    btnUpdateFileList = makeButton(templates, QStringLiteral("btnUpdateFileList"),
-                                   QStringLiteral("Liste aktualisieren"),
-                                   QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer "
-                                                  "hinzugekommen ist)."));
-    btnUpdateFileList->setIcon(icons::refresh());
-    tl->addWidget(btnUpdateFileList, 0, Qt::AlignRight);
+    p.flbxDruckformular = makeList(templates, QStringLiteral("flbxDruckformular"));
+    tl->addWidget(p.flbxDruckformular, 1);
+    p.btnUpdateFileList =
+        makeButton(templates, QStringLiteral("btnUpdateFileList"), QStringLiteral("Liste aktualisieren"),
+                   QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer "
+                                  "hinzugekommen ist)."));
+    p.btnUpdateFileList->setIcon(icons::refresh());
+    tl->addWidget(p.btnUpdateFileList, 0, Qt::AlignRight);
 
-    auto* printers = makeGroup(splitArtEtiReportDrucker, QStringLiteral("grpDruckerEtiketten"),
+    auto* printers = makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckerEtiketten"),
                                QStringLiteral("Drucker"));
     auto* pl = new QVBoxLayout(printers);
-    lbxDruckerEtiketten = makeList(printers, QStringLiteral("lbxDruckerEtiketten"));
-    pl->addWidget(lbxDruckerEtiketten);
+    p.lbxDruckerEtiketten = makeList(printers, QStringLiteral("lbxDruckerEtiketten"));
+    pl->addWidget(p.lbxDruckerEtiketten);
 
-    splitArtEtiReportDrucker->addWidget(templates);
-    splitArtEtiReportDrucker->addWidget(printers);
-    splitArtEtiReportDrucker->setStretchFactor(0, 1);
-    splitArtEtiReportDrucker->setStretchFactor(1, 0);
-    return panArtEtiReportDrucker;
+    p.splitArtEtiReportDrucker->addWidget(templates);
+    p.splitArtEtiReportDrucker->addWidget(printers);
+    p.splitArtEtiReportDrucker->setStretchFactor(0, 1);
+    p.splitArtEtiReportDrucker->setStretchFactor(1, 0);
+    return p.panArtEtiReportDrucker;
 }
 
-QWidget* TFrmMainTalomirLabelPrint::buildArtikelEinzelPage()
+QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
 {
-    pageArtikelEtikett = new QWidget;
-    pageArtikelEtikett->setObjectName(QStringLiteral("pageArtikelEtikett"));
-    auto* column = subPageLayout(pageArtikelEtikett);
+    p.pageArtikelEtikett = new QWidget;
+    p.pageArtikelEtikett->setObjectName(QStringLiteral("pageArtikelEtikett"));
+    auto* column = subPageLayout(p.pageArtikelEtikett);
 
     QHBoxLayout* tools = nullptr;
-    column->addWidget(makeToolBar(pageArtikelEtikett, &tools));
-    btnDruckStartEtikett = makeActionButton(pageArtikelEtikett, QStringLiteral("btnDruckStartEtikett"),
-                                            QStringLiteral("&Druck"), icons::printer(), kHintDruck, true);
-    btnPreviewEtikett = makeActionButton(pageArtikelEtikett, QStringLiteral("btnPreviewEtikett"),
-                                         QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
-    LMDSpeedButton2 = makeActionButton(pageArtikelEtikett, QStringLiteral("LMDSpeedButton2"),
-                                       QStringLiteral("Suchen..."), icons::search(),
-                                       QStringLiteral("Anderen Einzel-Artikel suchen"));
-    btnEditReport = makeActionButton(pageArtikelEtikett, QStringLiteral("btnEditReport"),
-                                     QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
-    tools->addWidget(btnDruckStartEtikett);
-    tools->addWidget(btnPreviewEtikett);
+    column->addWidget(makeToolBar(p.pageArtikelEtikett, &tools));
+    p.btnDruckStartEtikett = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnDruckStartEtikett"),
+                                              QStringLiteral("&Druck"), icons::printer(), kHintDruck, true);
+    p.btnPreviewEtikett = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnPreviewEtikett"),
+                                           QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
+    p.LMDSpeedButton2 =
+        makeActionButton(p.pageArtikelEtikett, QStringLiteral("LMDSpeedButton2"), QStringLiteral("Suchen..."),
+                         icons::search(), QStringLiteral("Anderen Einzel-Artikel suchen"));
+    p.btnEditReport = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnEditReport"),
+                                       QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
+    tools->addWidget(p.btnDruckStartEtikett);
+    tools->addWidget(p.btnPreviewEtikett);
     tools->addSpacing(16);
-    tools->addWidget(LMDSpeedButton2);
+    tools->addWidget(p.LMDSpeedButton2);
     tools->addStretch(1);
-    tools->addWidget(btnEditReport);
+    tools->addWidget(p.btnEditReport);
 
     auto* content = new QHBoxLayout;
     content->setSpacing(kMargin + 4);
@@ -163,19 +123,21 @@ QWidget* TFrmMainTalomirLabelPrint::buildArtikelEinzelPage()
     left->setSpacing(kSpacing + 2);
     content->addLayout(left, 3);
 
-    auto* item = makeGroup(pageArtikelEtikett, QStringLiteral("grpArtikelDaten"), QStringLiteral("Einzel-Artikel"));
+    auto* item =
+        makeGroup(p.pageArtikelEtikett, QStringLiteral("grpArtikelDaten"), QStringLiteral("Einzel-Artikel"));
     auto* grid = new QGridLayout(item);
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
-    labArtikelArtNr = makeDataField(item, QStringLiteral("labArtikelArtNr"));
-    labArtikelBezeichnung = makeDataField(item, QStringLiteral("labArtikelBezeichnung"), true, 2);
-    labArtikelInventarNr = makeDataField(item, QStringLiteral("labArtikelInventarNr"));
-    labArtikelSerienNr = makeDataField(item, QStringLiteral("labArtikelSerienNr"));
-    labArtikelTyp = makeDataField(item, QStringLiteral("labArtikelTyp"));
-    const QList<QPair<QString, QLabel*>> rows = {
-        {QStringLiteral("Art.Nr.:"), labArtikelArtNr},         {QStringLiteral("Bezeichnung:"), labArtikelBezeichnung},
-        {QStringLiteral("Inventar-Nr.:"), labArtikelInventarNr}, {QStringLiteral("Serien-Nr.:"), labArtikelSerienNr},
-        {QStringLiteral("Typ:"), labArtikelTyp}};
+    p.labArtikelArtNr = makeDataField(item, QStringLiteral("labArtikelArtNr"));
+    p.labArtikelBezeichnung = makeDataField(item, QStringLiteral("labArtikelBezeichnung"), true, 2);
+    p.labArtikelInventarNr = makeDataField(item, QStringLiteral("labArtikelInventarNr"));
+    p.labArtikelSerienNr = makeDataField(item, QStringLiteral("labArtikelSerienNr"));
+    p.labArtikelTyp = makeDataField(item, QStringLiteral("labArtikelTyp"));
+    const QList<QPair<QString, QLabel*>> rows = {{QStringLiteral("Art.Nr.:"), p.labArtikelArtNr},
+                                                 {QStringLiteral("Bezeichnung:"), p.labArtikelBezeichnung},
+                                                 {QStringLiteral("Inventar-Nr.:"), p.labArtikelInventarNr},
+                                                 {QStringLiteral("Serien-Nr.:"), p.labArtikelSerienNr},
+                                                 {QStringLiteral("Typ:"), p.labArtikelTyp}};
     for (int r = 0; r < rows.size(); ++r)
         addFieldRow(grid, r, rows[r].first, rows[r].second);
     grid->setColumnStretch(1, 1);
@@ -183,119 +145,124 @@ QWidget* TFrmMainTalomirLabelPrint::buildArtikelEinzelPage()
 
     auto* options = new QHBoxLayout;
     options->setSpacing(kMargin + 4);
-    rgrpDruckartEtikett = new RadioGroup(QStringLiteral("Drucken:"),
-                                         {QStringLiteral("Alle Einzelteile"), QStringLiteral("Nur dieses Einzelteil")},
-                                         Qt::Vertical, pageArtikelEtikett);
-    rgrpDruckartEtikett->setObjectName(QStringLiteral("rgrpDruckartEtikett"));
-    rgrpDruckartEtikett->setItemIndex(1);
-    options->addWidget(rgrpDruckartEtikett);
+    p.rgrpDruckartEtikett =
+        new RadioGroup(QStringLiteral("Drucken:"),
+                       {QStringLiteral("Alle Einzelteile"), QStringLiteral("Nur dieses Einzelteil")},
+                       Qt::Vertical, p.pageArtikelEtikett);
+    p.rgrpDruckartEtikett->setObjectName(QStringLiteral("rgrpDruckartEtikett"));
+    p.rgrpDruckartEtikett->setItemIndex(1);
+    options->addWidget(p.rgrpDruckartEtikett);
 
-    auto* copies = makeGroup(pageArtikelEtikett, QStringLiteral("grpAnzKopien"), QStringLiteral("Exemplare:"));
+    auto* copies =
+        makeGroup(p.pageArtikelEtikett, QStringLiteral("grpAnzKopien"), QStringLiteral("Exemplare:"));
     auto* cl = new QVBoxLayout(copies);
-    editAnzKopien = copiesField(copies, QStringLiteral("editAnzKopien"), 1);
-    cl->addWidget(editAnzKopien);
+    p.editAnzKopien = copiesField(copies, QStringLiteral("editAnzKopien"), 1);
+    cl->addWidget(p.editAnzKopien);
     cl->addStretch(1);
     options->addWidget(copies);
     options->addStretch(1);
     left->addLayout(options);
     left->addStretch(1);
 
-    LMDNImage1 = new QLabel(pageArtikelEtikett);
-    LMDNImage1->setObjectName(QStringLiteral("LMDNImage1"));
-    LMDNImage1->setFrameShape(QFrame::StyledPanel);
-    LMDNImage1->setAutoFillBackground(true);
-    LMDNImage1->setBackgroundRole(QPalette::Base);
-    LMDNImage1->setAlignment(Qt::AlignCenter);
-    LMDNImage1->setMinimumSize(200, 200);
-    LMDNImage1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setHint(LMDNImage1, QStringLiteral("Bild des ausgewählten Formulars"));
-    content->addWidget(LMDNImage1, 2);
-    return pageArtikelEtikett;
+    p.LMDNImage1 = new QLabel(p.pageArtikelEtikett);
+    p.LMDNImage1->setObjectName(QStringLiteral("LMDNImage1"));
+    p.LMDNImage1->setFrameShape(QFrame::StyledPanel);
+    p.LMDNImage1->setAutoFillBackground(true);
+    p.LMDNImage1->setBackgroundRole(QPalette::Base);
+    p.LMDNImage1->setAlignment(Qt::AlignCenter);
+    p.LMDNImage1->setMinimumSize(200, 200);
+    p.LMDNImage1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setHint(p.LMDNImage1, QStringLiteral("Bild des ausgewählten Formulars"));
+    content->addWidget(p.LMDNImage1, 2);
+    return p.pageArtikelEtikett;
 }
 
-QWidget* TFrmMainTalomirLabelPrint::buildMehrfachdruckPage()
+QWidget* buildMehrfachdruckPage(ArtikelPageWidgets& p)
 {
-    pageMehrfachdruck = new QWidget;
-    pageMehrfachdruck->setObjectName(QStringLiteral("pageMehrfachdruck"));
-    auto* column = subPageLayout(pageMehrfachdruck);
+    p.pageMehrfachdruck = new QWidget;
+    p.pageMehrfachdruck->setObjectName(QStringLiteral("pageMehrfachdruck"));
+    auto* column = subPageLayout(p.pageMehrfachdruck);
 
     QHBoxLayout* tools = nullptr;
-    column->addWidget(makeToolBar(pageMehrfachdruck, &tools));
-    btnMehrDruck = makeActionButton(pageMehrfachdruck, QStringLiteral("btnMehrDruck"), QStringLiteral("&Druck"),
-                                    icons::printer(), kHintDruck, true);
-    btnMehrDruckVorschau = makeActionButton(pageMehrfachdruck, QStringLiteral("btnMehrDruckVorschau"),
-                                            QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
-    tools->addWidget(btnMehrDruck);
-    tools->addWidget(btnMehrDruckVorschau);
+    column->addWidget(makeToolBar(p.pageMehrfachdruck, &tools));
+    p.btnMehrDruck = makeActionButton(p.pageMehrfachdruck, QStringLiteral("btnMehrDruck"),
+                                      QStringLiteral("&Druck"), icons::printer(), kHintDruck, true);
+    p.btnMehrDruckVorschau = makeActionButton(p.pageMehrfachdruck, QStringLiteral("btnMehrDruckVorschau"),
+                                              QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
+    tools->addWidget(p.btnMehrDruck);
+    tools->addWidget(p.btnMehrDruckVorschau);
     tools->addStretch(1);
 
     auto* settings = new QHBoxLayout;
     settings->setSpacing(kMargin + 4);
-    auto* copies = makeGroup(pageMehrfachdruck, QStringLiteral("grpAnzKopienMehrfachdruck"),
+    auto* copies = makeGroup(p.pageMehrfachdruck, QStringLiteral("grpAnzKopienMehrfachdruck"),
                              QStringLiteral("Exemplare:"));
     auto* cl = new QVBoxLayout(copies);
-    editAnzKopienMehrfachdruck = copiesField(copies, QStringLiteral("editAnzKopienMehrfachdruck"), 1);
-    cl->addWidget(editAnzKopienMehrfachdruck);
-    chkMehrfachdruckCollate = new QCheckBox(QStringLiteral("Zusammenstellen"), copies);
-    chkMehrfachdruckCollate->setObjectName(QStringLiteral("chkMehrfachdruckCollate"));
-    cl->addWidget(chkMehrfachdruckCollate);
+    p.editAnzKopienMehrfachdruck = copiesField(copies, QStringLiteral("editAnzKopienMehrfachdruck"), 1);
+    cl->addWidget(p.editAnzKopienMehrfachdruck);
+    p.chkMehrfachdruckCollate = new QCheckBox(QStringLiteral("Zusammenstellen"), copies);
+    p.chkMehrfachdruckCollate->setObjectName(QStringLiteral("chkMehrfachdruckCollate"));
+    cl->addWidget(p.chkMehrfachdruckCollate);
     settings->addWidget(copies);
 
-    rgrpMehrfachdruckSort = new RadioGroup(QStringLiteral("Sortierung:"),
-                                           {QStringLiteral("Inventar-Nr."), QStringLiteral("Lfd.Nr.")}, Qt::Vertical,
-                                           pageMehrfachdruck);
-    rgrpMehrfachdruckSort->setObjectName(QStringLiteral("rgrpMehrfachdruckSort"));
-    setHint(rgrpMehrfachdruckSort, QStringLiteral("Sortierung festlegen"));
-    rgrpMehrfachdruckSort->setItemIndex(0);
-    settings->addWidget(rgrpMehrfachdruckSort);
+    p.rgrpMehrfachdruckSort = new RadioGroup(QStringLiteral("Sortierung:"),
+                                             {QStringLiteral("Inventar-Nr."), QStringLiteral("Lfd.Nr.")},
+                                             Qt::Vertical, p.pageMehrfachdruck);
+    p.rgrpMehrfachdruckSort->setObjectName(QStringLiteral("rgrpMehrfachdruckSort"));
+    setHint(p.rgrpMehrfachdruckSort, QStringLiteral("Sortierung festlegen"));
+    p.rgrpMehrfachdruckSort->setItemIndex(0);
+    settings->addWidget(p.rgrpMehrfachdruckSort);
     settings->addStretch(1);
     column->addLayout(settings);
 
     auto* markRow = new QHBoxLayout;
     markRow->setSpacing(kSpacing);
-    markRow->addWidget(makeSectionTitle(pageMehrfachdruck, QStringLiteral("Markieren Sie die gewünschten Teile:")));
-    btnMehrMarkAlle = makeButton(pageMehrfachdruck, QStringLiteral("btnMehrMarkAlle"), QStringLiteral("Alle"),
-                                 QStringLiteral("Alle Positionen markieren"));
-    btnMehrMarkKeine = makeButton(pageMehrfachdruck, QStringLiteral("btnMehrMarkKeine"), QStringLiteral("Keine"),
-                                  QStringLiteral("Keine Positionen markieren"));
-    markRow->addWidget(btnMehrMarkAlle);
-    markRow->addWidget(btnMehrMarkKeine);
+    markRow->addWidget(
+        makeSectionTitle(p.pageMehrfachdruck, QStringLiteral("Markieren Sie die gewünschten Teile:")));
+    p.btnMehrMarkAlle = makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkAlle"),
+                                   QStringLiteral("Alle"), QStringLiteral("Alle Positionen markieren"));
+    p.btnMehrMarkKeine = makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkKeine"),
+                                    QStringLiteral("Keine"), QStringLiteral("Keine Positionen markieren"));
+    markRow->addWidget(p.btnMehrMarkAlle);
+    markRow->addWidget(p.btnMehrMarkKeine);
     markRow->addStretch(1);
-    markRow->addWidget(new QLabel(QStringLiteral("Markiert:"), pageMehrfachdruck));
-    labMarkiert = new QLabel(QStringLiteral("0"), pageMehrfachdruck);
-    labMarkiert->setObjectName(QStringLiteral("labMarkiert"));
-    labMarkiert->setMinimumWidth(40);
-    QFont mf = labMarkiert->font();
+    markRow->addWidget(new QLabel(QStringLiteral("Markiert:"), p.pageMehrfachdruck));
+    p.labMarkiert = new QLabel(QStringLiteral("0"), p.pageMehrfachdruck);
+    p.labMarkiert->setObjectName(QStringLiteral("labMarkiert"));
+    p.labMarkiert->setMinimumWidth(40);
+    QFont mf = p.labMarkiert->font();
     mf.setBold(true);
-    labMarkiert->setFont(mf);
-    markRow->addWidget(labMarkiert);
+    p.labMarkiert->setFont(mf);
+    markRow->addWidget(p.labMarkiert);
     column->addLayout(markRow);
 
-    grdMArtEinz = makeGrid(pageMehrfachdruck, QStringLiteral("grdMArtEinz"), true);
-    column->addWidget(grdMArtEinz, 1);
-    return pageMehrfachdruck;
+    p.grdMArtEinz = makeGrid(p.pageMehrfachdruck, QStringLiteral("grdMArtEinz"), true);
+    column->addWidget(p.grdMArtEinz, 1);
+    return p.pageMehrfachdruck;
 }
 
-QWidget* TFrmMainTalomirLabelPrint::buildSeriendruckPage()
+QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
 {
-    pageSeriendruck = new QWidget;
-    pageSeriendruck->setObjectName(QStringLiteral("pageSeriendruck"));
-    auto* column = subPageLayout(pageSeriendruck);
+    p.pageSeriendruck = new QWidget;
+    p.pageSeriendruck->setObjectName(QStringLiteral("pageSeriendruck"));
+    auto* column = subPageLayout(p.pageSeriendruck);
 
     QHBoxLayout* tools = nullptr;
-    column->addWidget(makeToolBar(pageSeriendruck, &tools));
-    btnSerDruck = makeActionButton(pageSeriendruck, QStringLiteral("btnSerDruck"), QStringLiteral("&Druck"),
-                                   icons::printer(), QString(), true);
-    btnSerVorschau = makeActionButton(pageSeriendruck, QStringLiteral("btnSerVorschau"), QStringLiteral("&Vorschau"),
-                                      icons::preview());
-    btnEditReportSerienDruck = makeActionButton(pageSeriendruck, QStringLiteral("btnEditReportSerienDruck"),
-                                                QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
-    tools->addWidget(btnSerDruck);
-    tools->addWidget(btnSerVorschau);
+    column->addWidget(makeToolBar(p.pageSeriendruck, &tools));
+    p.btnSerDruck = makeActionButton(p.pageSeriendruck, QStringLiteral("btnSerDruck"),
+                                     QStringLiteral("&Druck"), icons::printer(), QString(), true);
+    p.btnSerVorschau = makeActionButton(p.pageSeriendruck, QStringLiteral("btnSerVorschau"),
+                                        QStringLiteral("&Vorschau"), icons::preview());
+    p.btnEditReportSerienDruck =
+        makeActionButton(p.pageSeriendruck, QStringLiteral("btnEditReportSerienDruck"),
+                         QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
+    tools->addWidget(p.btnSerDruck);
+    tools->addWidget(p.btnSerVorschau);
     tools->addStretch(1);
-    tools->addWidget(btnEditReportSerienDruck);
+    tools->addWidget(p.btnEditReportSerienDruck);
 
-    auto* range = makeGroup(pageSeriendruck, QStringLiteral("grpSerNummernkreis"), QStringLiteral("Nummernkreis"));
+    auto* range =
+        makeGroup(p.pageSeriendruck, QStringLiteral("grpSerNummernkreis"), QStringLiteral("Nummernkreis"));
     auto* grid = new QGridLayout(range);
     grid->setHorizontalSpacing(kSpacing);
     grid->setVerticalSpacing(kSpacing);
@@ -304,7 +271,8 @@ QWidget* TFrmMainTalomirLabelPrint::buildSeriendruckPage()
         edit = new QLineEdit(range);
         edit->setObjectName(editName);
         edit->setMinimumWidth(180);
-        search = makeButton(range, searchName, QStringLiteral("..."), QStringLiteral("Einzel-Artikel suchen"));
+        search =
+            makeButton(range, searchName, QStringLiteral("..."), QStringLiteral("Einzel-Artikel suchen"));
         search->setIcon(icons::search());
         search->setText(QString());
         search->setFixedWidth(36);
@@ -312,22 +280,22 @@ QWidget* TFrmMainTalomirLabelPrint::buildSeriendruckPage()
         grid->addWidget(edit, row, 1);
         grid->addWidget(search, row, 2);
     };
-    rangeRow(0, QStringLiteral("Inventar-Nr. von:"), editSerVonNr, QStringLiteral("editSerVonNr"),
-             btnSerDruckSucheVon, QStringLiteral("btnSerDruckSucheVon"));
-    rangeRow(1, QStringLiteral("bis:"), editSerBisNr, QStringLiteral("editSerBisNr"), btnSerDruckSucheBis,
+    rangeRow(0, QStringLiteral("Inventar-Nr. von:"), p.editSerVonNr, QStringLiteral("editSerVonNr"),
+             p.btnSerDruckSucheVon, QStringLiteral("btnSerDruckSucheVon"));
+    rangeRow(1, QStringLiteral("bis:"), p.editSerBisNr, QStringLiteral("editSerBisNr"), p.btnSerDruckSucheBis,
              QStringLiteral("btnSerDruckSucheBis"));
     grid->setColumnStretch(3, 1);
 
-    chkUmgekehrt = new QCheckBox(QStringLiteral("Umgekehrte Reihenfolge verwenden!"), range);
-    chkUmgekehrt->setObjectName(QStringLiteral("chkUmgekehrt"));
-    chkSeriendruckPause = new QCheckBox(QStringLiteral("Pause nach jeder Seite"), range);
-    chkSeriendruckPause->setObjectName(QStringLiteral("chkSeriendruckPause"));
-    setHint(chkSeriendruckPause, QStringLiteral("Wartet nach jeder gedruckten Seite eine Sekunde."));
-    grid->addWidget(chkUmgekehrt, 2, 1, 1, 3);
-    grid->addWidget(chkSeriendruckPause, 3, 1, 1, 3);
+    p.chkUmgekehrt = new QCheckBox(QStringLiteral("Umgekehrte Reihenfolge verwenden!"), range);
+    p.chkUmgekehrt->setObjectName(QStringLiteral("chkUmgekehrt"));
+    p.chkSeriendruckPause = new QCheckBox(QStringLiteral("Pause nach jeder Seite"), range);
+    p.chkSeriendruckPause->setObjectName(QStringLiteral("chkSeriendruckPause"));
+    setHint(p.chkSeriendruckPause, QStringLiteral("Wartet nach jeder gedruckten Seite eine Sekunde."));
+    grid->addWidget(p.chkUmgekehrt, 2, 1, 1, 3);
+    grid->addWidget(p.chkSeriendruckPause, 3, 1, 1, 3);
     column->addWidget(range);
 
-    auto* info = new QFrame(pageSeriendruck);
+    auto* info = new QFrame(p.pageSeriendruck);
     info->setObjectName(QStringLiteral("panSerInfo"));
     info->setFrameShape(QFrame::StyledPanel);
     info->setAutoFillBackground(true);
@@ -338,14 +306,55 @@ QWidget* TFrmMainTalomirLabelPrint::buildSeriendruckPage()
     il->setContentsMargins(kMargin + 4, kMargin, kMargin + 4, kMargin);
     il->addWidget(makeHtmlLabel(
         info, QStringLiteral("labSerInfo"),
-        QStringLiteral("<p>Sie können hiermit Etiketten innerhalb eines Nummernkreises von <b>Inventarnummern</b> "
-                       "drucken.</p><p>Den Nummernkreis dazu können Sie frei wählen.</p>"
-                       "<p>Es werden nur <b>vorhandene</b> Inventarnummern gedruckt.</p>")));
+        QStringLiteral(
+            "<p>Sie können hiermit Etiketten innerhalb eines Nummernkreises von <b>Inventarnummern</b> "
+            "drucken.</p><p>Den Nummernkreis dazu können Sie frei wählen.</p>"
+            "<p>Es werden nur <b>vorhandene</b> Inventarnummern gedruckt.</p>")));
     il->addWidget(makeHtmlLabel(info, QStringLiteral("labSerInfoRechts"),
                                 QStringLiteral("Wählen Sie das Etikett und den Drucker <b>rechts</b> aus!")));
     column->addWidget(info);
     column->addStretch(1);
-    return pageSeriendruck;
+    return p.pageSeriendruck;
+}
+
+} // namespace
+
+ArtikelPageWidgets buildArtikelPage(QTabWidget* PageControlMain)
+{
+    ArtikelPageWidgets p;
+    const LabelPage lp =
+        makeLabelPage(PageControlMain, QStringLiteral("tsEtikettArtikel"), QStringLiteral("Etiketten"),
+                      QStringLiteral("labEtikettenCaption"), QStringLiteral("Etiketten für Artikel"),
+                      QStringLiteral("btnExportArtikelHelp"), QStringLiteral("btnCloseEtikettArtikel"));
+    p.tsEtikettArtikel = lp.page;
+    QVBoxLayout* column = lp.column;
+    const Header& h = lp.header;
+    p.labEtikettenCaption = h.title;
+    p.btnExportArtikelHelp = h.help;
+    p.btnCloseEtikettArtikel = h.close;
+
+    auto* body = new QWidget(p.tsEtikettArtikel);
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->addWidget(body, 1);
+
+    p.splitArtikel = new QSplitter(Qt::Horizontal, body);
+    p.splitArtikel->setObjectName(QStringLiteral("splitArtikel"));
+    p.splitArtikel->setChildrenCollapsible(false);
+    p.splitArtikel->setHandleWidth(8);
+    bodyLayout->addWidget(p.splitArtikel);
+
+    p.PageControlArtikelEtiketten = new QTabWidget(p.splitArtikel);
+    p.PageControlArtikelEtiketten->setObjectName(QStringLiteral("PageControlArtikelEtiketten"));
+    p.PageControlArtikelEtiketten->setTabPosition(QTabWidget::West);
+    p.PageControlArtikelEtiketten->addTab(buildArtikelEinzelPage(p), QStringLiteral("Artikel-Etikett"));
+    p.PageControlArtikelEtiketten->addTab(buildMehrfachdruckPage(p), QStringLiteral("Mehrfach-Druck"));
+    p.PageControlArtikelEtiketten->addTab(buildSeriendruckPage(p), QStringLiteral("Seriendruck"));
+    p.splitArtikel->addWidget(p.PageControlArtikelEtiketten);
+    p.splitArtikel->addWidget(buildArtikelReportPanel(p));
+    p.splitArtikel->setStretchFactor(0, 1);
+    p.splitArtikel->setStretchFactor(1, 0);
+    return p;
 }
 
 } // namespace tlp

@@ -2,10 +2,10 @@
 // positions, the cases moved out of the warehouse, the protocol and the
 // order head on tabs below the input panel.
 
-#include "app/MainWindow.h"
-#include "app/pages/CopiesSpinBox.h"
-#include "app/pages/Icons.h"
-#include "app/pages/PageKit.h"
+#include "app/pages/Pages.h"
+#include "ui/CopiesSpinBox.h"
+#include "ui/Icons.h"
+#include "ui/PageKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,39 +60,43 @@ QLabel* noteLabel(QWidget* parent, const QString& text)
 
 } // namespace
 
-void TFrmMainTalomirLabelPrint::buildAuftrEtiPage()
+AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
 {
+    AuftrEtiPageWidgets p;
     const LabelPage lp =
         makeLabelPage(PageControlMain, QStringLiteral("tsAuftrEti"), QStringLiteral("Auftragsetiketten"),
                       QStringLiteral("labAuftrEtiCaption"), QStringLiteral("Auftragsetiketten"),
                       QStringLiteral("LMDSpeedButton3"), QStringLiteral("btnCloseAuftrEti"));
-    tsAuftrEti = lp.page;
+    p.tsAuftrEti = lp.page;
     const Header& h = lp.header;
-    labAuftrEtiCaption = h.title;
-    LMDSpeedButton3 = h.help;
-    btnCloseAuftrEti = h.close;
+    p.labAuftrEtiCaption = h.title;
+    p.LMDSpeedButton3 = h.help;
+    p.btnCloseAuftrEti = h.close;
 
     QWidget* body = nullptr;
     QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
-    btnDruckStartAuftrEti = makeActionButton(body, QStringLiteral("btnDruckStartAuftrEti"), QStringLiteral("&Druck"),
-                                             icons::printer(), QStringLiteral("Drucken"), true);
-    btnPreviewStartAuftrEti = makeActionButton(body, QStringLiteral("btnPreviewStartAuftrEti"),
-                                               QStringLiteral("&Vorschau"), icons::preview(),
-                                               QStringLiteral("Vorschau anzeigen"));
-    btnUpdateFileListAuftrEti = makeActionButton(
-        body, QStringLiteral("btnUpdateFileListAuftrEti"), QStringLiteral("Liste aktualisieren"), icons::refresh(),
-        QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
-    btnEditReportAuftrEti = makeActionButton(body, QStringLiteral("btnEditReportAuftrEti"),
-                                             QStringLiteral("Designer..."), icons::designer(),
-                                             QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
-    tools->addWidget(btnDruckStartAuftrEti);
-    tools->addWidget(btnPreviewStartAuftrEti);
+    p.btnDruckStartAuftrEti =
+        makeActionButton(body, QStringLiteral("btnDruckStartAuftrEti"), QStringLiteral("&Druck"),
+                         icons::printer(), QStringLiteral("Drucken"), true);
+    p.btnPreviewStartAuftrEti =
+        makeActionButton(body, QStringLiteral("btnPreviewStartAuftrEti"), QStringLiteral("&Vorschau"),
+                         icons::preview(), QStringLiteral("Vorschau anzeigen"));
+    p.btnUpdateFileListAuftrEti = makeActionButton(
+        body, QStringLiteral("btnUpdateFileListAuftrEti"), QStringLiteral("Liste aktualisieren"),
+        icons::refresh(),
+        QStringLiteral(
+            "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
+    p.btnEditReportAuftrEti =
+        makeActionButton(body, QStringLiteral("btnEditReportAuftrEti"), QStringLiteral("Designer..."),
+                         icons::designer(), QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
+    tools->addWidget(p.btnDruckStartAuftrEti);
+    tools->addWidget(p.btnPreviewStartAuftrEti);
     tools->addStretch(1);
-    tools->addWidget(btnEditReportAuftrEti);
-    tools->addWidget(btnUpdateFileListAuftrEti);
+    tools->addWidget(p.btnEditReportAuftrEti);
+    tools->addWidget(p.btnUpdateFileListAuftrEti);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(kMargin + 4);
@@ -104,49 +108,49 @@ void TFrmMainTalomirLabelPrint::buildAuftrEtiPage()
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
 
-    editAuftrNrAuftrEti = new QLineEdit(input);
-    editAuftrNrAuftrEti->setObjectName(QStringLiteral("editAuftrNrAuftrEti"));
-    editAuftrNrAuftrEti->setReadOnly(true);
-    editAuftrNrAuftrEti->setMaximumWidth(140);
-    QFont bold = editAuftrNrAuftrEti->font();
+    p.editAuftrNrAuftrEti = new QLineEdit(input);
+    p.editAuftrNrAuftrEti->setObjectName(QStringLiteral("editAuftrNrAuftrEti"));
+    p.editAuftrNrAuftrEti->setReadOnly(true);
+    p.editAuftrNrAuftrEti->setMaximumWidth(140);
+    QFont bold = p.editAuftrNrAuftrEti->font();
     bold.setBold(true);
-    editAuftrNrAuftrEti->setFont(bold);
+    p.editAuftrNrAuftrEti->setFont(bold);
 
-    cboDruckformularAuftrEti = new QComboBox(input);
-    cboDruckformularAuftrEti->setObjectName(QStringLiteral("cboDruckformularAuftrEti"));
-    cboDruckformularAuftrEti->setMinimumWidth(260);
-    cboDruckformularAuftrEti->setMaxVisibleItems(20);
-    cboDruckerAuftrEti = new QComboBox(input);
-    cboDruckerAuftrEti->setObjectName(QStringLiteral("cboDruckerAuftrEti"));
-    cboDruckerAuftrEti->setMinimumWidth(260);
+    p.cboDruckformularAuftrEti = new QComboBox(input);
+    p.cboDruckformularAuftrEti->setObjectName(QStringLiteral("cboDruckformularAuftrEti"));
+    p.cboDruckformularAuftrEti->setMinimumWidth(260);
+    p.cboDruckformularAuftrEti->setMaxVisibleItems(20);
+    p.cboDruckerAuftrEti = new QComboBox(input);
+    p.cboDruckerAuftrEti->setObjectName(QStringLiteral("cboDruckerAuftrEti"));
+    p.cboDruckerAuftrEti->setMinimumWidth(260);
 
-    editAnzKopienAuftrEti = new CopiesSpinBox(input);
-    editAnzKopienAuftrEti->setObjectName(QStringLiteral("editAnzKopienAuftrEti"));
-    editAnzKopienAuftrEti->setRange(0, 9);
-    editAnzKopienAuftrEti->setBlankZero(true);
-    editAnzKopienAuftrEti->setValue(0);
-    editAnzKopienAuftrEti->setFixedWidth(70);
-    editAnzKopienAuftrEti->setAlignment(Qt::AlignRight);
+    p.editAnzKopienAuftrEti = new CopiesSpinBox(input);
+    p.editAnzKopienAuftrEti->setObjectName(QStringLiteral("editAnzKopienAuftrEti"));
+    p.editAnzKopienAuftrEti->setRange(0, 9);
+    p.editAnzKopienAuftrEti->setBlankZero(true);
+    p.editAnzKopienAuftrEti->setValue(0);
+    p.editAnzKopienAuftrEti->setFixedWidth(70);
+    p.editAnzKopienAuftrEti->setAlignment(Qt::AlignRight);
 
-    editSeitenAuftrEti = new QLineEdit(input);
-    editSeitenAuftrEti->setObjectName(QStringLiteral("editSeitenAuftrEti"));
-    editSeitenAuftrEti->setMaximumWidth(140);
-    setHint(editSeitenAuftrEti, QStringLiteral("Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""));
+    p.editSeitenAuftrEti = new QLineEdit(input);
+    p.editSeitenAuftrEti->setObjectName(QStringLiteral("editSeitenAuftrEti"));
+    p.editSeitenAuftrEti->setMaximumWidth(140);
+    setHint(p.editSeitenAuftrEti, QStringLiteral("Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""));
 
-    chkPromptBeforeAuftrEti = new QCheckBox(QStringLiteral("Drucker-Fenster einblenden"), input);
-    chkPromptBeforeAuftrEti->setObjectName(QStringLiteral("chkPromptBeforeAuftrEti"));
+    p.chkPromptBeforeAuftrEti = new QCheckBox(QStringLiteral("Drucker-Fenster einblenden"), input);
+    p.chkPromptBeforeAuftrEti->setObjectName(QStringLiteral("chkPromptBeforeAuftrEti"));
 
-    grid->addWidget(makeCaption(input, QStringLiteral("Auftrag:"), editAuftrNrAuftrEti), 0, 0);
-    grid->addWidget(editAuftrNrAuftrEti, 0, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Formular:"), cboDruckformularAuftrEti), 1, 0);
-    grid->addWidget(cboDruckformularAuftrEti, 1, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Anzahl:"), editAnzKopienAuftrEti), 1, 2);
-    grid->addWidget(editAnzKopienAuftrEti, 1, 3, Qt::AlignLeft);
-    grid->addWidget(makeCaption(input, QStringLiteral("Drucker:"), cboDruckerAuftrEti), 2, 0);
-    grid->addWidget(cboDruckerAuftrEti, 2, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Seiten:"), editSeitenAuftrEti), 2, 2);
-    grid->addWidget(editSeitenAuftrEti, 2, 3);
-    grid->addWidget(chkPromptBeforeAuftrEti, 3, 1, 1, 3);
+    grid->addWidget(makeCaption(input, QStringLiteral("Auftrag:"), p.editAuftrNrAuftrEti), 0, 0);
+    grid->addWidget(p.editAuftrNrAuftrEti, 0, 1);
+    grid->addWidget(makeCaption(input, QStringLiteral("Formular:"), p.cboDruckformularAuftrEti), 1, 0);
+    grid->addWidget(p.cboDruckformularAuftrEti, 1, 1);
+    grid->addWidget(makeCaption(input, QStringLiteral("Anzahl:"), p.editAnzKopienAuftrEti), 1, 2);
+    grid->addWidget(p.editAnzKopienAuftrEti, 1, 3, Qt::AlignLeft);
+    grid->addWidget(makeCaption(input, QStringLiteral("Drucker:"), p.cboDruckerAuftrEti), 2, 0);
+    grid->addWidget(p.cboDruckerAuftrEti, 2, 1);
+    grid->addWidget(makeCaption(input, QStringLiteral("Seiten:"), p.editSeitenAuftrEti), 2, 2);
+    grid->addWidget(p.editSeitenAuftrEti, 2, 3);
+    grid->addWidget(p.chkPromptBeforeAuftrEti, 3, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     top->addWidget(input, 3);
 
@@ -155,69 +159,72 @@ void TFrmMainTalomirLabelPrint::buildAuftrEtiPage()
     auto* cg = new QGridLayout(counts);
     cg->setHorizontalSpacing(kSpacing + 4);
     cg->setVerticalSpacing(kSpacing);
-    labAnzahlPackstuecke = countLabel(counts, QStringLiteral("labAnzahlPackstuecke"));
-    labAnzahlKisten = countLabel(counts, QStringLiteral("labAnzahlKisten"));
+    p.labAnzahlPackstuecke = countLabel(counts, QStringLiteral("labAnzahlPackstuecke"));
+    p.labAnzahlKisten = countLabel(counts, QStringLiteral("labAnzahlKisten"));
     cg->addWidget(new QLabel(QStringLiteral("Anzahl Packstücke:"), counts), 0, 0);
-    cg->addWidget(labAnzahlPackstuecke, 0, 1);
+    cg->addWidget(p.labAnzahlPackstuecke, 0, 1);
     cg->addWidget(noteLabel(counts, QStringLiteral("(incl. No-Case-Artikel)")), 0, 2);
     cg->addWidget(new QLabel(QStringLiteral("Anzahl Cases:"), counts), 1, 0);
-    cg->addWidget(labAnzahlKisten, 1, 1);
+    cg->addWidget(p.labAnzahlKisten, 1, 1);
     cg->addWidget(noteLabel(counts, QStringLiteral("(NurCase-Artikel)")), 1, 2);
-    chkAusPosMitNichtCaseArtikeln = new QCheckBox(QStringLiteral("Auch Positionen mit Nicht-Case-Artikeln"), counts);
-    chkAusPosMitNichtCaseArtikeln->setObjectName(QStringLiteral("chkAusPosMitNichtCaseArtikeln"));
-    cg->addWidget(chkAusPosMitNichtCaseArtikeln, 2, 0, 1, 3);
+    p.chkAusPosMitNichtCaseArtikeln =
+        new QCheckBox(QStringLiteral("Auch Positionen mit Nicht-Case-Artikeln"), counts);
+    p.chkAusPosMitNichtCaseArtikeln->setObjectName(QStringLiteral("chkAusPosMitNichtCaseArtikeln"));
+    cg->addWidget(p.chkAusPosMitNichtCaseArtikeln, 2, 0, 1, 3);
     cg->setColumnStretch(2, 1);
     cg->setRowStretch(3, 1);
     top->addWidget(counts, 2);
 
     // Tabs below
-    LMDPageControl1 = new QTabWidget(body);
-    LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
-    bodyLayout->addWidget(LMDPageControl1, 1);
+    p.LMDPageControl1 = new QTabWidget(body);
+    p.LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
+    bodyLayout->addWidget(p.LMDPageControl1, 1);
 
     QVBoxLayout* l = nullptr;
-    tsAuftrEtiPositionen = tabPage(QStringLiteral("tsAuftrEtiPositionen"), &l);
-    l->addWidget(makeSectionTitle(tsAuftrEtiPositionen, QStringLiteral("Positionen mit Cases:")));
-    grdAuftrPositionen = makeGrid(tsAuftrEtiPositionen, QStringLiteral("grdAuftrPositionen"), false);
-    l->addWidget(grdAuftrPositionen, 1);
-    LMDPageControl1->addTab(tsAuftrEtiPositionen, QStringLiteral("Positionen"));
+    p.tsAuftrEtiPositionen = tabPage(QStringLiteral("tsAuftrEtiPositionen"), &l);
+    l->addWidget(makeSectionTitle(p.tsAuftrEtiPositionen, QStringLiteral("Positionen mit Cases:")));
+    p.grdAuftrPositionen = makeGrid(p.tsAuftrEtiPositionen, QStringLiteral("grdAuftrPositionen"), false);
+    l->addWidget(p.grdAuftrPositionen, 1);
+    p.LMDPageControl1->addTab(p.tsAuftrEtiPositionen, QStringLiteral("Positionen"));
 
-    tsAuftrEtiKisten = tabPage(QStringLiteral("tsAuftrEtiKisten"), &l);
-    l->addWidget(makeSectionTitle(tsAuftrEtiKisten, QStringLiteral("Kisten, die aus dem ZL gefahren wurden:")));
-    grdAuftrEtiKisten = makeGrid(tsAuftrEtiKisten, QStringLiteral("grdAuftrEtiKisten"), false);
-    l->addWidget(grdAuftrEtiKisten, 1);
-    LMDPageControl1->addTab(tsAuftrEtiKisten, QStringLiteral("Kisten"));
+    p.tsAuftrEtiKisten = tabPage(QStringLiteral("tsAuftrEtiKisten"), &l);
+    l->addWidget(
+        makeSectionTitle(p.tsAuftrEtiKisten, QStringLiteral("Kisten, die aus dem ZL gefahren wurden:")));
+    p.grdAuftrEtiKisten = makeGrid(p.tsAuftrEtiKisten, QStringLiteral("grdAuftrEtiKisten"), false);
+    l->addWidget(p.grdAuftrEtiKisten, 1);
+    p.LMDPageControl1->addTab(p.tsAuftrEtiKisten, QStringLiteral("Kisten"));
 
-    tsProt = tabPage(QStringLiteral("tsProt"), &l);
-    memoProt = new QPlainTextEdit(tsProt);
-    memoProt->setObjectName(QStringLiteral("memoProt"));
-    memoProt->setReadOnly(true);
-    memoProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memoProt->setPlainText(QStringLiteral("Protokoll:"));
-    l->addWidget(memoProt, 1);
-    LMDPageControl1->addTab(tsProt, QStringLiteral("Protokoll"));
+    p.tsProt = tabPage(QStringLiteral("tsProt"), &l);
+    p.memoProt = new QPlainTextEdit(p.tsProt);
+    p.memoProt->setObjectName(QStringLiteral("memoProt"));
+    p.memoProt->setReadOnly(true);
+    p.memoProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    p.memoProt->setPlainText(QStringLiteral("Protokoll:"));
+    l->addWidget(p.memoProt, 1);
+    p.LMDPageControl1->addTab(p.tsProt, QStringLiteral("Protokoll"));
 
-    tsAuftrag = tabPage(QStringLiteral("tsAuftrag"), &l);
+    p.tsAuftrag = tabPage(QStringLiteral("tsAuftrag"), &l);
     auto* head = new QGridLayout;
     head->setHorizontalSpacing(kSpacing + 4);
     head->setVerticalSpacing(kSpacing);
-    labAuftragAuftrNr = makeDataField(tsAuftrag, QStringLiteral("labAuftragAuftrNr"));
-    labAuftragKunde = makeDataField(tsAuftrag, QStringLiteral("labAuftragKunde"));
-    labAuftragVeranstName = makeDataField(tsAuftrag, QStringLiteral("labAuftragVeranstName"));
-    labAuftragVeranstOrt = makeDataField(tsAuftrag, QStringLiteral("labAuftragVeranstOrt"));
-    head->addWidget(makeCaption(tsAuftrag, QStringLiteral("Auftr.Nr.:")), 0, 0);
-    head->addWidget(labAuftragAuftrNr, 0, 1);
-    head->addWidget(makeCaption(tsAuftrag, QStringLiteral("Kunde:")), 1, 0);
-    head->addWidget(labAuftragKunde, 1, 1);
-    head->addWidget(makeCaption(tsAuftrag, QStringLiteral("VA-Name:")), 2, 0);
-    head->addWidget(labAuftragVeranstName, 2, 1);
-    head->addWidget(labAuftragVeranstOrt, 2, 2);
+    p.labAuftragAuftrNr = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragAuftrNr"));
+    p.labAuftragKunde = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragKunde"));
+    p.labAuftragVeranstName = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragVeranstName"));
+    p.labAuftragVeranstOrt = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragVeranstOrt"));
+    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("Auftr.Nr.:")), 0, 0);
+    head->addWidget(p.labAuftragAuftrNr, 0, 1);
+    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("Kunde:")), 1, 0);
+    head->addWidget(p.labAuftragKunde, 1, 1);
+    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("VA-Name:")), 2, 0);
+    head->addWidget(p.labAuftragVeranstName, 2, 1);
+    head->addWidget(p.labAuftragVeranstOrt, 2, 2);
     head->setColumnStretch(1, 2);
     head->setColumnStretch(2, 1);
     l->addLayout(head);
-    grdAuftragPositionen = makeGrid(tsAuftrag, QStringLiteral("grdAuftragPositionen"), false);
-    l->addWidget(grdAuftragPositionen, 1);
-    LMDPageControl1->addTab(tsAuftrag, QStringLiteral("Auftrag"));
+    p.grdAuftragPositionen = makeGrid(p.tsAuftrag, QStringLiteral("grdAuftragPositionen"), false);
+    l->addWidget(p.grdAuftragPositionen, 1);
+    p.LMDPageControl1->addTab(p.tsAuftrag, QStringLiteral("Auftrag"));
+    return p;
 }
 
 } // namespace tlp

@@ -1,8 +1,8 @@
 // The menu page: shown when the host names no label kind.
 
-#include "app/MainWindow.h"
-#include "app/pages/Icons.h"
-#include "app/pages/PageKit.h"
+#include "app/pages/Pages.h"
+#include "ui/Icons.h"
+#include "ui/PageKit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,24 +28,26 @@ QPushButton* linkButton(QWidget* parent, const QString& name, const QString& tex
     f.setPointSizeF(f.pointSizeF() * 1.2);
     f.setUnderline(enabled);
     button->setFont(f);
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; color: #1f5fa6; border: none; }"
-                                         "QPushButton:hover { color: #0d3d73; }"
-                                         "QPushButton:disabled { color: #9aa3ad; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; color: #1f5fa6; border: none; }"
+                       "QPushButton:hover { color: #0d3d73; }"
+                       "QPushButton:disabled { color: #9aa3ad; }"));
     return button;
 }
 
 } // namespace
 
-void TFrmMainTalomirLabelPrint::buildMenuPage()
+MenuPageWidgets buildMenuPage(QTabWidget* PageControlMain)
 {
-    tsMenu = new QWidget;
-    tsMenu->setObjectName(QStringLiteral("tsMenu"));
-    PageControlMain->addTab(tsMenu, QStringLiteral("Menü"));
+    MenuPageWidgets p;
+    p.tsMenu = new QWidget;
+    p.tsMenu->setObjectName(QStringLiteral("tsMenu"));
+    PageControlMain->addTab(p.tsMenu, QStringLiteral("Menü"));
 
-    auto* outer = new QVBoxLayout(tsMenu);
+    auto* outer = new QVBoxLayout(p.tsMenu);
     outer->setContentsMargins(40, 40, 40, 40);
 
-    auto* card = new QFrame(tsMenu);
+    auto* card = new QFrame(p.tsMenu);
     card->setObjectName(QStringLiteral("panMenu"));
     card->setFrameShape(QFrame::StyledPanel);
     card->setAutoFillBackground(true);
@@ -64,27 +66,30 @@ void TFrmMainTalomirLabelPrint::buildMenuPage()
     title->setStyleSheet(QStringLiteral("color: #22344a;"));
     column->addWidget(title);
 
-    labMenuText = makeHtmlLabel(card, QStringLiteral("labMenuText"),
-                                QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>"
-                                               "Wählen Sie aus welche Daten Sie drucken wollen:"));
-    QFont mf = labMenuText->font();
+    p.labMenuText = makeHtmlLabel(card, QStringLiteral("labMenuText"),
+                                  QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>"
+                                                 "Wählen Sie aus welche Daten Sie drucken wollen:"));
+    QFont mf = p.labMenuText->font();
     mf.setPointSizeF(mf.pointSizeF() * 1.1);
-    labMenuText->setFont(mf);
-    labMenuText->setMinimumHeight(labMenuText->fontMetrics().lineSpacing() * 4);
+    p.labMenuText->setFont(mf);
+    p.labMenuText->setMinimumHeight(p.labMenuText->fontMetrics().lineSpacing() * 4);
     column->addSpacing(6);
-    column->addWidget(labMenuText);
+    column->addWidget(p.labMenuText);
     column->addSpacing(6);
 
-    btnMenuEtiketten = linkButton(card, QStringLiteral("btnMenuEtiketten"), QStringLiteral("Etiketten"), true);
-    btnMenuAdressen = linkButton(card, QStringLiteral("btnMenuAdressen"),
-                                 QStringLiteral("Kontakt-Adressen und Ansprechpartner"), false);
-    btnMenuTabelle = linkButton(card, QStringLiteral("btnMenuTabelle"), QStringLiteral("Eine andere Tabelle"), false);
-    for (QPushButton* b : {btnMenuEtiketten, btnMenuAdressen, btnMenuTabelle})
+    p.btnMenuEtiketten =
+        linkButton(card, QStringLiteral("btnMenuEtiketten"), QStringLiteral("Etiketten"), true);
+    p.btnMenuAdressen = linkButton(card, QStringLiteral("btnMenuAdressen"),
+                                   QStringLiteral("Kontakt-Adressen und Ansprechpartner"), false);
+    p.btnMenuTabelle =
+        linkButton(card, QStringLiteral("btnMenuTabelle"), QStringLiteral("Eine andere Tabelle"), false);
+    for (QPushButton* b : {p.btnMenuEtiketten, p.btnMenuAdressen, p.btnMenuTabelle})
         column->addWidget(b, 0, Qt::AlignLeft);
     column->addStretch(1);
 
     outer->addWidget(card, 0, Qt::AlignHCenter | Qt::AlignTop);
     outer->addStretch(1);
+    return p;
 }
 
 } // namespace tlp

@@ -1,10 +1,10 @@
 // The type-plate page: serial numbers of a production order (or of an
 // article) and the ten texts printed on every plate of the article.
 
-#include "app/MainWindow.h"
-#include "app/pages/CopiesSpinBox.h"
-#include "app/pages/Icons.h"
-#include "app/pages/PageKit.h"
+#include "app/pages/Pages.h"
+#include "ui/CopiesSpinBox.h"
+#include "ui/Icons.h"
+#include "ui/PageKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,41 +23,43 @@ namespace tlp {
 
 using namespace pagekit;
 
-void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
+TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
 {
+    TypenschilderPageWidgets p;
     const LabelPage lp =
         makeLabelPage(PageControlMain, QStringLiteral("tsTypenschilder"), QStringLiteral("Typenschilder"),
                       QStringLiteral("labTypenschilderCaption"), QStringLiteral("Typenschilder drucken"),
                       QStringLiteral("LMDSpeedButton4"), QStringLiteral("btnCloseTypenschilder"));
-    tsTypenschilder = lp.page;
+    p.tsTypenschilder = lp.page;
     const Header& h = lp.header;
-    labTypenschilderCaption = h.title;
-    LMDSpeedButton4 = h.help;
-    btnCloseTypenschilder = h.close;
+    p.labTypenschilderCaption = h.title;
+    p.LMDSpeedButton4 = h.help;
+    p.btnCloseTypenschilder = h.close;
 
     QWidget* body = nullptr;
     QVBoxLayout* bodyLayout = addPageBody(lp, &body);
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
-    btnDruckStartTypenschilder = makeActionButton(body, QStringLiteral("btnDruckStartTypenschilder"),
-                                                  QStringLiteral("&Druck"), icons::printer(),
-                                                  QStringLiteral("Drucken"), true);
-    btnPreviewStartTypenschilder = makeActionButton(body, QStringLiteral("btnPreviewStartTypenschilder"),
-                                                    QStringLiteral("&Vorschau"), icons::preview(),
-                                                    QStringLiteral("Vorschau anzeigen"));
-    btnUpdateFileListTypenschilder = makeActionButton(
+    p.btnDruckStartTypenschilder =
+        makeActionButton(body, QStringLiteral("btnDruckStartTypenschilder"), QStringLiteral("&Druck"),
+                         icons::printer(), QStringLiteral("Drucken"), true);
+    p.btnPreviewStartTypenschilder =
+        makeActionButton(body, QStringLiteral("btnPreviewStartTypenschilder"), QStringLiteral("&Vorschau"),
+                         icons::preview(), QStringLiteral("Vorschau anzeigen"));
+    p.btnUpdateFileListTypenschilder = makeActionButton(
         body, QStringLiteral("btnUpdateFileListTypenschilder"), QStringLiteral("Liste aktualisieren"),
         icons::refresh(),
-        QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
-    btnEditReportTypenschilder = makeActionButton(body, QStringLiteral("btnEditReportTypenschilder"),
-                                                  QStringLiteral("Designer..."), icons::designer(),
-                                                  QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
-    tools->addWidget(btnDruckStartTypenschilder);
-    tools->addWidget(btnPreviewStartTypenschilder);
+        QStringLiteral(
+            "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
+    p.btnEditReportTypenschilder =
+        makeActionButton(body, QStringLiteral("btnEditReportTypenschilder"), QStringLiteral("Designer..."),
+                         icons::designer(), QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
+    tools->addWidget(p.btnDruckStartTypenschilder);
+    tools->addWidget(p.btnPreviewStartTypenschilder);
     tools->addStretch(1);
-    tools->addWidget(btnEditReportTypenschilder);
-    tools->addWidget(btnUpdateFileListTypenschilder);
+    tools->addWidget(p.btnEditReportTypenschilder);
+    tools->addWidget(p.btnUpdateFileListTypenschilder);
 
     // Input panel: template, copies, printer, order and article.
     auto* input = makeGroup(body, QStringLiteral("panTypenschilderEingabe"), QStringLiteral("Druck"));
@@ -65,46 +67,48 @@ void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
 
-    cboDruckformularTypenschilder = new QComboBox(input);
-    cboDruckformularTypenschilder->setObjectName(QStringLiteral("cboDruckformularTypenschilder"));
-    cboDruckformularTypenschilder->setMaxVisibleItems(20);
-    cboDruckformularTypenschilder->setMinimumWidth(280);
-    cboDruckerTypenschilder = new QComboBox(input);
-    cboDruckerTypenschilder->setObjectName(QStringLiteral("cboDruckerTypenschilder"));
-    cboDruckerTypenschilder->setMinimumWidth(280);
+    p.cboDruckformularTypenschilder = new QComboBox(input);
+    p.cboDruckformularTypenschilder->setObjectName(QStringLiteral("cboDruckformularTypenschilder"));
+    p.cboDruckformularTypenschilder->setMaxVisibleItems(20);
+    p.cboDruckformularTypenschilder->setMinimumWidth(280);
+    p.cboDruckerTypenschilder = new QComboBox(input);
+    p.cboDruckerTypenschilder->setObjectName(QStringLiteral("cboDruckerTypenschilder"));
+    p.cboDruckerTypenschilder->setMinimumWidth(280);
 
-    editAnzKopienTypenschilder = new CopiesSpinBox(input);
-    editAnzKopienTypenschilder->setObjectName(QStringLiteral("editAnzKopienTypenschilder"));
-    editAnzKopienTypenschilder->setRange(0, 9);
-    editAnzKopienTypenschilder->setSingleStep(1);
-    editAnzKopienTypenschilder->setBlankZero(true);
-    editAnzKopienTypenschilder->setValue(0);
-    editAnzKopienTypenschilder->setFixedWidth(70);
-    editAnzKopienTypenschilder->setAlignment(Qt::AlignRight);
+    p.editAnzKopienTypenschilder = new CopiesSpinBox(input);
+    p.editAnzKopienTypenschilder->setObjectName(QStringLiteral("editAnzKopienTypenschilder"));
+    p.editAnzKopienTypenschilder->setRange(0, 9);
+    p.editAnzKopienTypenschilder->setSingleStep(1);
+    p.editAnzKopienTypenschilder->setBlankZero(true);
+    p.editAnzKopienTypenschilder->setValue(0);
+    p.editAnzKopienTypenschilder->setFixedWidth(70);
+    p.editAnzKopienTypenschilder->setAlignment(Qt::AlignRight);
 
-    editAuftrNr = new QLineEdit(input);
-    editAuftrNr->setObjectName(QStringLiteral("editAuftrNr"));
-    editAuftrNr->setReadOnly(true);
-    editArtNr = new QLineEdit(input);
-    editArtNr->setObjectName(QStringLiteral("editArtNr"));
-    editArtNr->setReadOnly(true);
-    for (QLineEdit* e : {editAuftrNr, editArtNr}) {
+    p.editAuftrNr = new QLineEdit(input);
+    p.editAuftrNr->setObjectName(QStringLiteral("editAuftrNr"));
+    p.editAuftrNr->setReadOnly(true);
+    p.editArtNr = new QLineEdit(input);
+    p.editArtNr->setObjectName(QStringLiteral("editArtNr"));
+    p.editArtNr->setReadOnly(true);
+    for (QLineEdit* e : {p.editAuftrNr, p.editArtNr}) {
         e->setMinimumWidth(160);
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
     }
 
-    grid->addWidget(makeCaption(input, QStringLiteral("Formularname:"), cboDruckformularTypenschilder), 0, 0);
-    grid->addWidget(cboDruckformularTypenschilder, 0, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Kopien:"), editAnzKopienTypenschilder), 0, 2);
-    grid->addWidget(editAnzKopienTypenschilder, 0, 3, Qt::AlignLeft);
-    grid->addWidget(makeCaption(input, QStringLiteral("Benutzter Drucker:"), cboDruckerTypenschilder), 1, 0);
-    grid->addWidget(cboDruckerTypenschilder, 1, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Fertigungs-Auftrag:"), editAuftrNr), 0, 4);
-    grid->addWidget(editAuftrNr, 0, 5);
-    grid->addWidget(makeCaption(input, QStringLiteral("Artikel:"), editArtNr), 1, 4);
-    grid->addWidget(editArtNr, 1, 5);
+    grid->addWidget(makeCaption(input, QStringLiteral("Formularname:"), p.cboDruckformularTypenschilder), 0,
+                    0);
+    grid->addWidget(p.cboDruckformularTypenschilder, 0, 1);
+    grid->addWidget(makeCaption(input, QStringLiteral("Kopien:"), p.editAnzKopienTypenschilder), 0, 2);
+    grid->addWidget(p.editAnzKopienTypenschilder, 0, 3, Qt::AlignLeft);
+    grid->addWidget(makeCaption(input, QStringLiteral("Benutzter Drucker:"), p.cboDruckerTypenschilder), 1,
+                    0);
+    grid->addWidget(p.cboDruckerTypenschilder, 1, 1);
+    grid->addWidget(makeCaption(input, QStringLiteral("Fertigungs-Auftrag:"), p.editAuftrNr), 0, 4);
+    grid->addWidget(p.editAuftrNr, 0, 5);
+    grid->addWidget(makeCaption(input, QStringLiteral("Artikel:"), p.editArtNr), 1, 4);
+    grid->addWidget(p.editArtNr, 1, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(5, 1);
     grid->setColumnMinimumWidth(3, 80);
@@ -120,16 +124,16 @@ void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
     auto* serials = makeGroup(split, QStringLiteral("grpSeriennummern"), QStringLiteral("Serienummern:"));
     auto* sl = new QVBoxLayout(serials);
     auto* markRow = new QHBoxLayout;
-    btnMarkAll = makeButton(serials, QStringLiteral("btnMarkAll"), QStringLiteral("Alle"),
-                            QStringLiteral("Alle Seriennummern markieren"));
-    btnMarkNone = makeButton(serials, QStringLiteral("btnMarkNone"), QStringLiteral("Keine"),
-                             QStringLiteral("Keine Seriennummer markieren"));
-    markRow->addWidget(btnMarkAll);
-    markRow->addWidget(btnMarkNone);
+    p.btnMarkAll = makeButton(serials, QStringLiteral("btnMarkAll"), QStringLiteral("Alle"),
+                              QStringLiteral("Alle Seriennummern markieren"));
+    p.btnMarkNone = makeButton(serials, QStringLiteral("btnMarkNone"), QStringLiteral("Keine"),
+                               QStringLiteral("Keine Seriennummer markieren"));
+    markRow->addWidget(p.btnMarkAll);
+    markRow->addWidget(p.btnMarkNone);
     markRow->addStretch(1);
     sl->addLayout(markRow);
-    grdSeriennummern = makeGrid(serials, QStringLiteral("grdSeriennummern"), true);
-    sl->addWidget(grdSeriennummern, 1);
+    p.grdSeriennummern = makeGrid(serials, QStringLiteral("grdSeriennummern"), true);
+    sl->addWidget(p.grdSeriennummern, 1);
     auto* note = new QLabel(QStringLiteral("Markierung mit Strg+Linke Maustaste setzen/entfernen!"), serials);
     note->setObjectName(QStringLiteral("labTypenschilderMarkierung"));
     note->setStyleSheet(QStringLiteral("color: #5b6673;"));
@@ -137,12 +141,13 @@ void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
     split->addWidget(serials);
 
     // The ten texts of the article
-    auto* texts = makeGroup(split, QStringLiteral("grpTypenTexte"), QStringLiteral("Texte für die Typenschilder:"));
+    auto* texts =
+        makeGroup(split, QStringLiteral("grpTypenTexte"), QStringLiteral("Texte für die Typenschilder:"));
     auto* tl = new QGridLayout(texts);
     tl->setHorizontalSpacing(kSpacing + 4);
     tl->setVerticalSpacing(kSpacing - 2);
-    QLineEdit** edits[] = {&LMDEdit1, &LMDEdit2, &LMDEdit3, &LMDEdit4, &LMDEdit5,
-                           &LMDEdit6, &LMDEdit7, &LMDEdit8, &LMDEdit9, &LMDEdit10};
+    QLineEdit** edits[] = {&p.LMDEdit1, &p.LMDEdit2, &p.LMDEdit3, &p.LMDEdit4, &p.LMDEdit5,
+                           &p.LMDEdit6, &p.LMDEdit7, &p.LMDEdit8, &p.LMDEdit9, &p.LMDEdit10};
     for (int i = 0; i < 10; ++i) {
         auto* e = new QLineEdit(texts);
         e->setObjectName(QStringLiteral("LMDEdit%1").arg(i + 1));
@@ -156,6 +161,7 @@ void TFrmMainTalomirLabelPrint::buildTypenschilderPage()
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
     split->setSizes({400, 600});
+    return p;
 }
 
 } // namespace tlp

@@ -182,23 +182,24 @@ int main(int argc, char** argv)
         written = clock.nsecsElapsed();
         return true;
     };
-    auto* startUp = new StartUp(&window, window.ctx, hooks,
-                                demo.commandLine({QStringLiteral("/ARTETI"), QStringLiteral("/ARTNR=BA0001"),
-                                                  QStringLiteral("/LFDNR=1"), QStringLiteral("/FIRSTNR=R00001"),
-                                                  QStringLiteral("/LASTNR=R10000")}));
+    auto* startUp =
+        new StartUp(window, window.ctx, hooks,
+                    demo.commandLine({QStringLiteral("/ARTETI"), QStringLiteral("/ARTNR=BA0001"),
+                                      QStringLiteral("/LFDNR=1"), QStringLiteral("/FIRSTNR=R00001"),
+                                      QStringLiteral("/LASTNR=R10000")}));
     if (!startUp->FormCreate()) {
         std::fprintf(stderr, "start failed: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
         return 1;
     }
     window.show();
-    if (window.PageControlArtikelEtiketten->currentWidget() != window.pageSeriendruck) {
+    if (window.artikel.PageControlArtikelEtiketten->currentWidget() != window.artikel.pageSeriendruck) {
         std::fprintf(stderr, "the range sub-page is not shown\n");
         return 1;
     }
 
     const quint64 statements0 = AdoQuery::statementsSent();
     const qint64 t0 = clock.nsecsElapsed();
-    window.btnSerDruck->click();
+    window.artikel.btnSerDruck->click();
     const qint64 t1 = clock.nsecsElapsed();
     const quint64 statements1 = AdoQuery::statementsSent();
 

@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "app/RunContext.h"
+#include "labels/RunContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "AppFixtures.h"
 
 #include "app/IniConfig.h"
-#include "app/RunContext.h"
 #include "base/Scramble.h"
+#include "labels/RunContext.h"
 #include "platform/Paths.h"
 
 #include <QGuiApplication>

@@ -12,8 +12,8 @@ using namespace tlp::test;
 
 TEST(AppNotices, CaptionByImportanceUnlessATitleIsGiven)
 {
-    FakeMainWindow window;
-    Notices notices(&window);
+    TestMainWindow window;
+    Notices notices(window);
     struct Case
     {
         const char* title;
@@ -37,18 +37,18 @@ TEST(AppNotices, CaptionByImportanceUnlessATitleIsGiven)
 
 TEST(AppNotices, PanelSitsLeftOfTheMiddleAboveTheStatusBar)
 {
-    FakeMainWindow window;
+    TestMainWindow window;
     window.setMinimumSize(0, 0);
     window.resize(1152, 670);
-    Notices notices(&window);
+    Notices notices(window);
     notices.ShowHinweis("Text", "", 0);
     EXPECT_EQ(window.panHinweis->pos(), QPoint(276, 478));
 }
 
 TEST(AppNotices, TimerHidesThePanelAndKeepsItsTime)
 {
-    FakeMainWindow window;
-    Notices notices(&window);
+    TestMainWindow window;
+    Notices notices(window);
     QTimer* timer = notices.timerHinweis();
     EXPECT_EQ(timer->objectName(), "TimerHinweis");
     EXPECT_EQ(timer->interval(), 5000);
@@ -74,8 +74,8 @@ TEST(AppNotices, TimerHidesThePanelAndKeepsItsTime)
 
 TEST(AppNotices, HintGoesToTheMessageLineAndEndsTheHourglass)
 {
-    FakeMainWindow window;
-    Notices notices(&window);
+    TestMainWindow window;
+    Notices notices(window);
     auto* db = new QLabel(&window);
     db->setObjectName("panDB");
     db->setToolTip("Verwendete Datenbank");
@@ -100,7 +100,7 @@ TEST(AppNotices, HintGoesToTheMessageLineAndEndsTheHourglass)
 
 TEST(AppNotices, ProtocolLinesGoToTheMemoAndTheMessageService)
 {
-    FakeMainWindow window;
+    TestMainWindow window;
     ScopedRecorder messages;
     Protocol(&window, "Create Form...");
     Protocol(&window, "Get Ini...");

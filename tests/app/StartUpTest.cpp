@@ -1,10 +1,10 @@
 #include "AppFixtures.h"
 
 #include "app/MainWindow.h"
-#include "app/RunContext.h"
 #include "app/StartUp.h"
-#include "app/pages/RadioGroup.h"
 #include "db/DbErrors.h"
+#include "labels/RunContext.h"
+#include "ui/RadioGroup.h"
 
 #include <QSignalSpy>
 #include <QTabBar>
@@ -44,16 +44,16 @@ class AppStartUp : public ::testing::Test
 
     StartUp* create(const QStringList& args)
     {
-        startUp = new StartUp(&window, ctx, hooks, args);
+        startUp = new StartUp(window, ctx, hooks, args);
         created = startUp->FormCreate();
         return startUp;
     }
 
-    QStringList protocolLines() const { return window.memoProt->toPlainText().split('\n'); }
+    QStringList protocolLines() const { return window.auftrEti.memoProt->toPlainText().split('\n'); }
 
     QTemporaryDir dir;
     QString ini;
-    FakeMainWindow window;
+    TestMainWindow window;
     RunContext ctx;
     StartUpHooks hooks;
     QStringList calls;
@@ -163,9 +163,9 @@ TEST_F(AppStartUp, AnUnhandledErrorSkipsTheRestAndTheWindowStillOpens)
     // The silent abort has shown its message already.
     messages.recorder.clear();
     hooks.MakeADOConnectionString = [](QWidget*, RunContext&) { throw SilentAbort(); };
-    FakeMainWindow other;
+    TestMainWindow other;
     RunContext otherCtx;
-    StartUp second(&other, otherCtx, hooks, {"/K=" + ini});
+    StartUp second(other, otherCtx, hooks, {"/K=" + ini});
     EXPECT_TRUE(second.FormCreate());
     EXPECT_EQ(messages.recorder.count(), 0);
 }
@@ -184,10 +184,10 @@ TEST_F(AppStartUp, ClosingSavesTypePlateTextsOnlyWhenThatPageIsInUseAndEditable)
         {{"/AUFTRETI"}, false},
     };
     for (const Case& c : cases) {
-        FakeMainWindow w;
+        TestMainWindow w;
         RunContext context;
         calls.clear();
-        StartUp s(&w, context, hooks, QStringList{"/K=" + ini, "/U=ANNA"} + c.switches);
+        StartUp s(w, context, hooks, QStringList{"/K=" + ini, "/U=ANNA"} + c.switches);
         ASSERT_TRUE(s.FormCreate());
         static_cast<QLabel*>(w.named("labLetztesEtikett"))->setText("t.fr3");
         w.close();
@@ -250,15 +250,15 @@ TEST_F(AppStartUp, TheMainWindowKeepsItsChoicesAcrossRuns)
                                              "chkMehrfachdruckCollate=1\r\n");
     {
         TFrmMainTalomirLabelPrint main;
-        StartUp s(&main, main.ctx, hooks, {"/K=" + ini, "/U=ANNA", "/ARTETI", "/UNATTENDED"});
+        StartUp s(main, main.ctx, hooks, {"/K=" + ini, "/U=ANNA", "/ARTETI", "/UNATTENDED"});
         ASSERT_TRUE(s.FormCreate());
         EXPECT_EQ(main.labLetztesEtikett->text(), "gross.fr3");
-        EXPECT_EQ(main.rgrpMehrfachdruckSort->itemIndex(), 1);
-        EXPECT_TRUE(main.chkMehrfachdruckCollate->isChecked());
-        EXPECT_EQ(main.memoProt->toPlainText().split('\n').mid(1, 2),
+        EXPECT_EQ(main.artikel.rgrpMehrfachdruckSort->itemIndex(), 1);
+        EXPECT_TRUE(main.artikel.chkMehrfachdruckCollate->isChecked());
+        EXPECT_EQ(main.auftrEti.memoProt->toPlainText().split('\n').mid(1, 2),
                   QStringList({"Create Form...", "Get Ini..."}));
         main.labLetzterDruckerEtiketten->setText("Zebra");
-        main.rgrpMehrfachdruckSort->setItemIndex(0);
+        main.artikel.rgrpMehrfachdruckSort->setItemIndex(0);
         main.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 2000));
     }

@@ -1,8 +1,8 @@
 #include "AppFixtures.h"
 
-#include "app/RunContext.h"
 #include "app/UserCfg.h"
-#include "app/WidgetAccess.h"
+#include "labels/RunContext.h"
+#include "ui/RadioGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class AppUserCfg : public ::testing::Test
 {
   protected:
     QTemporaryDir dir;
-    FakeMainWindow window;
+    TestMainWindow window;
     ScopedRecorder messages;
 };
 
@@ -40,7 +40,7 @@ TEST_F(AppUserCfg, FileAndFolderNamesFromTheShortName)
         RunContext ctx;
         ctx.strUserDir = base;
         ctx.strKurzname = c.kurzname;
-        ReadUserCfg(ctx, &window);
+        ReadUserCfg(ctx, window);
         EXPECT_EQ(ctx.strUserFile, c.file) << c.kurzname.toStdString();
         EXPECT_EQ(ctx.strUserDir, c.folder) << c.kurzname.toStdString();
         EXPECT_TRUE(QDir(c.folder).exists()) << c.kurzname.toStdString();
@@ -63,19 +63,19 @@ TEST_F(AppUserCfg, ReadsIntoTheWindowWithDefaults)
     RunContext ctx;
     ctx.strUserDir = dir.filePath("User");
     ctx.strKurzname = "ANNA";
-    ReadUserCfg(ctx, &window);
+    ReadUserCfg(ctx, window);
 
     EXPECT_EQ(window.text("labLetzterDruckerEtiketten"), "Zebra");
     EXPECT_EQ(window.text("labLetztesEtikett"), "klein.fr3");
     EXPECT_EQ(window.text("labLetztesAdrEtikett"), "adr.fr3");
     EXPECT_EQ(window.text("labLetzterDruckerQR"), "");
-    EXPECT_EQ(window.named("lbxDruckerEtiketten")->height(), 150);
-    EXPECT_EQ(window.named("panArtEtiReportDrucker")->width(), 420);
-    EXPECT_EQ(widgetItemIndex(window.named("rgrpMehrfachdruckSort")), 1);
-    EXPECT_TRUE(widgetChecked(window.named("chkMehrfachdruckCollate")));
-    EXPECT_TRUE(widgetChecked(window.named("chkSeriendruckPause")));
-    EXPECT_FALSE(widgetChecked(window.named("chkPromptBeforeAuftrEti")));
-    EXPECT_FALSE(widgetChecked(window.named("chkAusPosMitNichtCaseArtikeln")));
+    EXPECT_EQ(window.druckerEtikettenHeight(), 150);
+    EXPECT_EQ(window.artEtiReportDruckerWidth(), 420);
+    EXPECT_EQ(window.artikel.rgrpMehrfachdruckSort->itemIndex(), 1);
+    EXPECT_TRUE(window.artikel.chkMehrfachdruckCollate->isChecked());
+    EXPECT_TRUE(window.artikel.chkSeriendruckPause->isChecked());
+    EXPECT_FALSE(window.auftrEti.chkPromptBeforeAuftrEti->isChecked());
+    EXPECT_FALSE(window.auftrEti.chkAusPosMitNichtCaseArtikeln->isChecked());
 
     const UserChoices defaults = ReadUserChoices(dir.filePath("none.CFG"));
     EXPECT_EQ(defaults.lbxDruckerEtikettenHeight, 213);
@@ -97,15 +97,15 @@ TEST_F(AppUserCfg, WritingKeepsEmptyMemoriesAndEveryOtherByte)
                     "lbxDruckerEtikettenHeight=99\r\n");
     RunContext ctx;
     ctx.strUserFile = file;
-    setWidgetText(window.named("labLetzterDruckerEtiketten"), "Neu");
-    setWidgetText(window.named("labLetztesAdrEtikett"), "adr.fr3");
-    window.named("panArtEtiReportDrucker")->setFixedWidth(333);
-    window.named("lbxDruckerEtiketten")->setFixedHeight(120);
-    setWidgetItemIndex(window.named("rgrpMehrfachdruckSort"), 1);
-    setWidgetChecked(window.named("chkSeriendruckPause"), true);
-    setWidgetChecked(window.named("chkAusPosMitNichtCaseArtikeln"), true);
+    window.labLetzterDruckerEtiketten->setText("Neu");
+    window.labLetztesAdrEtikett->setText("adr.fr3");
+    window.setArtEtiReportDruckerWidth(333);
+    window.setDruckerEtikettenHeight(120);
+    window.artikel.rgrpMehrfachdruckSort->setItemIndex(1);
+    window.artikel.chkSeriendruckPause->setChecked(true);
+    window.auftrEti.chkAusPosMitNichtCaseArtikeln->setChecked(true);
 
-    ASSERT_TRUE(WriteUserCfg(ctx, &window));
+    ASSERT_TRUE(WriteUserCfg(ctx, window));
     EXPECT_EQ(QString::fromLatin1(readFile(file)), QString::fromLatin1("; eigene Notiz\r\n"
                                                                        "[Andere]\r\n"
                                                                        "labLetztesEtikett=bleibt\r\n"
@@ -125,14 +125,14 @@ TEST_F(AppUserCfg, WritingKeepsEmptyMemoriesAndEveryOtherByte)
     EXPECT_EQ(messages.recorder.count(), 0);
 
     // Round trip: what was written reads back into a fresh window.
-    FakeMainWindow again;
-    ApplyUserChoices(&again, ReadUserChoices(file));
+    TestMainWindow again;
+    ApplyUserChoices(again, ReadUserChoices(file));
     EXPECT_EQ(again.text("labLetzterDruckerEtiketten"), "Neu");
     EXPECT_EQ(again.text("labLetztesQR"), "qr-alt.fr3");
-    EXPECT_EQ(again.named("panArtEtiReportDrucker")->width(), 333);
-    EXPECT_EQ(again.named("lbxDruckerEtiketten")->height(), 99);
-    EXPECT_EQ(widgetItemIndex(again.named("rgrpMehrfachdruckSort")), 1);
-    EXPECT_TRUE(widgetChecked(again.named("chkSeriendruckPause")));
+    EXPECT_EQ(again.artEtiReportDruckerWidth(), 333);
+    EXPECT_EQ(again.druckerEtikettenHeight(), 99);
+    EXPECT_EQ(again.artikel.rgrpMehrfachdruckSort->itemIndex(), 1);
+    EXPECT_TRUE(again.artikel.chkSeriendruckPause->isChecked());
 }
 
 TEST_F(AppUserCfg, AFailedWriteIsShownAndStops)
@@ -142,8 +142,8 @@ TEST_F(AppUserCfg, AFailedWriteIsShownAndStops)
     QDir().mkpath(file);
     RunContext ctx;
     ctx.strUserFile = file;
-    setWidgetText(window.named("labLetztesEtikett"), "x.fr3");
-    EXPECT_FALSE(WriteUserCfg(ctx, &window));
+    window.labLetztesEtikett->setText("x.fr3");
+    EXPECT_FALSE(WriteUserCfg(ctx, window));
     ASSERT_EQ(messages.recorder.count(), 1);
     EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
     EXPECT_TRUE(messages.recorder.last().text.contains("ANNA.CFG"));
@@ -154,8 +154,8 @@ TEST_F(AppUserCfg, NothingIsWrittenWhenTheFileWasNeverNamed)
 {
     // The creation ended before the remembered choices were read.
     RunContext ctx;
-    setWidgetText(window.named("labLetztesEtikett"), "x.fr3");
-    EXPECT_TRUE(WriteUserCfg(ctx, &window));
+    window.labLetztesEtikett->setText("x.fr3");
+    EXPECT_TRUE(WriteUserCfg(ctx, window));
     EXPECT_EQ(messages.recorder.count(), 0);
 }
 
@@ -165,7 +165,7 @@ TEST_F(AppUserCfg, AFolderThatCannotBeCreatedIsReportedAndReadingGoesOn)
     RunContext ctx;
     ctx.strUserDir = dir.filePath("blocked");
     ctx.strKurzname = "ANNA";
-    ReadUserCfg(ctx, &window);
+    ReadUserCfg(ctx, window);
     EXPECT_EQ(ctx.strUserFile, dir.filePath("blocked/ANNA.CFG"));
     ASSERT_GE(messages.recorder.count(), 1);
     EXPECT_TRUE(messages.recorder.texts().join('\n').contains("konnte nicht angelegt werden"));

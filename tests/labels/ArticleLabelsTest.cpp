@@ -8,7 +8,6 @@
 #include "app/MainWindow.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
-#include "app/pages/RadioGroup.h"
 #include "db/AdoQuery.h"
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelLabels.h"
@@ -16,6 +15,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 #include "report/ReportUi.h"
+#include "ui/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -141,7 +141,7 @@ protected:
         QStringList args = demo.commandLine(switches);
         if (!withHostSwitch)
             args.removeAll(QStringLiteral("/VANTOR"));
-        auto* startUp = new StartUp(window.get(), window->ctx, hooks, args);
+        auto* startUp = new StartUp(*window, window->ctx, hooks, args);
         ASSERT_TRUE(startUp->FormCreate());
         window->show();
     }
@@ -164,7 +164,7 @@ protected:
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTableView* grid = window->grdMArtEinz;
+        QTableView* grid = window->artikel.grdMArtEinz;
         const QRect rect = grid->visualRect(grid->model()->index(row, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
@@ -186,20 +186,21 @@ TEST_P(ArticleLabels, StartAsTheHostDoesShowsTheItemWithRememberedChoices)
     demo.writeCfg(lines({"labLetztesEtikett=liste.FR3", "labLetzterDruckerEtiketten=buero"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
 
-    EXPECT_EQ(window->currentPage(), window->tsEtikettArtikel);
-    EXPECT_EQ(window->PageControlArtikelEtiketten->currentWidget(), window->pageArtikelEtikett);
-    EXPECT_EQ(window->labArtikelArtNr->text(), "LED-200");
-    EXPECT_EQ(window->labArtikelInventarNr->text(), "105");
-    EXPECT_EQ(window->labArtikelSerienNr->text(), "LW-200-23-0003");
-    EXPECT_EQ(window->labArtikelBezeichnung->text(), "LED-Scheinwerfer 200W");
+    EXPECT_EQ(window->currentPage(), window->artikel.tsEtikettArtikel);
+    EXPECT_EQ(window->artikel.PageControlArtikelEtiketten->currentWidget(),
+              window->artikel.pageArtikelEtikett);
+    EXPECT_EQ(window->artikel.labArtikelArtNr->text(), "LED-200");
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "105");
+    EXPECT_EQ(window->artikel.labArtikelSerienNr->text(), "LW-200-23-0003");
+    EXPECT_EQ(window->artikel.labArtikelBezeichnung->text(), "LED-Scheinwerfer 200W");
     // The demo user's branch, since the multi-warehouse parameter is set.
     EXPECT_EQ(window->panFiliale->text(), "01");
     EXPECT_FALSE(window->panUser->isVisibleTo(window.get()));
     // Remembered names match without regard to case.
-    ASSERT_TRUE(window->flbxDruckformular->currentItem());
-    EXPECT_EQ(window->flbxDruckformular->currentItem()->text(), "Liste.fr3");
-    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "Buero");
-    EXPECT_TRUE(window->flbxDruckformular->toolTip().startsWith("Formulare in.....: "));
+    ASSERT_TRUE(window->artikel.flbxDruckformular->currentItem());
+    EXPECT_EQ(window->artikel.flbxDruckformular->currentItem()->text(), "Liste.fr3");
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "Buero");
+    EXPECT_TRUE(window->artikel.flbxDruckformular->toolTip().startsWith("Formulare in.....: "));
     EXPECT_EQ(window->ctx.sFormDirectory, window->ctx.strFrmPath + "\\Etiketten");
     EXPECT_TRUE(window->ctx.bMultiLager);
     EXPECT_EQ(window->ctx.sProgVersion, window->panVers->text());
@@ -211,7 +212,7 @@ TEST_P(ArticleLabels, WithoutHostSwitchTheItemLoadsWithAnEmptyTopGroup)
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}), false);
 
     EXPECT_TRUE(messages.calls().isEmpty()) << messages.texts().join(" | ").toStdString();
-    EXPECT_EQ(window->labArtikelInventarNr->text(), "105");
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "105");
     const AdoQuery& q = sequence->artikelData->qryArtikel;
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_TRUE(q.value(0, q.fieldIndex(QStringLiteral("Obergruppe"))).toString().isEmpty());
@@ -221,10 +222,10 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Buero"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    window->editAnzKopien->setValue(2);
+    window->artikel.editAnzKopien->setValue(2);
 
     quint64 before = AdoQuery::statementsSent();
-    window->btnDruckStartEtikett->click();
+    window->artikel.btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 1);
     const quint64 forOneItem = printed[0].statements - before;
     EXPECT_EQ(printed[0].items(), QStringList({"LED-200/3"}));
@@ -239,9 +240,9 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
                      "Z:SAFETY:Sicherungsseil 60cm", "S:SCHELLE",
                      "T:SICHERHEIT:Nur mit Sicherungsseil montieren!\r\nMax. Umgebungstemperatur 40 °C."}));
 
-    window->rgrpDruckartEtikett->setItemIndex(0);   // "Alle Einzelteile"
+    window->artikel.rgrpDruckartEtikett->setItemIndex(0); // "Alle Einzelteile"
     before = AdoQuery::statementsSent();
-    window->btnDruckStartEtikett->click();
+    window->artikel.btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 2);
     // Within the run the article's details are read once, not per item.
     EXPECT_EQ(printed[1].statements - before, forOneItem);
@@ -250,11 +251,11 @@ TEST_P(ArticleLabels, SinglePrintOfOneItemAndOfAllItems)
     EXPECT_EQ(printed[1].items(), lines({"LED-200/1", "LED-200/1", "LED-200/2", "LED-200/9", "LED-200/3", "LED-200/4",
                                           "LED-200/5", "LED-200/6", "LED-200/7", "LED-200/8"}));
     // The page stays on the first of them.
-    EXPECT_EQ(window->labArtikelInventarNr->text(), "100");
+    EXPECT_EQ(window->artikel.labArtikelInventarNr->text(), "100");
     EXPECT_EQ(window->labLetztesEtikett->text(), "Liste.fr3");
     EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
 
-    window->btnPreviewEtikett->click();
+    window->artikel.btnPreviewEtikett->click();
     EXPECT_EQ(ui.previews, 1);
     EXPECT_EQ(printed.size(), 2);
 }
@@ -263,12 +264,12 @@ TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
-    window->rgrpMehrfachdruckSort->setItemIndex(1);   // "Lfd.Nr."
+    window->artikel.PageControlArtikelEtiketten->setCurrentWidget(window->artikel.pageMehrfachdruck);
+    window->artikel.rgrpMehrfachdruckSort->setItemIndex(1); // "Lfd.Nr."
     ASSERT_EQ(gridLfdNrs(), lines({"1", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 
     // Nothing marked: nothing happens, not even the refusal.
-    window->btnMehrDruck->click();
+    window->artikel.btnMehrDruck->click();
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_TRUE(messages.calls().isEmpty());
 
@@ -276,27 +277,27 @@ TEST_P(ArticleLabels, MultiPrintPrintsTheMarkedItemsInInventoryOrder)
     clickRow(4, Qt::ShiftModifier);       // items 2 to 4
     clickRow(9, Qt::ControlModifier);     // item 9 added
     clickRow(3, Qt::ControlModifier);     // item 3 removed
-    EXPECT_EQ(window->labMarkiert->text(), "3");
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "3");
 
-    window->editAnzKopienMehrfachdruck->setValue(3);
-    window->chkMehrfachdruckCollate->setChecked(true);
-    window->btnMehrDruck->click();
+    window->artikel.editAnzKopienMehrfachdruck->setValue(3);
+    window->artikel.chkMehrfachdruckCollate->setChecked(true);
+    window->artikel.btnMehrDruck->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].items(), lines({"LED-200/2", "LED-200/9", "LED-200/4"}));
     EXPECT_EQ(printed[0].options.Copies, 3);
     EXPECT_TRUE(printed[0].options.Collate);
     // All items again, unmarked.
     EXPECT_EQ(gridLfdNrs().size(), 10);
-    EXPECT_TRUE(window->grdMArtEinz->selectionModel()->selectedRows().isEmpty());
-    EXPECT_EQ(window->labMarkiert->text(), "0");
+    EXPECT_TRUE(window->artikel.grdMArtEinz->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "0");
 
-    window->btnMehrMarkAlle->click();
-    EXPECT_EQ(window->labMarkiert->text(), "10");
-    window->chkMehrfachdruckCollate->setChecked(false);
-    window->btnMehrDruckVorschau->click();
+    window->artikel.btnMehrMarkAlle->click();
+    EXPECT_EQ(window->artikel.labMarkiert->text(), "10");
+    window->artikel.chkMehrfachdruckCollate->setChecked(false);
+    window->artikel.btnMehrDruckVorschau->click();
     EXPECT_EQ(ui.previews, 1);
-    window->btnMehrMarkAlle->click();
-    window->btnMehrDruck->click();
+    window->artikel.btnMehrMarkAlle->click();
+    window->artikel.btnMehrDruck->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_FALSE(printed[1].options.Collate);
     EXPECT_EQ(printed[1].items().size(), 10);
@@ -306,14 +307,14 @@ TEST_P(ArticleLabels, MultiPrintWithoutTemplateIsRefusedAndKeepsTheMarks)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Fehlt.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
-    window->btnMehrMarkAlle->click();
-    window->btnMehrDruck->click();
+    window->artikel.PageControlArtikelEtiketten->setCurrentWidget(window->artikel.pageMehrfachdruck);
+    window->artikel.btnMehrMarkAlle->click();
+    window->artikel.btnMehrDruck->click();
     EXPECT_TRUE(printed.isEmpty());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().task.instruction, "Kein Formular ausgewählt!");
     EXPECT_EQ(messages.last().task.content, "Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
-    EXPECT_EQ(window->grdMArtEinz->selectionModel()->selectedRows().size(), 10);
+    EXPECT_EQ(window->artikel.grdMArtEinz->selectionModel()->selectedRows().size(), 10);
 }
 
 TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
@@ -321,12 +322,12 @@ TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3", "/FIRSTNR=100", "/LASTNR=200"}));
     // Both range switches fill the fields and show the range sub-page.
-    EXPECT_EQ(window->PageControlArtikelEtiketten->currentWidget(), window->pageSeriendruck);
-    EXPECT_EQ(window->editSerVonNr->text(), "100");
-    EXPECT_EQ(window->editSerBisNr->text(), "200");
+    EXPECT_EQ(window->artikel.PageControlArtikelEtiketten->currentWidget(), window->artikel.pageSeriendruck);
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "100");
+    EXPECT_EQ(window->artikel.editSerBisNr->text(), "200");
 
-    window->chkUmgekehrt->setChecked(true);
-    window->btnSerDruck->click();
+    window->artikel.chkUmgekehrt->setChecked(true);
+    window->artikel.btnSerDruck->click();
     ASSERT_EQ(printed.size(), 1);
     const QStringList expected = lines({"LED-200/7", "LED-200/6", "LED-200/5", "TRAV-3M/12", "TRAV-3M/11",
                                         "TRAV-3M/10", "TRAV-3M/9", "TRAV-3M/8", "TRAV-3M/7", "TRAV-3M/6",
@@ -342,8 +343,8 @@ TEST_P(ArticleLabels, RangePrintComparesTextCrossesArticlesAndReverses)
     // Back to the page's article.
     EXPECT_EQ(gridLfdNrs().size(), 10);
 
-    window->chkUmgekehrt->setChecked(false);
-    window->btnSerDruck->click();
+    window->artikel.chkUmgekehrt->setChecked(false);
+    window->artikel.btnSerDruck->click();
     ASSERT_EQ(printed.size(), 2);
     QStringList ascending = expected;
     std::reverse(ascending.begin(), ascending.end());
@@ -365,13 +366,13 @@ TEST_P(ArticleLabels, RangeSearchButtonsTakeTheTrimmedInventoryNumberOnOkOnly)
         inventarNr = a.inventarNr;
         return a.ok;
     };
-    window->btnSerDruckSucheVon->click();
-    EXPECT_EQ(window->editSerVonNr->text(), "1001");
-    window->btnSerDruckSucheBis->click();   // cancelled
-    EXPECT_EQ(window->editSerBisNr->text(), "200");
-    window->btnSerDruckSucheBis->click();
-    EXPECT_EQ(window->editSerBisNr->text(), "150");
-    EXPECT_EQ(window->editSerVonNr->text(), "1001");
+    window->artikel.btnSerDruckSucheVon->click();
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "1001");
+    window->artikel.btnSerDruckSucheBis->click(); // cancelled
+    EXPECT_EQ(window->artikel.editSerBisNr->text(), "200");
+    window->artikel.btnSerDruckSucheBis->click();
+    EXPECT_EQ(window->artikel.editSerBisNr->text(), "150");
+    EXPECT_EQ(window->artikel.editSerVonNr->text(), "1001");
     EXPECT_EQ(opened, 3);
     EXPECT_TRUE(messages.calls().isEmpty());
 }
@@ -380,14 +381,14 @@ TEST_P(ArticleLabels, PauseAfterEachPageOnlyOnTheRangeSubPage)
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    window->chkSeriendruckPause->setChecked(true);
+    window->artikel.chkSeriendruckPause->setChecked(true);
     sequence->machinery->frxReport1.OnPrintPage(1, 1);
     EXPECT_TRUE(waits.isEmpty());
-    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageSeriendruck);
+    window->artikel.PageControlArtikelEtiketten->setCurrentWidget(window->artikel.pageSeriendruck);
     sequence->machinery->frxReport1.OnPrintPage(1, 1);
     sequence->machinery->frxReport1.OnPrintPage(2, 1);
     EXPECT_EQ(waits, QList<int>({1000, 1000}));
-    window->chkSeriendruckPause->setChecked(false);
+    window->artikel.chkSeriendruckPause->setChecked(false);
     sequence->machinery->frxReport1.OnPrintPage(3, 1);
     EXPECT_EQ(waits.size(), 2);
 }
@@ -397,22 +398,22 @@ TEST_P(ArticleLabels, FormModeRemembersFormSlotsForTheSinglePrintOnly)
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3", "labLetzterDruckerForm=Buero", "labLetztesEtikett=Alt.fr3",
                          "labLetzterDruckerEtiketten=Buero"}));
     start(lines({"/ARTFORM", "/ARTNR=LED-200", "/LFDNR=3"}));
-    EXPECT_EQ(window->labEtikettenCaption->text(), "Formular");
-    EXPECT_EQ(window->PageControlArtikelEtiketten->tabText(0), "Formular");
+    EXPECT_EQ(window->artikel.labEtikettenCaption->text(), "Formular");
+    EXPECT_EQ(window->artikel.PageControlArtikelEtiketten->tabText(0), "Formular");
     EXPECT_EQ(window->ctx.sFormDirectory, window->ctx.strFrmPath + "\\ItemForms");
-    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "Buero");
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "Buero");
 
-    window->lbxDruckerEtiketten->setCurrentRow(1);   // LabelPDF
-    window->btnDruckStartEtikett->click();
+    window->artikel.lbxDruckerEtiketten->setCurrentRow(1); // LabelPDF
+    window->artikel.btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(window->labLetzterDruckerForm->text(), "LabelPDF");
     EXPECT_EQ(window->labLetztesForm->text(), "Liste.fr3");
     EXPECT_EQ(window->labLetztesEtikett->text(), "Alt.fr3");
 
-    window->PageControlArtikelEtiketten->setCurrentWidget(window->pageMehrfachdruck);
-    window->lbxDruckerEtiketten->setCurrentRow(0);   // Buero
+    window->artikel.PageControlArtikelEtiketten->setCurrentWidget(window->artikel.pageMehrfachdruck);
+    window->artikel.lbxDruckerEtiketten->setCurrentRow(0); // Buero
     clickRow(0);
-    window->btnMehrDruck->click();
+    window->artikel.btnMehrDruck->click();
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(window->labLetztesEtikett->text(), "Liste.fr3");
     EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "Buero");
@@ -423,7 +424,7 @@ TEST_P(ArticleLabels, RememberedPrinterNotInstalledFallsBackToTheDefaultAndIsRem
 {
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3", "labLetzterDruckerEtiketten=Abgebaut"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
     EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "LabelPDF");
     window->close();
     EXPECT_TRUE(cfgText().contains("labLetzterDruckerEtiketten=LabelPDF")) << cfgText().toStdString();
@@ -433,7 +434,7 @@ TEST_P(ArticleLabels, FormModeWithoutRememberedFormPrinterWritesTheLabelSlot)
 {
     demo.writeCfg(lines({"labLetztesForm=Liste.fr3"}));
     start(lines({"/ARTFORM", "/ARTNR=LED-200", "/LFDNR=3"}));
-    EXPECT_EQ(window->lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->currentItem()->text(), "LabelPDF");
     EXPECT_EQ(window->labLetzterDruckerEtiketten->text(), "LabelPDF");
     EXPECT_EQ(window->labLetzterDruckerForm->text(), "");
 }
@@ -472,7 +473,7 @@ TEST_P(ArticleLabels, FailingItemQueryPutsTheStatementOnTheClipboard)
     ASSERT_GE(messages.count(), 2);
     EXPECT_TRUE(messages.last().text.startsWith("Fehler bei der Abfrage der Artikel: "));
     EXPECT_EQ(messages.last().type, MsgDlgType::Error);
-    EXPECT_EQ(window->labArtikelArtNr->text(), "");
+    EXPECT_EQ(window->artikel.labArtikelArtNr->text(), "");
 }
 
 TEST_P(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
@@ -482,15 +483,15 @@ TEST_P(ArticleLabels, TemplatePictureFollowsTheSelectedTemplate)
     ASSERT_TRUE(picture.save(demo.formFolder() + "/Etiketten/LISTE.bmp", "BMP"));
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    EXPECT_FALSE(window->LMDNImage1->pixmap().isNull());
+    EXPECT_FALSE(window->artikel.LMDNImage1->pixmap().isNull());
 
     ASSERT_TRUE(QFile::copy(demo.formFolder() + "/Etiketten/Liste.fr3", demo.formFolder() + "/Etiketten/Ohne.fr3"));
-    window->btnUpdateFileList->click();   // lists the new template, keeps the selection
-    EXPECT_EQ(window->flbxDruckformular->currentItem()->text(), "Liste.fr3");
-    const auto found = window->flbxDruckformular->findItems("Ohne.fr3", Qt::MatchExactly);
+    window->artikel.btnUpdateFileList->click(); // lists the new template, keeps the selection
+    EXPECT_EQ(window->artikel.flbxDruckformular->currentItem()->text(), "Liste.fr3");
+    const auto found = window->artikel.flbxDruckformular->findItems("Ohne.fr3", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    window->flbxDruckformular->setCurrentItem(found.first());
-    EXPECT_TRUE(window->LMDNImage1->pixmap().isNull());
+    window->artikel.flbxDruckformular->setCurrentItem(found.first());
+    EXPECT_TRUE(window->artikel.LMDNImage1->pixmap().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ArticleLabels,
@@ -515,7 +516,7 @@ TEST_P(ArticleLabels, FieldsOfEveryKindPrintAlikeOnEveryDatabase)
                        "[Einzelartikel.\"EinzelArtikel_Besitzer_Filiale\"]|[Einzelartikel.\"Einzelartikel\"]"));
     demo.writeCfg(lines({"labLetztesEtikett=Felder.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=2"}));
-    window->btnDruckStartEtikett->click();
+    window->artikel.btnDruckStartEtikett->click();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].texts, QStringList({"15.03.2023|1|24001|295|612,5|0|1|749|6|10.05.2023|Linse 25°||6,5|01|1"}));
 }
@@ -526,9 +527,9 @@ TEST_P(ArticleLabels, EmptyPrinterListSaysThatNoPrinterIsInstalled)
     system.defaultPrinter.clear();
     demo.writeCfg(lines({"labLetztesEtikett=Liste.fr3"}));
     start(lines({"/ARTETI", "/ARTNR=LED-200", "/LFDNR=3"}));
-    EXPECT_EQ(window->lbxDruckerEtiketten->count(), 0);
-    auto* hint = window->lbxDruckerEtiketten->viewport()->findChild<QLabel*>("tlpNoPrinterHint");
+    EXPECT_EQ(window->artikel.lbxDruckerEtiketten->count(), 0);
+    auto* hint = window->artikel.lbxDruckerEtiketten->viewport()->findChild<QLabel*>("tlpNoPrinterHint");
     ASSERT_TRUE(hint);
-    EXPECT_TRUE(hint->isVisibleTo(window->lbxDruckerEtiketten));
+    EXPECT_TRUE(hint->isVisibleTo(window->artikel.lbxDruckerEtiketten));
     EXPECT_TRUE(hint->text().startsWith("Kein Drucker eingerichtet."));
 }

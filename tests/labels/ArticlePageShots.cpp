@@ -39,14 +39,14 @@ int main(int argc, char* argv[])
     QDir().mkpath(dir);
     QTimer::singleShot(1500, &window, [&] {
         const QList<QPair<QWidget*, QString>> pages = {
-            {window.pageArtikelEtikett, QStringLiteral("1-Artikel-Etikett.png")},
-            {window.pageMehrfachdruck, QStringLiteral("2-Mehrfach-Druck.png")},
-            {window.pageSeriendruck, QStringLiteral("3-Seriendruck.png")},
+            {window.artikel.pageArtikelEtikett, QStringLiteral("1-Artikel-Etikett.png")},
+            {window.artikel.pageMehrfachdruck, QStringLiteral("2-Mehrfach-Druck.png")},
+            {window.artikel.pageSeriendruck, QStringLiteral("3-Seriendruck.png")},
         };
         for (const auto& [page, file] : pages) {
-            window.PageControlArtikelEtiketten->setCurrentWidget(page);
-            if (page == window.pageMehrfachdruck && window.grdMArtEinz->model()) {
-                auto* grid = window.grdMArtEinz;
+            window.artikel.PageControlArtikelEtiketten->setCurrentWidget(page);
+            if (page == window.artikel.pageMehrfachdruck && window.artikel.grdMArtEinz->model()) {
+                auto* grid = window.artikel.grdMArtEinz;
                 for (int row : {1, 3})
                     grid->selectionModel()->select(grid->model()->index(row, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -2,8 +2,8 @@
 // kind, captions, sizes, the hidden tab bar, the resize text and the signals.
 
 #include "app/MainWindow.h"
-#include "app/pages/CopiesSpinBox.h"
-#include "app/pages/RadioGroup.h"
+#include "ui/CopiesSpinBox.h"
+#include "ui/RadioGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,13 @@ TEST_F(MainWindowTest, EveryNamedComponentExistsWithItsKindAndMember)
     const Named table[] = {
         // window level
         {"PageControlMain", "QTabWidget", w.PageControlMain},
-        {"tsMenu", "QWidget", w.tsMenu},
-        {"tsEtikettArtikel", "QWidget", w.tsEtikettArtikel},
-        {"tsQRCode", "QWidget", w.tsQRCode},
-        {"tsQRCodeConfig", "QWidget", w.tsQRCodeConfig},
-        {"tsTypenschilder", "QWidget", w.tsTypenschilder},
-        {"tsAuftrEti", "QWidget", w.tsAuftrEti},
-        {"tsAdrEtikett", "QWidget", w.tsAdrEtikett},
+        {"tsMenu", "QWidget", w.menu.tsMenu},
+        {"tsEtikettArtikel", "QWidget", w.artikel.tsEtikettArtikel},
+        {"tsQRCode", "QWidget", w.qr.tsQRCode},
+        {"tsQRCodeConfig", "QWidget", w.qrConfig.tsQRCodeConfig},
+        {"tsTypenschilder", "QWidget", w.typenschilder.tsTypenschilder},
+        {"tsAuftrEti", "QWidget", w.auftrEti.tsAuftrEti},
+        {"tsAdrEtikett", "QWidget", w.adrEtikett.tsAdrEtikett},
         {"labStatus", "QLabel", w.labStatus},
         {"btnClose", "QPushButton", w.btnClose},
         {"panMsg", "QLabel", w.panMsg},
@@ -82,125 +82,125 @@ TEST_F(MainWindowTest, EveryNamedComponentExistsWithItsKindAndMember)
         {"labLetzterDruckerAdrEtikett", "QLabel", w.labLetzterDruckerAdrEtikett},
         {"labLetztesAdrEtikett", "QLabel", w.labLetztesAdrEtikett},
         // article page
-        {"labEtikettenCaption", "QLabel", w.labEtikettenCaption},
-        {"btnExportArtikelHelp", "QAbstractButton", w.btnExportArtikelHelp},
-        {"PageControlArtikelEtiketten", "QTabWidget", w.PageControlArtikelEtiketten},
-        {"pageArtikelEtikett", "QWidget", w.pageArtikelEtikett},
-        {"pageMehrfachdruck", "QWidget", w.pageMehrfachdruck},
-        {"pageSeriendruck", "QWidget", w.pageSeriendruck},
-        {"panArtEtiReportDrucker", "QWidget", w.panArtEtiReportDrucker},
-        {"flbxDruckformular", "QListWidget", w.flbxDruckformular},
-        {"lbxDruckerEtiketten", "QListWidget", w.lbxDruckerEtiketten},
-        {"btnUpdateFileList", "QAbstractButton", w.btnUpdateFileList},
-        {"btnDruckStartEtikett", "QAbstractButton", w.btnDruckStartEtikett},
-        {"btnPreviewEtikett", "QAbstractButton", w.btnPreviewEtikett},
-        {"LMDSpeedButton2", "QAbstractButton", w.LMDSpeedButton2},
-        {"btnEditReport", "QAbstractButton", w.btnEditReport},
-        {"rgrpDruckartEtikett", "tlp::RadioGroup", w.rgrpDruckartEtikett},
-        {"editAnzKopien", "QSpinBox", w.editAnzKopien},
-        {"LMDNImage1", "QLabel", w.LMDNImage1},
-        {"btnMehrDruck", "QAbstractButton", w.btnMehrDruck},
-        {"btnMehrDruckVorschau", "QAbstractButton", w.btnMehrDruckVorschau},
-        {"btnMehrMarkAlle", "QAbstractButton", w.btnMehrMarkAlle},
-        {"btnMehrMarkKeine", "QAbstractButton", w.btnMehrMarkKeine},
-        {"labMarkiert", "QLabel", w.labMarkiert},
-        {"editAnzKopienMehrfachdruck", "QSpinBox", w.editAnzKopienMehrfachdruck},
-        {"rgrpMehrfachdruckSort", "tlp::RadioGroup", w.rgrpMehrfachdruckSort},
-        {"chkMehrfachdruckCollate", "QCheckBox", w.chkMehrfachdruckCollate},
-        {"grdMArtEinz", "QTableView", w.grdMArtEinz},
-        {"editSerVonNr", "QLineEdit", w.editSerVonNr},
-        {"btnSerDruckSucheVon", "QAbstractButton", w.btnSerDruckSucheVon},
-        {"editSerBisNr", "QLineEdit", w.editSerBisNr},
-        {"btnSerDruckSucheBis", "QAbstractButton", w.btnSerDruckSucheBis},
-        {"chkUmgekehrt", "QCheckBox", w.chkUmgekehrt},
-        {"chkSeriendruckPause", "QCheckBox", w.chkSeriendruckPause},
-        {"btnSerDruck", "QAbstractButton", w.btnSerDruck},
-        {"btnSerVorschau", "QAbstractButton", w.btnSerVorschau},
-        {"btnEditReportSerienDruck", "QAbstractButton", w.btnEditReportSerienDruck},
+        {"labEtikettenCaption", "QLabel", w.artikel.labEtikettenCaption},
+        {"btnExportArtikelHelp", "QAbstractButton", w.artikel.btnExportArtikelHelp},
+        {"PageControlArtikelEtiketten", "QTabWidget", w.artikel.PageControlArtikelEtiketten},
+        {"pageArtikelEtikett", "QWidget", w.artikel.pageArtikelEtikett},
+        {"pageMehrfachdruck", "QWidget", w.artikel.pageMehrfachdruck},
+        {"pageSeriendruck", "QWidget", w.artikel.pageSeriendruck},
+        {"panArtEtiReportDrucker", "QWidget", w.artikel.panArtEtiReportDrucker},
+        {"flbxDruckformular", "QListWidget", w.artikel.flbxDruckformular},
+        {"lbxDruckerEtiketten", "QListWidget", w.artikel.lbxDruckerEtiketten},
+        {"btnUpdateFileList", "QAbstractButton", w.artikel.btnUpdateFileList},
+        {"btnDruckStartEtikett", "QAbstractButton", w.artikel.btnDruckStartEtikett},
+        {"btnPreviewEtikett", "QAbstractButton", w.artikel.btnPreviewEtikett},
+        {"LMDSpeedButton2", "QAbstractButton", w.artikel.LMDSpeedButton2},
+        {"btnEditReport", "QAbstractButton", w.artikel.btnEditReport},
+        {"rgrpDruckartEtikett", "tlp::RadioGroup", w.artikel.rgrpDruckartEtikett},
+        {"editAnzKopien", "QSpinBox", w.artikel.editAnzKopien},
+        {"LMDNImage1", "QLabel", w.artikel.LMDNImage1},
+        {"btnMehrDruck", "QAbstractButton", w.artikel.btnMehrDruck},
+        {"btnMehrDruckVorschau", "QAbstractButton", w.artikel.btnMehrDruckVorschau},
+        {"btnMehrMarkAlle", "QAbstractButton", w.artikel.btnMehrMarkAlle},
+        {"btnMehrMarkKeine", "QAbstractButton", w.artikel.btnMehrMarkKeine},
+        {"labMarkiert", "QLabel", w.artikel.labMarkiert},
+        {"editAnzKopienMehrfachdruck", "QSpinBox", w.artikel.editAnzKopienMehrfachdruck},
+        {"rgrpMehrfachdruckSort", "tlp::RadioGroup", w.artikel.rgrpMehrfachdruckSort},
+        {"chkMehrfachdruckCollate", "QCheckBox", w.artikel.chkMehrfachdruckCollate},
+        {"grdMArtEinz", "QTableView", w.artikel.grdMArtEinz},
+        {"editSerVonNr", "QLineEdit", w.artikel.editSerVonNr},
+        {"btnSerDruckSucheVon", "QAbstractButton", w.artikel.btnSerDruckSucheVon},
+        {"editSerBisNr", "QLineEdit", w.artikel.editSerBisNr},
+        {"btnSerDruckSucheBis", "QAbstractButton", w.artikel.btnSerDruckSucheBis},
+        {"chkUmgekehrt", "QCheckBox", w.artikel.chkUmgekehrt},
+        {"chkSeriendruckPause", "QCheckBox", w.artikel.chkSeriendruckPause},
+        {"btnSerDruck", "QAbstractButton", w.artikel.btnSerDruck},
+        {"btnSerVorschau", "QAbstractButton", w.artikel.btnSerVorschau},
+        {"btnEditReportSerienDruck", "QAbstractButton", w.artikel.btnEditReportSerienDruck},
         // QR page and its configuration
-        {"LMDSpeedButton10", "QAbstractButton", w.LMDSpeedButton10},
-        {"btnZumMenuQR", "QAbstractButton", w.btnZumMenuQR},
-        {"btnDruckStartQR", "QAbstractButton", w.btnDruckStartQR},
-        {"btnPreviewQR", "QAbstractButton", w.btnPreviewQR},
-        {"btnConfigQRCloud", "QAbstractButton", w.btnConfigQRCloud},
-        {"btnEditReportQr", "QAbstractButton", w.btnEditReportQr},
-        {"btnUpdateFileListQr", "QAbstractButton", w.btnUpdateFileListQr},
-        {"editAnzKopienQR", "QSpinBox", w.editAnzKopienQR},
-        {"rgrpDruckartQR", "tlp::RadioGroup", w.rgrpDruckartQR},
-        {"panQRNeuHochladen", "QWidget", w.panQRNeuHochladen},
-        {"chkQRNeuHochladen", "QCheckBox", w.chkQRNeuHochladen},
-        {"flbxDruckformularQR", "QListWidget", w.flbxDruckformularQR},
-        {"lbxDruckerQr", "QListWidget", w.lbxDruckerQr},
-        {"btnQRConfigZurueck", "QAbstractButton", w.btnQRConfigZurueck},
-        {"btnQrCloudServerTest", "QAbstractButton", w.btnQrCloudServerTest},
-        {"LMDSpeedButton5", "QAbstractButton", w.LMDSpeedButton5},
-        {"editQrUploadServer", "QLineEdit", w.editQrUploadServer},
-        {"editQrUploadPort", "QLineEdit", w.editQrUploadPort},
-        {"editQrUploadUser", "QLineEdit", w.editQrUploadUser},
-        {"editQrUploadPassword", "QLineEdit", w.editQrUploadPassword},
-        {"editQrUploadDirectory", "QLineEdit", w.editQrUploadDirectory},
-        {"rgrpUploadMethod", "tlp::RadioGroup", w.rgrpUploadMethod},
-        {"editQrCopyDirectory", "QLineEdit", w.editQrCopyDirectory},
-        {"rgrpUseTLS", "tlp::RadioGroup", w.rgrpUseTLS},
-        {"rgrpSSLVeersion", "tlp::RadioGroup", w.rgrpSSLVeersion},
-        {"grpAuthType", "tlp::RadioGroup", w.grpAuthType},
+        {"LMDSpeedButton10", "QAbstractButton", w.qr.LMDSpeedButton10},
+        {"btnZumMenuQR", "QAbstractButton", w.qr.btnZumMenuQR},
+        {"btnDruckStartQR", "QAbstractButton", w.qr.btnDruckStartQR},
+        {"btnPreviewQR", "QAbstractButton", w.qr.btnPreviewQR},
+        {"btnConfigQRCloud", "QAbstractButton", w.qr.btnConfigQRCloud},
+        {"btnEditReportQr", "QAbstractButton", w.qr.btnEditReportQr},
+        {"btnUpdateFileListQr", "QAbstractButton", w.qr.btnUpdateFileListQr},
+        {"editAnzKopienQR", "QSpinBox", w.qr.editAnzKopienQR},
+        {"rgrpDruckartQR", "tlp::RadioGroup", w.qr.rgrpDruckartQR},
+        {"panQRNeuHochladen", "QWidget", w.qr.panQRNeuHochladen},
+        {"chkQRNeuHochladen", "QCheckBox", w.qr.chkQRNeuHochladen},
+        {"flbxDruckformularQR", "QListWidget", w.qr.flbxDruckformularQR},
+        {"lbxDruckerQr", "QListWidget", w.qr.lbxDruckerQr},
+        {"btnQRConfigZurueck", "QAbstractButton", w.qrConfig.btnQRConfigZurueck},
+        {"btnQrCloudServerTest", "QAbstractButton", w.qrConfig.btnQrCloudServerTest},
+        {"LMDSpeedButton5", "QAbstractButton", w.qrConfig.LMDSpeedButton5},
+        {"editQrUploadServer", "QLineEdit", w.qrConfig.editQrUploadServer},
+        {"editQrUploadPort", "QLineEdit", w.qrConfig.editQrUploadPort},
+        {"editQrUploadUser", "QLineEdit", w.qrConfig.editQrUploadUser},
+        {"editQrUploadPassword", "QLineEdit", w.qrConfig.editQrUploadPassword},
+        {"editQrUploadDirectory", "QLineEdit", w.qrConfig.editQrUploadDirectory},
+        {"rgrpUploadMethod", "tlp::RadioGroup", w.qrConfig.rgrpUploadMethod},
+        {"editQrCopyDirectory", "QLineEdit", w.qrConfig.editQrCopyDirectory},
+        {"rgrpUseTLS", "tlp::RadioGroup", w.qrConfig.rgrpUseTLS},
+        {"rgrpSSLVeersion", "tlp::RadioGroup", w.qrConfig.rgrpSSLVeersion},
+        {"grpAuthType", "tlp::RadioGroup", w.qrConfig.grpAuthType},
         // type-plate page
-        {"LMDSpeedButton4", "QAbstractButton", w.LMDSpeedButton4},
-        {"btnDruckStartTypenschilder", "QAbstractButton", w.btnDruckStartTypenschilder},
-        {"btnPreviewStartTypenschilder", "QAbstractButton", w.btnPreviewStartTypenschilder},
-        {"btnUpdateFileListTypenschilder", "QAbstractButton", w.btnUpdateFileListTypenschilder},
-        {"btnEditReportTypenschilder", "QAbstractButton", w.btnEditReportTypenschilder},
-        {"cboDruckformularTypenschilder", "QComboBox", w.cboDruckformularTypenschilder},
-        {"editAnzKopienTypenschilder", "QSpinBox", w.editAnzKopienTypenschilder},
-        {"cboDruckerTypenschilder", "QComboBox", w.cboDruckerTypenschilder},
-        {"editAuftrNr", "QLineEdit", w.editAuftrNr},
-        {"editArtNr", "QLineEdit", w.editArtNr},
-        {"btnMarkAll", "QAbstractButton", w.btnMarkAll},
-        {"btnMarkNone", "QAbstractButton", w.btnMarkNone},
-        {"grdSeriennummern", "QTableView", w.grdSeriennummern},
-        {"LMDEdit1", "QLineEdit", w.LMDEdit1},
-        {"LMDEdit10", "QLineEdit", w.LMDEdit10},
+        {"LMDSpeedButton4", "QAbstractButton", w.typenschilder.LMDSpeedButton4},
+        {"btnDruckStartTypenschilder", "QAbstractButton", w.typenschilder.btnDruckStartTypenschilder},
+        {"btnPreviewStartTypenschilder", "QAbstractButton", w.typenschilder.btnPreviewStartTypenschilder},
+        {"btnUpdateFileListTypenschilder", "QAbstractButton", w.typenschilder.btnUpdateFileListTypenschilder},
+        {"btnEditReportTypenschilder", "QAbstractButton", w.typenschilder.btnEditReportTypenschilder},
+        {"cboDruckformularTypenschilder", "QComboBox", w.typenschilder.cboDruckformularTypenschilder},
+        {"editAnzKopienTypenschilder", "QSpinBox", w.typenschilder.editAnzKopienTypenschilder},
+        {"cboDruckerTypenschilder", "QComboBox", w.typenschilder.cboDruckerTypenschilder},
+        {"editAuftrNr", "QLineEdit", w.typenschilder.editAuftrNr},
+        {"editArtNr", "QLineEdit", w.typenschilder.editArtNr},
+        {"btnMarkAll", "QAbstractButton", w.typenschilder.btnMarkAll},
+        {"btnMarkNone", "QAbstractButton", w.typenschilder.btnMarkNone},
+        {"grdSeriennummern", "QTableView", w.typenschilder.grdSeriennummern},
+        {"LMDEdit1", "QLineEdit", w.typenschilder.LMDEdit1},
+        {"LMDEdit10", "QLineEdit", w.typenschilder.LMDEdit10},
         // order page
-        {"LMDSpeedButton3", "QAbstractButton", w.LMDSpeedButton3},
-        {"btnDruckStartAuftrEti", "QAbstractButton", w.btnDruckStartAuftrEti},
-        {"btnPreviewStartAuftrEti", "QAbstractButton", w.btnPreviewStartAuftrEti},
-        {"btnUpdateFileListAuftrEti", "QAbstractButton", w.btnUpdateFileListAuftrEti},
-        {"btnEditReportAuftrEti", "QAbstractButton", w.btnEditReportAuftrEti},
-        {"editAuftrNrAuftrEti", "QLineEdit", w.editAuftrNrAuftrEti},
-        {"cboDruckformularAuftrEti", "QComboBox", w.cboDruckformularAuftrEti},
-        {"editAnzKopienAuftrEti", "QSpinBox", w.editAnzKopienAuftrEti},
-        {"cboDruckerAuftrEti", "QComboBox", w.cboDruckerAuftrEti},
-        {"editSeitenAuftrEti", "QLineEdit", w.editSeitenAuftrEti},
-        {"chkPromptBeforeAuftrEti", "QCheckBox", w.chkPromptBeforeAuftrEti},
-        {"labAnzahlPackstuecke", "QLabel", w.labAnzahlPackstuecke},
-        {"labAnzahlKisten", "QLabel", w.labAnzahlKisten},
-        {"chkAusPosMitNichtCaseArtikeln", "QCheckBox", w.chkAusPosMitNichtCaseArtikeln},
-        {"LMDPageControl1", "QTabWidget", w.LMDPageControl1},
-        {"tsAuftrEtiPositionen", "QWidget", w.tsAuftrEtiPositionen},
-        {"tsAuftrEtiKisten", "QWidget", w.tsAuftrEtiKisten},
-        {"tsProt", "QWidget", w.tsProt},
-        {"tsAuftrag", "QWidget", w.tsAuftrag},
-        {"memoProt", "QPlainTextEdit", w.memoProt},
+        {"LMDSpeedButton3", "QAbstractButton", w.auftrEti.LMDSpeedButton3},
+        {"btnDruckStartAuftrEti", "QAbstractButton", w.auftrEti.btnDruckStartAuftrEti},
+        {"btnPreviewStartAuftrEti", "QAbstractButton", w.auftrEti.btnPreviewStartAuftrEti},
+        {"btnUpdateFileListAuftrEti", "QAbstractButton", w.auftrEti.btnUpdateFileListAuftrEti},
+        {"btnEditReportAuftrEti", "QAbstractButton", w.auftrEti.btnEditReportAuftrEti},
+        {"editAuftrNrAuftrEti", "QLineEdit", w.auftrEti.editAuftrNrAuftrEti},
+        {"cboDruckformularAuftrEti", "QComboBox", w.auftrEti.cboDruckformularAuftrEti},
+        {"editAnzKopienAuftrEti", "QSpinBox", w.auftrEti.editAnzKopienAuftrEti},
+        {"cboDruckerAuftrEti", "QComboBox", w.auftrEti.cboDruckerAuftrEti},
+        {"editSeitenAuftrEti", "QLineEdit", w.auftrEti.editSeitenAuftrEti},
+        {"chkPromptBeforeAuftrEti", "QCheckBox", w.auftrEti.chkPromptBeforeAuftrEti},
+        {"labAnzahlPackstuecke", "QLabel", w.auftrEti.labAnzahlPackstuecke},
+        {"labAnzahlKisten", "QLabel", w.auftrEti.labAnzahlKisten},
+        {"chkAusPosMitNichtCaseArtikeln", "QCheckBox", w.auftrEti.chkAusPosMitNichtCaseArtikeln},
+        {"LMDPageControl1", "QTabWidget", w.auftrEti.LMDPageControl1},
+        {"tsAuftrEtiPositionen", "QWidget", w.auftrEti.tsAuftrEtiPositionen},
+        {"tsAuftrEtiKisten", "QWidget", w.auftrEti.tsAuftrEtiKisten},
+        {"tsProt", "QWidget", w.auftrEti.tsProt},
+        {"tsAuftrag", "QWidget", w.auftrEti.tsAuftrag},
+        {"memoProt", "QPlainTextEdit", w.auftrEti.memoProt},
         // address page
-        {"LMDSpeedButton14", "QAbstractButton", w.LMDSpeedButton14},
-        {"btnDruckStartAdrEtikett", "QAbstractButton", w.btnDruckStartAdrEtikett},
-        {"btnVorschauStartAdrEtikett", "QAbstractButton", w.btnVorschauStartAdrEtikett},
-        {"btnAdrEtikettSuchen", "QAbstractButton", w.btnAdrEtikettSuchen},
-        {"btnEditReportAdrEtikett", "QAbstractButton", w.btnEditReportAdrEtikett},
-        {"btnUpdateFileListAdrEtikett", "QAbstractButton", w.btnUpdateFileListAdrEtikett},
-        {"panAdrEtikettAnzeigeAdr", "QWidget", w.panAdrEtikettAnzeigeAdr},
-        {"LMDSpinEdit1", "QSpinBox", w.LMDSpinEdit1},
-        {"panAnsprechpartnerEinzeln", "QWidget", w.panAnsprechpartnerEinzeln},
-        {"panAnsprechpartnerGrid", "QWidget", w.panAnsprechpartnerGrid},
-        {"wwDBGrid1", "QTableView", w.wwDBGrid1},
-        {"panAdrEtikettReports", "QWidget", w.panAdrEtikettReports},
-        {"flbxDruckformularAdrEtikett", "QListWidget", w.flbxDruckformularAdrEtikett},
-        {"lbxDruckerAdrEtikett", "QListWidget", w.lbxDruckerAdrEtikett},
-        {"panAdrEtikettSuchenAdr", "QWidget", w.panAdrEtikettSuchenAdr},
-        {"editAdrEtikettAdrSuchen", "QLineEdit", w.editAdrEtikettAdrSuchen},
-        {"labAdrEtikettSuchenAnzahl", "QLabel", w.labAdrEtikettSuchenAnzahl},
-        {"wwDBGrid2", "QTableView", w.wwDBGrid2},
-        {"btnAdrEtikettSuchenClose", "QAbstractButton", w.btnAdrEtikettSuchenClose},
+        {"LMDSpeedButton14", "QAbstractButton", w.adrEtikett.LMDSpeedButton14},
+        {"btnDruckStartAdrEtikett", "QAbstractButton", w.adrEtikett.btnDruckStartAdrEtikett},
+        {"btnVorschauStartAdrEtikett", "QAbstractButton", w.adrEtikett.btnVorschauStartAdrEtikett},
+        {"btnAdrEtikettSuchen", "QAbstractButton", w.adrEtikett.btnAdrEtikettSuchen},
+        {"btnEditReportAdrEtikett", "QAbstractButton", w.adrEtikett.btnEditReportAdrEtikett},
+        {"btnUpdateFileListAdrEtikett", "QAbstractButton", w.adrEtikett.btnUpdateFileListAdrEtikett},
+        {"panAdrEtikettAnzeigeAdr", "QWidget", w.adrEtikett.panAdrEtikettAnzeigeAdr},
+        {"LMDSpinEdit1", "QSpinBox", w.adrEtikett.LMDSpinEdit1},
+        {"panAnsprechpartnerEinzeln", "QWidget", w.adrEtikett.panAnsprechpartnerEinzeln},
+        {"panAnsprechpartnerGrid", "QWidget", w.adrEtikett.panAnsprechpartnerGrid},
+        {"wwDBGrid1", "QTableView", w.adrEtikett.wwDBGrid1},
+        {"panAdrEtikettReports", "QWidget", w.adrEtikett.panAdrEtikettReports},
+        {"flbxDruckformularAdrEtikett", "QListWidget", w.adrEtikett.flbxDruckformularAdrEtikett},
+        {"lbxDruckerAdrEtikett", "QListWidget", w.adrEtikett.lbxDruckerAdrEtikett},
+        {"panAdrEtikettSuchenAdr", "QWidget", w.adrEtikett.panAdrEtikettSuchenAdr},
+        {"editAdrEtikettAdrSuchen", "QLineEdit", w.adrEtikett.editAdrEtikettAdrSuchen},
+        {"labAdrEtikettSuchenAnzahl", "QLabel", w.adrEtikett.labAdrEtikettSuchenAnzahl},
+        {"wwDBGrid2", "QTableView", w.adrEtikett.wwDBGrid2},
+        {"btnAdrEtikettSuchenClose", "QAbstractButton", w.adrEtikett.btnAdrEtikettSuchenClose},
     };
     for (const Named& n : table) {
         SCOPED_TRACE(n.name);
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, EveryNamedComponentExistsWithItsKindAndMember)
         EXPECT_TRUE(found.first()->inherits(n.kind)) << "is a " << found.first()->metaObject()->className();
     }
     // All ten type-plate edits, in order.
-    const QList<QLineEdit*> edits = w.typenTexte();
+    const QList<QLineEdit*> edits = w.typenschilder.typenTexte();
     ASSERT_EQ(edits.size(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(edits[i]->objectName(), QStringLiteral("LMDEdit%1").arg(i + 1));
@@ -229,94 +229,99 @@ TEST_F(MainWindowTest, WindowCaptionNameAndMinimumSize)
 TEST_F(MainWindowTest, PagesAreSwitchedByTheProgramOnly)
 {
     EXPECT_FALSE(w.PageControlMain->tabBar()->isVisibleTo(&w));
-    EXPECT_EQ(w.currentPage(), w.tsMenu);
-    w.showPage(w.tsAuftrEti);
-    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsAuftrEti);
+    EXPECT_EQ(w.currentPage(), w.menu.tsMenu);
+    w.showPage(w.auftrEti.tsAuftrEti);
+    EXPECT_EQ(w.PageControlMain->currentWidget(), w.auftrEti.tsAuftrEti);
     // A widget that is no page of the control changes nothing.
-    w.showPage(w.pageSeriendruck);
+    w.showPage(w.artikel.pageSeriendruck);
     w.showPage(nullptr);
-    EXPECT_EQ(w.currentPage(), w.tsAuftrEti);
+    EXPECT_EQ(w.currentPage(), w.auftrEti.tsAuftrEti);
 
     auto tabText = [](QTabWidget* tabs, QWidget* page) { return tabs->tabText(tabs->indexOf(page)); };
-    EXPECT_EQ(tabText(w.PageControlMain, w.tsMenu), QStringLiteral("Menü"));
-    EXPECT_EQ(tabText(w.PageControlMain, w.tsEtikettArtikel), QStringLiteral("Etiketten"));
-    EXPECT_EQ(tabText(w.PageControlArtikelEtiketten, w.pageArtikelEtikett), QStringLiteral("Artikel-Etikett"));
-    EXPECT_EQ(tabText(w.PageControlArtikelEtiketten, w.pageMehrfachdruck), QStringLiteral("Mehrfach-Druck"));
-    EXPECT_EQ(tabText(w.PageControlArtikelEtiketten, w.pageSeriendruck), QStringLiteral("Seriendruck"));
-    EXPECT_EQ(w.PageControlArtikelEtiketten->tabPosition(), QTabWidget::West);
-    EXPECT_EQ(tabText(w.LMDPageControl1, w.tsAuftrEtiPositionen), QStringLiteral("Positionen"));
-    EXPECT_EQ(tabText(w.LMDPageControl1, w.tsAuftrEtiKisten), QStringLiteral("Kisten"));
-    EXPECT_EQ(tabText(w.LMDPageControl1, w.tsProt), QStringLiteral("Protokoll"));
-    EXPECT_EQ(tabText(w.LMDPageControl1, w.tsAuftrag), QStringLiteral("Auftrag"));
+    EXPECT_EQ(tabText(w.PageControlMain, w.menu.tsMenu), QStringLiteral("Menü"));
+    EXPECT_EQ(tabText(w.PageControlMain, w.artikel.tsEtikettArtikel), QStringLiteral("Etiketten"));
+    EXPECT_EQ(tabText(w.artikel.PageControlArtikelEtiketten, w.artikel.pageArtikelEtikett),
+              QStringLiteral("Artikel-Etikett"));
+    EXPECT_EQ(tabText(w.artikel.PageControlArtikelEtiketten, w.artikel.pageMehrfachdruck),
+              QStringLiteral("Mehrfach-Druck"));
+    EXPECT_EQ(tabText(w.artikel.PageControlArtikelEtiketten, w.artikel.pageSeriendruck),
+              QStringLiteral("Seriendruck"));
+    EXPECT_EQ(w.artikel.PageControlArtikelEtiketten->tabPosition(), QTabWidget::West);
+    EXPECT_EQ(tabText(w.auftrEti.LMDPageControl1, w.auftrEti.tsAuftrEtiPositionen),
+              QStringLiteral("Positionen"));
+    EXPECT_EQ(tabText(w.auftrEti.LMDPageControl1, w.auftrEti.tsAuftrEtiKisten), QStringLiteral("Kisten"));
+    EXPECT_EQ(tabText(w.auftrEti.LMDPageControl1, w.auftrEti.tsProt), QStringLiteral("Protokoll"));
+    EXPECT_EQ(tabText(w.auftrEti.LMDPageControl1, w.auftrEti.tsAuftrag), QStringLiteral("Auftrag"));
 }
 
 TEST_F(MainWindowTest, CaptionsOfButtonsLabelsAndChecks)
 {
     const QPair<QObject*, QString> texts[] = {
         {w.btnClose, "Beenden"},
-        {w.labEtikettenCaption, "Etiketten für Artikel"},
-        {w.btnDruckStartEtikett, "&Druck"},
-        {w.btnPreviewEtikett, "&Vorschau"},
-        {w.LMDSpeedButton2, "Suchen..."},
-        {w.btnEditReport, "Designer..."},
-        {w.btnUpdateFileList, "Liste aktualisieren"},
-        {w.btnMehrDruck, "&Druck"},
-        {w.btnMehrDruckVorschau, "&Vorschau"},
-        {w.btnMehrMarkAlle, "Alle"},
-        {w.btnMehrMarkKeine, "Keine"},
-        {w.labMarkiert, "0"},
-        {w.chkMehrfachdruckCollate, "Zusammenstellen"},
-        {w.chkUmgekehrt, "Umgekehrte Reihenfolge verwenden!"},
-        {w.chkSeriendruckPause, "Pause nach jeder Seite"},
-        {w.btnSerDruck, "&Druck"},
-        {w.btnSerVorschau, "&Vorschau"},
-        {w.btnEditReportSerienDruck, "Designer..."},
-        {w.labQRCaption, "QR-Code-Etiketten drucken"},
-        {w.btnDruckStartQR, "&Drucken"},
-        {w.btnPreviewQR, "&Vorschau"},
-        {w.btnConfigQRCloud, "Konfigurieren"},
-        {w.btnEditReportQr, "Designer..."},
-        {w.btnUpdateFileListQr, "Liste aktualisieren"},
-        {w.chkQRNeuHochladen, "Dokument neu hochladen"},
-        {w.btnQRConfigZurueck, "Zurück"},
-        {w.btnQrCloudServerTest, "Testen"},
-        {w.LMDSpeedButton5, "Optionen speichern"},
-        {w.labTypenschilderCaption, "Typenschilder drucken"},
-        {w.btnDruckStartTypenschilder, "&Druck"},
-        {w.btnPreviewStartTypenschilder, "&Vorschau"},
-        {w.btnUpdateFileListTypenschilder, "Liste aktualisieren"},
-        {w.btnEditReportTypenschilder, "Designer..."},
-        {w.btnMarkAll, "Alle"},
-        {w.btnMarkNone, "Keine"},
-        {w.labAuftrEtiCaption, "Auftragsetiketten"},
-        {w.btnDruckStartAuftrEti, "&Druck"},
-        {w.btnPreviewStartAuftrEti, "&Vorschau"},
-        {w.btnUpdateFileListAuftrEti, "Liste aktualisieren"},
-        {w.btnEditReportAuftrEti, "Designer..."},
-        {w.chkPromptBeforeAuftrEti, "Drucker-Fenster einblenden"},
-        {w.chkAusPosMitNichtCaseArtikeln, "Auch Positionen mit Nicht-Case-Artikeln"},
-        {w.labAdrEtikettCaption, "Adresse drucken"},
-        {w.btnDruckStartAdrEtikett, "&Drucken"},
-        {w.btnVorschauStartAdrEtikett, "&Vorschau"},
-        {w.btnAdrEtikettSuchen, "Suchen..."},
-        {w.btnEditReportAdrEtikett, "Designer..."},
-        {w.btnUpdateFileListAdrEtikett, "Liste aktualisieren"},
-        {w.btnAdrEtikettSuchenClose, "Adresse übernehmen"},
-        {w.btnMenuEtiketten, "Etiketten"},
-        {w.btnMenuAdressen, "Kontakt-Adressen und Ansprechpartner"},
-        {w.btnMenuTabelle, "Eine andere Tabelle"},
+        {w.artikel.labEtikettenCaption, "Etiketten für Artikel"},
+        {w.artikel.btnDruckStartEtikett, "&Druck"},
+        {w.artikel.btnPreviewEtikett, "&Vorschau"},
+        {w.artikel.LMDSpeedButton2, "Suchen..."},
+        {w.artikel.btnEditReport, "Designer..."},
+        {w.artikel.btnUpdateFileList, "Liste aktualisieren"},
+        {w.artikel.btnMehrDruck, "&Druck"},
+        {w.artikel.btnMehrDruckVorschau, "&Vorschau"},
+        {w.artikel.btnMehrMarkAlle, "Alle"},
+        {w.artikel.btnMehrMarkKeine, "Keine"},
+        {w.artikel.labMarkiert, "0"},
+        {w.artikel.chkMehrfachdruckCollate, "Zusammenstellen"},
+        {w.artikel.chkUmgekehrt, "Umgekehrte Reihenfolge verwenden!"},
+        {w.artikel.chkSeriendruckPause, "Pause nach jeder Seite"},
+        {w.artikel.btnSerDruck, "&Druck"},
+        {w.artikel.btnSerVorschau, "&Vorschau"},
+        {w.artikel.btnEditReportSerienDruck, "Designer..."},
+        {w.qr.labQRCaption, "QR-Code-Etiketten drucken"},
+        {w.qr.btnDruckStartQR, "&Drucken"},
+        {w.qr.btnPreviewQR, "&Vorschau"},
+        {w.qr.btnConfigQRCloud, "Konfigurieren"},
+        {w.qr.btnEditReportQr, "Designer..."},
+        {w.qr.btnUpdateFileListQr, "Liste aktualisieren"},
+        {w.qr.chkQRNeuHochladen, "Dokument neu hochladen"},
+        {w.qrConfig.btnQRConfigZurueck, "Zurück"},
+        {w.qrConfig.btnQrCloudServerTest, "Testen"},
+        {w.qrConfig.LMDSpeedButton5, "Optionen speichern"},
+        {w.typenschilder.labTypenschilderCaption, "Typenschilder drucken"},
+        {w.typenschilder.btnDruckStartTypenschilder, "&Druck"},
+        {w.typenschilder.btnPreviewStartTypenschilder, "&Vorschau"},
+        {w.typenschilder.btnUpdateFileListTypenschilder, "Liste aktualisieren"},
+        {w.typenschilder.btnEditReportTypenschilder, "Designer..."},
+        {w.typenschilder.btnMarkAll, "Alle"},
+        {w.typenschilder.btnMarkNone, "Keine"},
+        {w.auftrEti.labAuftrEtiCaption, "Auftragsetiketten"},
+        {w.auftrEti.btnDruckStartAuftrEti, "&Druck"},
+        {w.auftrEti.btnPreviewStartAuftrEti, "&Vorschau"},
+        {w.auftrEti.btnUpdateFileListAuftrEti, "Liste aktualisieren"},
+        {w.auftrEti.btnEditReportAuftrEti, "Designer..."},
+        {w.auftrEti.chkPromptBeforeAuftrEti, "Drucker-Fenster einblenden"},
+        {w.auftrEti.chkAusPosMitNichtCaseArtikeln, "Auch Positionen mit Nicht-Case-Artikeln"},
+        {w.adrEtikett.labAdrEtikettCaption, "Adresse drucken"},
+        {w.adrEtikett.btnDruckStartAdrEtikett, "&Drucken"},
+        {w.adrEtikett.btnVorschauStartAdrEtikett, "&Vorschau"},
+        {w.adrEtikett.btnAdrEtikettSuchen, "Suchen..."},
+        {w.adrEtikett.btnEditReportAdrEtikett, "Designer..."},
+        {w.adrEtikett.btnUpdateFileListAdrEtikett, "Liste aktualisieren"},
+        {w.adrEtikett.btnAdrEtikettSuchenClose, "Adresse übernehmen"},
+        {w.menu.btnMenuEtiketten, "Etiketten"},
+        {w.menu.btnMenuAdressen, "Kontakt-Adressen und Ansprechpartner"},
+        {w.menu.btnMenuTabelle, "Eine andere Tabelle"},
         {w.panHinweisCaption, "Hinweis"},
     };
     for (const auto& [object, text] : texts) {
         SCOPED_TRACE(object->objectName().toStdString());
         EXPECT_EQ(object->property("text").toString(), text);
     }
-    EXPECT_EQ(w.labMenuText->text(), QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>Wählen "
-                                                    "Sie aus welche Daten Sie drucken wollen:"));
-    EXPECT_EQ(w.labMenuText->textFormat(), Qt::RichText);
-    EXPECT_TRUE(w.btnMenuEtiketten->isEnabled());
-    EXPECT_FALSE(w.btnMenuAdressen->isEnabled());
-    EXPECT_FALSE(w.btnMenuTabelle->isEnabled());
+    EXPECT_EQ(w.menu.labMenuText->text(),
+              QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>Wählen "
+                             "Sie aus welche Daten Sie drucken wollen:"));
+    EXPECT_EQ(w.menu.labMenuText->textFormat(), Qt::RichText);
+    EXPECT_TRUE(w.menu.btnMenuEtiketten->isEnabled());
+    EXPECT_FALSE(w.menu.btnMenuAdressen->isEnabled());
+    EXPECT_FALSE(w.menu.btnMenuTabelle->isEnabled());
 }
 
 TEST_F(MainWindowTest, HintsOfStatusPanelsAndButtons)
@@ -325,20 +330,20 @@ TEST_F(MainWindowTest, HintsOfStatusPanelsAndButtons)
         {w.panDB, "Verwendete Datenbank"},
         {w.panVers, "Programm-Version"},
         {w.panFiliale, "Filiale"},
-        {w.btnDruckStartEtikett, "Drucken"},
-        {w.btnPreviewEtikett, "Vorschau anzeigen"},
-        {w.btnEditReport, "Designer öffnen, ausgewählten Report ändern"},
-        {w.LMDSpeedButton2, "Anderen Einzel-Artikel suchen"},
-        {w.btnMehrMarkAlle, "Alle Positionen markieren"},
-        {w.btnMehrMarkKeine, "Keine Positionen markieren"},
-        {w.rgrpMehrfachdruckSort, "Sortierung festlegen"},
-        {w.chkSeriendruckPause, "Wartet nach jeder gedruckten Seite eine Sekunde."},
-        {w.btnDruckStartQR, "Etikett erzeugen, hochladen und drucken"},
-        {w.btnPreviewQR, "Etikett erzeugen, hochladen und anzeigen"},
-        {w.btnConfigQRCloud, "Cloud-Zugang konfigurieren"},
-        {w.btnAdrEtikettSuchen, "Adresse suchen"},
-        {w.editSeitenAuftrEti, "Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""},
-        {w.btnUpdateFileListTypenschilder,
+        {w.artikel.btnDruckStartEtikett, "Drucken"},
+        {w.artikel.btnPreviewEtikett, "Vorschau anzeigen"},
+        {w.artikel.btnEditReport, "Designer öffnen, ausgewählten Report ändern"},
+        {w.artikel.LMDSpeedButton2, "Anderen Einzel-Artikel suchen"},
+        {w.artikel.btnMehrMarkAlle, "Alle Positionen markieren"},
+        {w.artikel.btnMehrMarkKeine, "Keine Positionen markieren"},
+        {w.artikel.rgrpMehrfachdruckSort, "Sortierung festlegen"},
+        {w.artikel.chkSeriendruckPause, "Wartet nach jeder gedruckten Seite eine Sekunde."},
+        {w.qr.btnDruckStartQR, "Etikett erzeugen, hochladen und drucken"},
+        {w.qr.btnPreviewQR, "Etikett erzeugen, hochladen und anzeigen"},
+        {w.qr.btnConfigQRCloud, "Cloud-Zugang konfigurieren"},
+        {w.adrEtikett.btnAdrEtikettSuchen, "Adresse suchen"},
+        {w.auftrEti.editSeitenAuftrEti, "Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""},
+        {w.typenschilder.btnUpdateFileListTypenschilder,
          "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."},
     };
     for (const auto& [widget, hint] : hints) {
@@ -384,11 +389,11 @@ TEST_F(MainWindowTest, InitialStatesOfTheComponents)
     // Hidden at start
     EXPECT_FALSE(w.panFiliale->isVisible());
     EXPECT_FALSE(w.panHinweis->isVisible());
-    EXPECT_FALSE(w.panQRNeuHochladen->isVisibleTo(w.tsQRCode));
-    EXPECT_FALSE(w.rgrpDruckartQR->isVisibleTo(w.tsQRCode));
-    EXPECT_FALSE(w.panAdrEtikettSuchenAdr->isVisibleTo(w.tsAdrEtikett));
-    EXPECT_NE(w.panAnsprechpartnerEinzeln->isVisibleTo(w.tsAdrEtikett),
-              w.panAnsprechpartnerGrid->isVisibleTo(w.tsAdrEtikett));
+    EXPECT_FALSE(w.qr.panQRNeuHochladen->isVisibleTo(w.qr.tsQRCode));
+    EXPECT_FALSE(w.qr.rgrpDruckartQR->isVisibleTo(w.qr.tsQRCode));
+    EXPECT_FALSE(w.adrEtikett.panAdrEtikettSuchenAdr->isVisibleTo(w.adrEtikett.tsAdrEtikett));
+    EXPECT_NE(w.adrEtikett.panAnsprechpartnerEinzeln->isVisibleTo(w.adrEtikett.tsAdrEtikett),
+              w.adrEtikett.panAnsprechpartnerGrid->isVisibleTo(w.adrEtikett.tsAdrEtikett));
     EXPECT_TRUE(w.panDB->isVisible());
 
     // Notice panel
@@ -396,28 +401,30 @@ TEST_F(MainWindowTest, InitialStatesOfTheComponents)
     EXPECT_EQ(w.panHinweisCaption->height(), 29);
 
     // Choices and copies
-    EXPECT_EQ(w.rgrpDruckartEtikett->itemIndex(), 1);
-    EXPECT_EQ(w.rgrpDruckartEtikett->itemText(1), QStringLiteral("Nur dieses Einzelteil"));
-    EXPECT_EQ(w.rgrpMehrfachdruckSort->itemText(0), QStringLiteral("Inventar-Nr."));
-    EXPECT_EQ(w.rgrpMehrfachdruckSort->itemText(1), QStringLiteral("Lfd.Nr."));
-    EXPECT_EQ(w.rgrpDruckartQR->itemIndex(), 1);
-    EXPECT_EQ(w.rgrpUseTLS->itemText(w.rgrpUseTLS->itemIndex()), QStringLiteral("UseImplicitTLS"));
-    EXPECT_EQ(w.rgrpSSLVeersion->itemText(w.rgrpSSLVeersion->itemIndex()), QStringLiteral("sslvSSLv2"));
-    EXPECT_EQ(w.grpAuthType->itemText(w.grpAuthType->itemIndex()), QStringLiteral("Auto"));
-    EXPECT_EQ(w.rgrpUploadMethod->count(), 2);
-    EXPECT_EQ(w.editAnzKopien->value(), 1);
-    EXPECT_EQ(w.editAnzKopienMehrfachdruck->value(), 1);
-    EXPECT_EQ(w.editAnzKopienQR->value(), 0);
-    EXPECT_EQ(w.LMDSpinEdit1->value(), 0);
-    EXPECT_EQ(w.editAnzKopienTypenschilder->maximum(), 9);
-    EXPECT_EQ(w.editAnzKopienTypenschilder->text(), QString());   // starts empty
-    EXPECT_EQ(w.editAnzKopienAuftrEti->text(), QString());
-    EXPECT_EQ(w.editQrUploadPassword->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(w.editAuftrNr->isReadOnly());
-    EXPECT_TRUE(w.editArtNr->isReadOnly());
-    EXPECT_TRUE(w.editAuftrNrAuftrEti->isReadOnly());
-    EXPECT_EQ(w.cboDruckformularTypenschilder->maxVisibleItems(), 20);
-    EXPECT_EQ(w.memoProt->toPlainText(), QStringLiteral("Protokoll:"));
+    EXPECT_EQ(w.artikel.rgrpDruckartEtikett->itemIndex(), 1);
+    EXPECT_EQ(w.artikel.rgrpDruckartEtikett->itemText(1), QStringLiteral("Nur dieses Einzelteil"));
+    EXPECT_EQ(w.artikel.rgrpMehrfachdruckSort->itemText(0), QStringLiteral("Inventar-Nr."));
+    EXPECT_EQ(w.artikel.rgrpMehrfachdruckSort->itemText(1), QStringLiteral("Lfd.Nr."));
+    EXPECT_EQ(w.qr.rgrpDruckartQR->itemIndex(), 1);
+    EXPECT_EQ(w.qrConfig.rgrpUseTLS->itemText(w.qrConfig.rgrpUseTLS->itemIndex()),
+              QStringLiteral("UseImplicitTLS"));
+    EXPECT_EQ(w.qrConfig.rgrpSSLVeersion->itemText(w.qrConfig.rgrpSSLVeersion->itemIndex()),
+              QStringLiteral("sslvSSLv2"));
+    EXPECT_EQ(w.qrConfig.grpAuthType->itemText(w.qrConfig.grpAuthType->itemIndex()), QStringLiteral("Auto"));
+    EXPECT_EQ(w.qrConfig.rgrpUploadMethod->count(), 2);
+    EXPECT_EQ(w.artikel.editAnzKopien->value(), 1);
+    EXPECT_EQ(w.artikel.editAnzKopienMehrfachdruck->value(), 1);
+    EXPECT_EQ(w.qr.editAnzKopienQR->value(), 0);
+    EXPECT_EQ(w.adrEtikett.LMDSpinEdit1->value(), 0);
+    EXPECT_EQ(w.typenschilder.editAnzKopienTypenschilder->maximum(), 9);
+    EXPECT_EQ(w.typenschilder.editAnzKopienTypenschilder->text(), QString()); // starts empty
+    EXPECT_EQ(w.auftrEti.editAnzKopienAuftrEti->text(), QString());
+    EXPECT_EQ(w.qrConfig.editQrUploadPassword->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(w.typenschilder.editAuftrNr->isReadOnly());
+    EXPECT_TRUE(w.typenschilder.editArtNr->isReadOnly());
+    EXPECT_TRUE(w.auftrEti.editAuftrNrAuftrEti->isReadOnly());
+    EXPECT_EQ(w.typenschilder.cboDruckformularTypenschilder->maxVisibleItems(), 20);
+    EXPECT_EQ(w.auftrEti.memoProt->toPlainText(), QStringLiteral("Protokoll:"));
 
     // Grids are read-only; the two marking grids allow several rows.
     for (QTableView* grid : w.findChildren<QTableView*>()) {
@@ -425,8 +432,8 @@ TEST_F(MainWindowTest, InitialStatesOfTheComponents)
         EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     }
-    EXPECT_EQ(w.grdMArtEinz->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(w.grdSeriennummern->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(w.artikel.grdMArtEinz->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(w.typenschilder.grdSeriennummern->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 TEST_F(MainWindowTest, ButtonGroupsForTheWiring)
@@ -445,11 +452,12 @@ TEST_F(MainWindowTest, ButtonGroupsForTheWiring)
     EXPECT_FALSE(designers.contains(QStringLiteral("btnEditReportAdrEtikett")));
 
     // Marked to keep their designed look; ordinary components carry no mark.
-    for (QWidget* keep : {static_cast<QWidget*>(w.panHinweis), static_cast<QWidget*>(w.panHinweisCaption),
-                          static_cast<QWidget*>(w.btnExportArtikelHelp), static_cast<QWidget*>(w.btnCloseQR),
-                          static_cast<QWidget*>(w.editAuftrNrAuftrEti)})
+    for (QWidget* keep :
+         {static_cast<QWidget*>(w.panHinweis), static_cast<QWidget*>(w.panHinweisCaption),
+          static_cast<QWidget*>(w.artikel.btnExportArtikelHelp), static_cast<QWidget*>(w.qr.btnCloseQR),
+          static_cast<QWidget*>(w.auftrEti.editAuftrNrAuftrEti)})
         EXPECT_EQ(keep->property("Tag").toInt(), 1) << keep->objectName().toStdString();
-    EXPECT_EQ(w.btnDruckStartEtikett->property("Tag").toInt(), 0);
+    EXPECT_EQ(w.artikel.btnDruckStartEtikett->property("Tag").toInt(), 0);
 }
 
 TEST_F(MainWindowTest, ResizeShowsTheOuterSizeInTheMessageLine)
@@ -508,9 +516,9 @@ TEST_F(MainWindowTest, CloseButtonsEndTheProgramAndTheQrPagesLeadToEachOther)
         QAbstractButton* button;
         QWidget* to;
     } moves[] = {
-        {w.tsQRCode, w.btnConfigQRCloud, w.tsQRCodeConfig},
-        {w.tsQRCodeConfig, w.btnQRConfigZurueck, w.tsQRCode},
-        {w.tsQRCode, w.btnZumMenuQR, w.tsMenu},
+        {w.qr.tsQRCode, w.qr.btnConfigQRCloud, w.qrConfig.tsQRCodeConfig},
+        {w.qrConfig.tsQRCodeConfig, w.qrConfig.btnQRConfigZurueck, w.qr.tsQRCode},
+        {w.qr.tsQRCode, w.qr.btnZumMenuQR, w.menu.tsMenu},
     };
     for (const auto& m : moves) {
         w.showPage(m.from);
@@ -549,16 +557,16 @@ TEST_F(MainWindowTest, RememberedSizesSetBeforeTheWindowIsShown)
     QApplication::processEvents();
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 340);
     EXPECT_EQ(w.druckerEtikettenHeight(), 190);
-    w.showPage(w.tsEtikettArtikel);
+    w.showPage(w.artikel.tsEtikettArtikel);
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(w.panArtEtiReportDrucker->width(), 340);
-    EXPECT_EQ(w.lbxDruckerEtiketten->height(), 190);
+    EXPECT_EQ(w.artikel.panArtEtiReportDrucker->width(), 340);
+    EXPECT_EQ(w.artikel.lbxDruckerEtiketten->height(), 190);
 }
 
 TEST_F(MainWindowTest, RememberedSizesOfTheArticlePage)
 {
-    w.showPage(w.tsEtikettArtikel);
+    w.showPage(w.artikel.tsEtikettArtikel);
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 300);
@@ -567,9 +575,9 @@ TEST_F(MainWindowTest, RememberedSizesOfTheArticlePage)
     w.setDruckerEtikettenHeight(180);
     QApplication::processEvents();
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 360);
-    EXPECT_EQ(w.panArtEtiReportDrucker->width(), 360);
+    EXPECT_EQ(w.artikel.panArtEtiReportDrucker->width(), 360);
     EXPECT_EQ(w.druckerEtikettenHeight(), 180);
-    EXPECT_EQ(w.lbxDruckerEtiketten->height(), 180);
+    EXPECT_EQ(w.artikel.lbxDruckerEtiketten->height(), 180);
     // Not a size: ignored.
     w.setArtEtiReportDruckerWidth(0);
     EXPECT_EQ(w.artEtiReportDruckerWidth(), 360);

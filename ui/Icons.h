@@ -17,6 +17,6 @@ QIcon back();
 QIcon settings();
 QIcon folder();
 QIcon save();
-QIcon label();      // the program's own window icon
+QIcon label(); // the program's own window icon
 
 } // namespace tlp::icons

@@ -1,4 +1,4 @@
-#include "app/pages/RadioGroup.h"
+#include "ui/RadioGroup.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -10,8 +10,8 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, Qt::Orien
                        QWidget* parent)
     : QGroupBox(title, parent), m_group(new QButtonGroup(this))
 {
-    auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight,
-                                  this);
+    auto* layout =
+        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setSpacing(orientation == Qt::Vertical ? 4 : 16);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);

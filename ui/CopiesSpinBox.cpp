@@ -1,4 +1,4 @@
-#include "app/pages/CopiesSpinBox.h"
+#include "ui/CopiesSpinBox.h"
 
 #include <QLineEdit>
 

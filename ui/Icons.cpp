@@ -1,4 +1,4 @@
-#include "app/pages/Icons.h"
+#include "ui/Icons.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -59,11 +59,11 @@ QIcon printer()
     return drawn([](QPainter& p) {
         p.setPen(inkPen());
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(6.5, 2.5, 11, 7));                   // paper in
+        p.drawRect(QRectF(6.5, 2.5, 11, 7)); // paper in
         p.setBrush(QColor(0xc9, 0xd3, 0xde));
-        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);      // body
+        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(6.5, 14.5, 11, 7));                  // paper out
+        p.drawRect(QRectF(6.5, 14.5, 11, 7)); // paper out
         p.setPen(QPen(kAccent, 1.4));
         p.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
         p.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));

@@ -14,10 +14,10 @@ namespace tlp {
 struct RunContext
 {
     // Command line
-    QString strIniFile;        // /K= value + ".INI"
-    QString strKurzname;       // /U= (replaced by the stored short name after the user check)
-    QString strPasswort;       // /P= (one blank when given empty)
-    int iSoftware = 0;         // 0 none, 1 Vantor, 2 Kados
+    QString strIniFile;  // /K= value + ".INI"
+    QString strKurzname; // /U= (replaced by the stored short name after the user check)
+    QString strPasswort; // /P= (one blank when given empty)
+    int iSoftware = 0;   // 0 none, 1 Vantor, 2 Kados
     bool bArtikelEtiketten = false;
     bool bArtikelFormular = false;
     bool bQrEtiketten = false;
@@ -25,14 +25,14 @@ struct RunContext
     bool bAuftrEti = false;
     bool bAdrEtikett = false;
     bool bAutoPrint = false;
-    QString sSprache;          // three-letter language code
+    QString sSprache; // three-letter language code
     bool bNoStyles = false;
-    bool bDesigner = false;    // /DESIGNER
-    bool bReadOnly = false;    // /READONLY
-    QString sFiliale;          // /FIL value for the branch panel
+    bool bDesigner = false; // /DESIGNER
+    bool bReadOnly = false; // /READONLY
+    QString sFiliale;       // /FIL value for the branch panel
     bool bFilialeGiven = false;
     QString sArtNr;
-    bool bArtNrGiven = false;   // /ARTNR present: the type-plate page shows it
+    bool bArtNrGiven = false; // /ARTNR present: the type-plate page shows it
     int iLfdNr = 0;
     QString sFIRSTNR;
     QString sLASTNR;
@@ -40,13 +40,13 @@ struct RunContext
     bool bAuftrNrGiven = false; // /AUFTRNR present: the type-plate page shows it
     int iAdrNr = 0;
     QString sPartnerName;
-    bool bUnattended = false;  // /UNATTENDED: no one at the screen
+    bool bUnattended = false;      // /UNATTENDED: no one at the screen
     bool bAutoPrintFailed = false; // set by the automatic print when it could not print
 
     // Program
     QString sProgVersion;
     QString strProgKurzname;
-    QString sObergruppe;       // "OBERGRUPPE" (Vantor), "BEREICH" (Kados)
+    QString sObergruppe; // "OBERGRUPPE" (Vantor), "BEREICH" (Kados)
     bool bMultiLager = false;
     int iThemeMode = 0;
     QString sFormDirectory;
@@ -74,8 +74,8 @@ struct RunContext
 
     // Appearance
     int iAppStyle = 0;
-    QColor cColorBackground, cColorFont, cColorBtnBackground, cColorBtnFont, cColorMenBackground, cColorMenFont,
-        cColorGridBackground, cColorGridFont, cColorGridTitleBackground, cColorGridTitleFont;
+    QColor cColorBackground, cColorFont, cColorBtnBackground, cColorBtnFont, cColorMenBackground,
+        cColorMenFont, cColorGridBackground, cColorGridFont, cColorGridTitleBackground, cColorGridTitleFont;
     bool bIconsWhite = false, bIconsWhiteLookup = false;
     QFont FontGrids;
     QFont FormFont;

@@ -10,18 +10,18 @@ namespace tlp {
 class CopiesSpinBox : public QSpinBox
 {
     Q_OBJECT
-public:
+  public:
     explicit CopiesSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {}
 
     void setBlankZero(bool on);
     bool blankZero() const { return m_blankZero; }
 
-protected:
+  protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& input, int& pos) const override;
 
-private:
+  private:
     bool m_blankZero = false;
 };
 

@@ -1,14 +1,14 @@
-#include "app/pages/PageKit.h"
+#include "ui/PageKit.h"
 
 #include <QVBoxLayout>
 
 #include <QTabWidget>
 
-#include "app/pages/Icons.h"
+#include "ui/Icons.h"
 
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,8 +43,9 @@ QToolButton* makeHeaderButton(QWidget* parent, const QString& name, const QIcon&
     return button;
 }
 
-LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText, const QString& titleName,
-                        const QString& titleText, const QString& helpName, const QString& closeName)
+LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText,
+                        const QString& titleName, const QString& titleText, const QString& helpName,
+                        const QString& closeName)
 {
     LabelPage p;
     p.page = new QWidget;
@@ -68,8 +69,8 @@ QVBoxLayout* addPageBody(const LabelPage& page, QWidget** body)
     return layout;
 }
 
-Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText, const QString& helpName,
-                  const QString& closeName)
+Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText,
+                  const QString& helpName, const QString& closeName)
 {
     Header h;
     h.bar = new QFrame(parent);

@@ -34,12 +34,12 @@ struct Header
 {
     QWidget* bar = nullptr;
     QLabel* title = nullptr;
-    QHBoxLayout* buttons = nullptr;   // for extra buttons before help/close
+    QHBoxLayout* buttons = nullptr; // for extra buttons before help/close
     QToolButton* help = nullptr;
     QToolButton* close = nullptr;
 };
-Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText, const QString& helpName,
-                  const QString& closeName);
+Header makeHeader(QWidget* parent, const QString& titleName, const QString& titleText,
+                  const QString& helpName, const QString& closeName);
 
 // A page of the main page control: the page, its column layout and its
 // header bar (title, help and close buttons), already placed in the column.
@@ -49,8 +49,9 @@ struct LabelPage
     QVBoxLayout* column = nullptr;
     Header header;
 };
-LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText, const QString& titleName,
-                        const QString& titleText, const QString& helpName, const QString& closeName);
+LabelPage makeLabelPage(QTabWidget* tabs, const QString& pageName, const QString& tabText,
+                        const QString& titleName, const QString& titleText, const QString& helpName,
+                        const QString& closeName);
 // The page's body below the header, laid out top to bottom with the page margins.
 QVBoxLayout* addPageBody(const LabelPage& page, QWidget** body);
 
@@ -67,7 +68,8 @@ QPushButton* makeActionButton(QWidget* parent, const QString& name, const QStrin
                               const QString& hint = QString(), bool primary = false);
 
 // Plain button in page content ("Alle", "Keine", "...").
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint = QString());
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QString& hint = QString());
 
 // Read-only data field showing one value of the current record.
 QLabel* makeDataField(QWidget* parent, const QString& name, bool wordWrap = false, int lines = 1);
