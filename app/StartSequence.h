@@ -12,8 +12,14 @@
 
 namespace tlp {
 
+class AdrEtikettData;
+class AdrEtikettLabels;
 class ArtikelData;
 class ArtikelLabels;
+class AuftrEtiData;
+class AuftrEtiLabels;
+class TypenschildData;
+class TypenschildLabels;
 class ReportMachinery;
 class TFrmMainTalomirLabelPrint;
 struct RunContext;
@@ -25,9 +31,6 @@ struct StartSequenceSteps
 {
     std::function<void()> LoadArtikelBilder;
     std::function<void()> LoadArtikelDoc;
-    std::function<void()> LoadSeriennummern;
-    std::function<void()> LoadAuftrag;
-    std::function<void()> LoadAdrEtikett;
     std::function<void()> CheckUpdate;
     // Styling of the main window with the appearance of the run context.
     std::function<void()> StyleWindow;
@@ -36,7 +39,7 @@ struct StartSequenceSteps
 class StartSequence : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit StartSequence(TFrmMainTalomirLabelPrint& window);
     ~StartSequence() override;
 
@@ -61,8 +64,14 @@ public:
     std::unique_ptr<ReportMachinery> machinery;
     std::unique_ptr<ArtikelData> artikelData;
     std::unique_ptr<ArtikelLabels> artikelLabels;
+    std::unique_ptr<TypenschildData> typenschildData;
+    std::unique_ptr<TypenschildLabels> typenschildLabels;
+    std::unique_ptr<AuftrEtiData> auftrEtiData;
+    std::unique_ptr<AuftrEtiLabels> auftrEtiLabels;
+    std::unique_ptr<AdrEtikettData> adrEtikettData;
+    std::unique_ptr<AdrEtikettLabels> adrEtikettLabels;
 
-private:
+  private:
     void articleMode();
     void qrMode();
     void typePlateMode();

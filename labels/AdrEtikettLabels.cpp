@@ -1,6 +1,5 @@
 #include "labels/AdrEtikettLabels.h"
 
-#include "app/RunContext.h"
 #include "base/MessageDialogs.h"
 #include "db/AdoQueryModel.h"
 #include "db/SqlRun.h"
@@ -8,6 +7,7 @@
 #include "labels/ArtikelData.h"
 #include "labels/GridColumns.h"
 #include "labels/LabelErrors.h"
+#include "labels/RunContext.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -61,10 +61,11 @@ QString text(const AdoQuery& q, const char* field)
 
 } // namespace
 
-AdrEtikettLabels::AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets,
-                                   ReportMachinery& machinery, AdrEtikettData& data, ArtikelData* artikel,
-                                   QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data), m_artikel(artikel)
+AdrEtikettLabels::AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, QLabel* printerSlot,
+                                   QLabel* templateSlot, ReportMachinery& machinery, AdrEtikettData& data,
+                                   ArtikelData* artikel, QObject* parent)
+    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
+      m_machinery(machinery), m_data(data), m_artikel(artikel)
 {
     if (m_artikel)
         m_data.loadArtikel = [this](const QString& condition) { m_artikel->LoadArtikel(0, condition); };
@@ -101,8 +102,8 @@ ChooserSet AdrEtikettLabels::choosers() const
     ChooserSet set;
     set.templateList = w.flbxDruckformularAdrEtikett;
     set.printerList = w.lbxDruckerAdrEtikett;
-    set.printerSlot = w.labLetzterDruckerAdrEtikett;
-    set.templateSlot = w.labLetztesAdrEtikett;
+    set.printerSlot = m_printerSlot;
+    set.templateSlot = m_templateSlot;
     return set;
 }
 

@@ -3,6 +3,7 @@
 // persons, a search panel with search as you type and keyboard navigation
 // that can take over another address, and print, preview and designer.
 
+#include "labels/AdrEtikettPageWidgets.h"
 #include "labels/ReportMachinery.h"
 
 #include <QObject>
@@ -22,41 +23,15 @@ class AdoQueryModel;
 class AdrEtikettData;
 class ArtikelData;
 
-struct AdrEtikettPageWidgets
-{
-    QSpinBox* LMDSpinEdit1 = nullptr;
-    QLabel* labAdrNr = nullptr;
-    QLabel* labAdrKurzname = nullptr;
-    QLabel* labAdrName = nullptr;
-    QLabel* labAdrOrt = nullptr;
-    QWidget* panAnsprechpartnerEinzeln = nullptr;
-    QLabel* labAnsprPartnerKurzname = nullptr;
-    QLabel* labAnsprPartnerAbt = nullptr;
-    QWidget* panAnsprechpartnerGrid = nullptr;
-    QTableView* wwDBGrid1 = nullptr;
-    QListWidget* flbxDruckformularAdrEtikett = nullptr;
-    QListWidget* lbxDruckerAdrEtikett = nullptr;
-    QWidget* panAdrEtikettSuchenAdr = nullptr;
-    QLineEdit* editAdrEtikettAdrSuchen = nullptr;
-    QLabel* labAdrEtikettSuchenAnzahl = nullptr;
-    QTableView* wwDBGrid2 = nullptr;
-    QPushButton* btnAdrEtikettSuchenClose = nullptr;
-    QPushButton* btnDruckStartAdrEtikett = nullptr;
-    QPushButton* btnVorschauStartAdrEtikett = nullptr;
-    QPushButton* btnAdrEtikettSuchen = nullptr;
-    QPushButton* btnEditReportAdrEtikett = nullptr;
-    QPushButton* btnUpdateFileListAdrEtikett = nullptr;
-    QLabel* labLetzterDruckerAdrEtikett = nullptr;
-    QLabel* labLetztesAdrEtikett = nullptr;
-};
-
 class AdrEtikettLabels : public QObject
 {
     Q_OBJECT
   public:
-    // `artikel` loads the items located at the address ("Einzelartikel").
-    AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, ReportMachinery& machinery,
-                     AdrEtikettData& data, ArtikelData* artikel, QObject* parent = nullptr);
+    // `printerSlot` and `templateSlot` hold the remembered printer and
+    // template; `artikel` loads the items located at the address ("Einzelartikel").
+    AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, QLabel* printerSlot,
+                     QLabel* templateSlot, ReportMachinery& machinery, AdrEtikettData& data,
+                     ArtikelData* artikel, QObject* parent = nullptr);
     ~AdrEtikettLabels() override;
 
     // Engine settings key, printers, template folder and list, remembered choices.
@@ -85,6 +60,8 @@ class AdrEtikettLabels : public QObject
 
     RunContext& m_ctx;
     AdrEtikettPageWidgets w;
+    QLabel* m_printerSlot;
+    QLabel* m_templateSlot;
     ReportMachinery& m_machinery;
     AdrEtikettData& m_data;
     ArtikelData* m_artikel;

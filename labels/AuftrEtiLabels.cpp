@@ -1,12 +1,13 @@
 #include "labels/AuftrEtiLabels.h"
 
-#include "app/RunContext.h"
 #include "base/MessageDialogs.h"
 #include "db/AdoQueryModel.h"
 #include "db/SqlRun.h"
 #include "labels/AuftrEtiData.h"
 #include "labels/GridColumns.h"
 #include "labels/LabelErrors.h"
+#include "labels/RunContext.h"
+#include "ui/CopiesSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,9 +58,11 @@ void setUpGrid(QTableView* grid, AdoQueryModel* model)
 
 } // namespace
 
-AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets,
-                               ReportMachinery& machinery, AuftrEtiData& data, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
+AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, QLabel* printerSlot,
+                               QLabel* templateSlot, ReportMachinery& machinery, AuftrEtiData& data,
+                               QObject* parent)
+    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
+      m_machinery(machinery), m_data(data)
 {
     setUpGrid(w.grdAuftrPositionen, new PositionenModel(&m_data.qryAuftrPositionen, this));
     setUpGrid(w.grdAuftragPositionen, new PositionenModel(&m_data.qryAuftrPositionen, this));
@@ -76,8 +79,8 @@ ChooserSet AuftrEtiLabels::choosers() const
     ChooserSet set;
     set.templateCombo = w.cboDruckformularAuftrEti;
     set.printerCombo = w.cboDruckerAuftrEti;
-    set.printerSlot = w.labLetzterDruckerAuftrEti;
-    set.templateSlot = w.labLetztesEtikettAuftrEti;
+    set.printerSlot = m_printerSlot;
+    set.templateSlot = m_templateSlot;
     return set;
 }
 

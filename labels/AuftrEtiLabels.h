@@ -4,6 +4,7 @@
 // case counters; print with copies, page selection and, when asked for, the
 // print dialog.
 
+#include "labels/AuftrEtiPageWidgets.h"
 #include "labels/ReportMachinery.h"
 
 #include <QObject>
@@ -23,38 +24,14 @@ struct RunContext;
 class AdoQueryModel;
 class AuftrEtiData;
 
-struct AuftrEtiPageWidgets
-{
-    QLineEdit* editAuftrNrAuftrEti = nullptr;
-    QComboBox* cboDruckformularAuftrEti = nullptr;
-    QComboBox* cboDruckerAuftrEti = nullptr;
-    QSpinBox* editAnzKopienAuftrEti = nullptr;
-    QLineEdit* editSeitenAuftrEti = nullptr;
-    QCheckBox* chkPromptBeforeAuftrEti = nullptr;
-    QCheckBox* chkAusPosMitNichtCaseArtikeln = nullptr;
-    QLabel* labAnzahlPackstuecke = nullptr;
-    QLabel* labAnzahlKisten = nullptr;
-    QPushButton* btnDruckStartAuftrEti = nullptr;
-    QPushButton* btnPreviewStartAuftrEti = nullptr;
-    QPushButton* btnUpdateFileListAuftrEti = nullptr;
-    QPushButton* btnEditReportAuftrEti = nullptr;
-    QTableView* grdAuftrPositionen = nullptr;
-    QTableView* grdAuftrEtiKisten = nullptr;
-    QTableView* grdAuftragPositionen = nullptr;
-    QLabel* labAuftragAuftrNr = nullptr;
-    QLabel* labAuftragKunde = nullptr;
-    QLabel* labAuftragVeranstName = nullptr;
-    QLabel* labAuftragVeranstOrt = nullptr;
-    QLabel* labLetzterDruckerAuftrEti = nullptr;
-    QLabel* labLetztesEtikettAuftrEti = nullptr;
-};
-
 class AuftrEtiLabels : public QObject
 {
     Q_OBJECT
   public:
-    AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, ReportMachinery& machinery,
-                   AuftrEtiData& data, QObject* parent = nullptr);
+    // `printerSlot` and `templateSlot` hold the remembered printer and template.
+    AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, QLabel* printerSlot,
+                   QLabel* templateSlot, ReportMachinery& machinery, AuftrEtiData& data,
+                   QObject* parent = nullptr);
     ~AuftrEtiLabels() override;
 
     // Engine settings key, printers, template folder and list, remembered
@@ -82,6 +59,8 @@ class AuftrEtiLabels : public QObject
 
     RunContext& m_ctx;
     AuftrEtiPageWidgets w;
+    QLabel* m_printerSlot;
+    QLabel* m_templateSlot;
     ReportMachinery& m_machinery;
     AuftrEtiData& m_data;
 };

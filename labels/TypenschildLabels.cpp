@@ -1,12 +1,13 @@
 #include "labels/TypenschildLabels.h"
 
-#include "app/RunContext.h"
 #include "base/MessageDialogs.h"
 #include "db/AdoQueryModel.h"
 #include "db/SqlRun.h"
 #include "labels/GridColumns.h"
 #include "labels/LabelErrors.h"
+#include "labels/RunContext.h"
 #include "labels/TypenschildData.h"
+#include "ui/CopiesSpinBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,9 +24,11 @@
 
 namespace tlp {
 
-TypenschildLabels::TypenschildLabels(RunContext& ctx, const TypenschildPageWidgets& widgets,
-                                     ReportMachinery& machinery, TypenschildData& data, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
+TypenschildLabels::TypenschildLabels(RunContext& ctx, const TypenschilderPageWidgets& widgets,
+                                     QLabel* printerSlot, QLabel* templateSlot, ReportMachinery& machinery,
+                                     TypenschildData& data, QObject* parent)
+    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
+      m_machinery(machinery), m_data(data)
 {
     if (w.grdSeriennummern) {
         m_model = new AdoQueryModel(&m_data.qryTypenschilder, this);
@@ -61,8 +64,8 @@ ChooserSet TypenschildLabels::choosers() const
     ChooserSet set;
     set.templateCombo = w.cboDruckformularTypenschilder;
     set.printerCombo = w.cboDruckerTypenschilder;
-    set.printerSlot = w.labLetzterDruckerTypenschilder;
-    set.templateSlot = w.labLetztesEtikettTypenschilder;
+    set.printerSlot = m_printerSlot;
+    set.templateSlot = m_templateSlot;
     return set;
 }
 
@@ -76,20 +79,20 @@ void TypenschildLabels::pageSetUp()
             m_ctx.iFertAuftrNr > 0 || m_ctx.bAuftrNrGiven ? QString::number(m_ctx.iFertAuftrNr) : QString());
     if (w.editArtNr)
         w.editArtNr->setText(m_ctx.sArtNr);
-    for (QLineEdit* e : w.LMDEdit)
+    for (QLineEdit* e : w.typenTexte())
         if (e)
             e->setReadOnly(m_ctx.bReadOnly);
 }
 
 bool TypenschildLabels::textsEditable() const
 {
-    return w.LMDEdit[0] ? !w.LMDEdit[0]->isReadOnly() : !m_ctx.bReadOnly;
+    return w.LMDEdit1 ? !w.LMDEdit1->isReadOnly() : !m_ctx.bReadOnly;
 }
 
 QStringList TypenschildLabels::texts() const
 {
     QStringList out;
-    for (QLineEdit* e : w.LMDEdit)
+    for (QLineEdit* e : w.typenTexte())
         out << (e ? e->text() : QString());
     return out;
 }
@@ -108,9 +111,10 @@ void TypenschildLabels::LoadSeriennummern()
 void TypenschildLabels::LoadTypenTexte()
 {
     const QStringList t = m_data.LoadTypenTexte(w.editArtNr ? w.editArtNr->text() : QString());
-    for (int i = 0; i < int(w.LMDEdit.size()); ++i)
-        if (w.LMDEdit[i])
-            w.LMDEdit[i]->setText(t.value(i));
+    const QList<QLineEdit*> edits = w.typenTexte();
+    for (int i = 0; i < edits.size(); ++i)
+        if (edits.at(i))
+            edits.at(i)->setText(t.value(i));
 }
 
 bool TypenschildLabels::SaveTypenTexte()

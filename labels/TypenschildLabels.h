@@ -5,10 +5,10 @@
 // order head records who printed and when.
 
 #include "labels/ReportMachinery.h"
+#include "labels/TypenschilderPageWidgets.h"
 
 #include <QDate>
 #include <QObject>
-#include <array>
 #include <functional>
 
 class QComboBox;
@@ -24,31 +24,14 @@ struct RunContext;
 class AdoQueryModel;
 class TypenschildData;
 
-struct TypenschildPageWidgets
-{
-    QComboBox* cboDruckformularTypenschilder = nullptr;
-    QComboBox* cboDruckerTypenschilder = nullptr;
-    QSpinBox* editAnzKopienTypenschilder = nullptr;
-    QLineEdit* editAuftrNr = nullptr;
-    QLineEdit* editArtNr = nullptr;
-    QPushButton* btnDruckStartTypenschilder = nullptr;
-    QPushButton* btnPreviewStartTypenschilder = nullptr;
-    QPushButton* btnUpdateFileListTypenschilder = nullptr;
-    QPushButton* btnEditReportTypenschilder = nullptr;
-    QPushButton* btnMarkAll = nullptr;
-    QPushButton* btnMarkNone = nullptr;
-    QTableView* grdSeriennummern = nullptr;
-    std::array<QLineEdit*, 10> LMDEdit = {}; // LMDEdit1 .. LMDEdit10
-    QLabel* labLetzterDruckerTypenschilder = nullptr;
-    QLabel* labLetztesEtikettTypenschilder = nullptr;
-};
-
 class TypenschildLabels : public QObject
 {
     Q_OBJECT
   public:
-    TypenschildLabels(RunContext& ctx, const TypenschildPageWidgets& widgets, ReportMachinery& machinery,
-                      TypenschildData& data, QObject* parent = nullptr);
+    // `printerSlot` and `templateSlot` hold the remembered printer and template.
+    TypenschildLabels(RunContext& ctx, const TypenschilderPageWidgets& widgets, QLabel* printerSlot,
+                      QLabel* templateSlot, ReportMachinery& machinery, TypenschildData& data,
+                      QObject* parent = nullptr);
     ~TypenschildLabels() override;
 
     // Engine settings key, printers, template folder and list, remembered
@@ -86,7 +69,9 @@ class TypenschildLabels : public QObject
     QStringList texts() const;
 
     RunContext& m_ctx;
-    TypenschildPageWidgets w;
+    TypenschilderPageWidgets w;
+    QLabel* m_printerSlot;
+    QLabel* m_templateSlot;
     ReportMachinery& m_machinery;
     TypenschildData& m_data;
     AdoQueryModel* m_model = nullptr;

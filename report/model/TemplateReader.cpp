@@ -20,7 +20,7 @@ std::atomic<int> g_codePage{0};
 
 int templateCodePage()
 {
-    const int cp = templateCodePage();
+    const int cp = g_codePage.load();
     return cp > 0 ? cp : tlp::ansiCodePage().number();
 }
 
