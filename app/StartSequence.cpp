@@ -15,14 +15,20 @@
 #include "db/SqlLiterals.h"
 #include "db/SqlRun.h"
 #include "db/UserCheck.h"
+#include "labels/AdrEtikettData.h"
+#include "labels/AdrEtikettLabels.h"
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelDocData.h"
 #include "labels/ArtikelLabels.h"
+#include "labels/AuftrEtiData.h"
+#include "labels/AuftrEtiLabels.h"
 #include "labels/CloudUpload.h"
+#include "labels/LabelErrors.h"
 #include "labels/QrConfig.h"
 #include "labels/QrLabels.h"
-#include "labels/LabelErrors.h"
 #include "labels/ReportMachinery.h"
+#include "labels/TypenschildData.h"
+#include "labels/TypenschildLabels.h"
 #include "platform/Messages.h"
 #include "platform/ProfileFile.h"
 #include "ui/DialogSeam.h"
@@ -54,6 +60,19 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     qrConfig = std::make_unique<QrConfig>(window.qrConfig, qry1Ado, *cloudUpload);
     qrLabels = std::make_unique<QrLabels>(m_ctx, window.qr, *machinery, *artikelDocData, *cloudUpload, *qrConfig);
     steps.LoadArtikelBilder = [this] { artikelDocData->LoadArtikelBilder(m_ctx.sArtNr); };
+    report::Report& report = machinery->frxReport1;
+    typenschildData = std::make_unique<TypenschildData>(&ADOConnection1, qry1Ado, report);
+    typenschildLabels = std::make_unique<TypenschildLabels>(
+        m_ctx, window.typenschilder, window.labLetzterDruckerTypenschilder,
+        window.labLetztesEtikettTypenschilder, *machinery, *typenschildData);
+    auftrEtiData = std::make_unique<AuftrEtiData>(&ADOConnection1, qry1Ado, report);
+    auftrEtiLabels =
+        std::make_unique<AuftrEtiLabels>(m_ctx, window.auftrEti, window.labLetzterDruckerAuftrEti,
+                                         window.labLetztesEtikettAuftrEti, *machinery, *auftrEtiData);
+    adrEtikettData = std::make_unique<AdrEtikettData>(&ADOConnection1, qry1Ado, report);
+    adrEtikettLabels = std::make_unique<AdrEtikettLabels>(
+        m_ctx, window.adrEtikett, window.labLetzterDruckerAdrEtikett, window.labLetztesAdrEtikett, *machinery,
+        *adrEtikettData, artikelData.get());
     // Within one report run the accessories, parts list and texts of an
     // article are read once, however many of its items are printed, and the
     // page's item fields follow the item query only when the run is over.
@@ -93,7 +112,13 @@ StartSequence::~StartSequence()
     qrLabels.reset();
     qrConfig.reset();
     artikelDocData.reset();
+    adrEtikettLabels.reset();
+    auftrEtiLabels.reset();
+    typenschildLabels.reset();
     artikelLabels.reset();
+    adrEtikettData.reset();
+    auftrEtiData.reset();
+    typenschildData.reset();
     artikelData.reset();
     machinery.reset();
 }
@@ -231,46 +256,23 @@ void StartSequence::typePlateMode()
     m_window.showPage(m_window.typenschilder.tsTypenschilder);
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
-    machinery->frxReport1.IniFile = kSettingsKeyTypenschilder;
-    ChooserSet set;
-    set.templateCombo = m_window.typenschilder.cboDruckformularTypenschilder;
-    set.printerCombo = m_window.typenschilder.cboDruckerTypenschilder;
-    set.printerSlot = m_window.labLetzterDruckerTypenschilder;
-    set.templateSlot = m_window.labLetztesEtikettTypenschilder;
-    machinery->setUpPage(set, QStringLiteral("\\FertigungTypenschilder"), QString(), set.printerSlot);
-    if (steps.LoadSeriennummern)
-        steps.LoadSeriennummern();
+    typenschildLabels->pageSetUp();
+    typenschildLabels->LoadSeriennummern();
 }
 
 void StartSequence::orderMode()
 {
     m_window.showPage(m_window.auftrEti.tsAuftrEti);
-    m_window.auftrEti.editAuftrNrAuftrEti->setText(QString::number(m_ctx.iFertAuftrNr));
-    machinery->frxReport1.IniFile = kSettingsKeyAuftrEti;
-    ChooserSet set;
-    set.templateCombo = m_window.auftrEti.cboDruckformularAuftrEti;
-    set.printerCombo = m_window.auftrEti.cboDruckerAuftrEti;
-    set.printerSlot = m_window.labLetzterDruckerAuftrEti;
-    set.templateSlot = m_window.labLetztesEtikettAuftrEti;
-    machinery->setUpPage(set, QStringLiteral("\\AuftrEti"), QString(), set.printerSlot);
+    auftrEtiLabels->pageSetUp();
     Protocol(&m_window, QStringLiteral("Auftrag einlesen..."));
-    if (steps.LoadAuftrag)
-        steps.LoadAuftrag();
+    auftrEtiLabels->LoadAuftrag();
 }
 
 void StartSequence::addressMode()
 {
     m_window.showPage(m_window.adrEtikett.tsAdrEtikett);
-    machinery->frxReport1.IniFile = kSettingsKeyAdrEtikett;
-    ChooserSet set;
-    set.templateList = m_window.adrEtikett.flbxDruckformularAdrEtikett;
-    set.printerList = m_window.adrEtikett.lbxDruckerAdrEtikett;
-    set.printerSlot = m_window.labLetzterDruckerAdrEtikett;
-    set.templateSlot = m_window.labLetztesAdrEtikett;
-    machinery->setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "),
-                         set.printerSlot);
-    if (steps.LoadAdrEtikett)
-        steps.LoadAdrEtikett();
+    adrEtikettLabels->pageSetUp();
+    adrEtikettLabels->LoadAdrEtikett(QString());
 }
 
 void StartSequence::TimerAutoPrintTimer()
@@ -326,6 +328,10 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
         sequence->steps.StyleWindow = [&window] {
             tagButtonImages(&window);
             StyleWindow(&window, styleSettingsFor(window.ctx, &window));
+        };
+    if (!hooks.SaveTypenTexte)
+        hooks.SaveTypenTexte = [sequence](QWidget*, RunContext&) {
+            sequence->typenschildLabels->SaveTypenTexte();
         };
     return sequence;
 }

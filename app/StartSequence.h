@@ -13,12 +13,18 @@
 
 namespace tlp {
 
+class AdrEtikettData;
+class AdrEtikettLabels;
 class ArtikelData;
 class ArtikelDocData;
 class ArtikelLabels;
 class CloudUpload;
 class QrConfig;
 class QrLabels;
+class AuftrEtiData;
+class AuftrEtiLabels;
+class TypenschildData;
+class TypenschildLabels;
 class ReportMachinery;
 class TFrmMainTalomirLabelPrint;
 struct RunContext;
@@ -29,9 +35,6 @@ struct StartUpHooks;
 struct StartSequenceSteps
 {
     std::function<void()> LoadArtikelBilder;
-    std::function<void()> LoadSeriennummern;
-    std::function<void()> LoadAuftrag;
-    std::function<void()> LoadAdrEtikett;
     std::function<void()> CheckUpdate;
     // Styling of the main window with the appearance of the run context.
     std::function<void()> StyleWindow;
@@ -40,7 +43,7 @@ struct StartSequenceSteps
 class StartSequence : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit StartSequence(TFrmMainTalomirLabelPrint& window);
     ~StartSequence() override;
 
@@ -72,8 +75,14 @@ public:
     std::unique_ptr<CloudUpload> cloudUpload;
     std::unique_ptr<QrConfig> qrConfig;
     std::unique_ptr<QrLabels> qrLabels;
+    std::unique_ptr<TypenschildData> typenschildData;
+    std::unique_ptr<TypenschildLabels> typenschildLabels;
+    std::unique_ptr<AuftrEtiData> auftrEtiData;
+    std::unique_ptr<AuftrEtiLabels> auftrEtiLabels;
+    std::unique_ptr<AdrEtikettData> adrEtikettData;
+    std::unique_ptr<AdrEtikettLabels> adrEtikettLabels;
 
-private:
+  private:
     void articleMode();
     void qrMode();
     void typePlateMode();

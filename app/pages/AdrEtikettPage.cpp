@@ -154,6 +154,11 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     p.wwDBGrid1 = makeGrid(all, QStringLiteral("wwDBGrid1"), false);
     gl->addWidget(p.wwDBGrid1);
     ll->addWidget(all, 1);
+    // With one contact person and no search, the panels keep their height
+    // and the space below stays empty.
+    single->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    address->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    ll->addStretch(0);
     split->addWidget(left);
 
     // Templates and printers

@@ -232,8 +232,9 @@ INSERT INTO ~FERTYPEN (ARTNR, FELD1, FELD2, FELD3, FELD4, FELD5, FELD6, FELD7, F
 ('DIMMER-6', 'Dimmerpack DP 6x2,3', '230/400 V 3N~ 50 Hz', '6 x 2,3 kW', 'Schutzart IP20', 'Baujahr 2024',
     'Gewicht 8,1 kg', 'DMX512 / RDM', 'Hersteller: Lichtwerk', 'Made in Germany', 'CE');
 
--- Customer order 24001 with three positions. LED-200: 8 pieces in cases of 4
--- gives 2 cases; TRAV-3M: 6 in cases of 2 gives 3; cables go in no case.
+-- Customer order 24001 with four positions. LED-200: 8 pieces in cases of 4
+-- gives 2 cases; TRAV-3M: 6 in cases of 2 gives 3, and 3 more in position 2.1
+-- fill one and a half cases, which needs 2; cables go in no case.
 INSERT INTO ~MAUFKO (AuftrNr, AdrNr, AdrKurzname, Adresse, Str, LandKennz, PLZ, Ort, Land, VeranstName, VeranstOrt,
     VeranstRaum, VeranstVonDat, VeranstVonZeit, VeranstVonText, VeranstBisDat, VeranstBisZeit, VeranstBisText,
     DatumVon, ZeitVon, DatumBis, ZeitBis, Versandart, Versandtext, Bemerkung) VALUES
@@ -248,6 +249,7 @@ INSERT INTO ~MAUFPO (AuftrNr, PosNr, UntPosNr, ArtNr, AuftrMenge, FremdMenge, Re
     OriginalMenge) VALUES
 (24001, 1, 0, 'LED-200', 8, 0, 1, 8, 0, 8, 0, 0, 1, 'A', 0, 8, 8),
 (24001, 2, 0, 'TRAV-3M', 6, 0, 0, 6, 0, 6, 0, 0, 1, 'A', 0, 6, 6),
+(24001, 2, 1, 'TRAV-3M', 3, 0, 0, 3, 0, 3, 0, 0, 1, 'A', 0, 3, 3),
 (24001, 3, 0, 'KAB-DMX5', 20, 0, 2, 20, 0, 20, 0, 0, 1, 'A', 0, 20, 20),
 (24002, 1, 0, 'MISCH-8', 1, 0, 0, 1, 0, 1, 0, 0, 1, 'A', 0, 1, 1);
 

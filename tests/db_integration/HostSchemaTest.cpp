@@ -154,6 +154,6 @@ TEST(db_integration_schema, seedLoadsIntoSqliteWithAndWithoutPrefix)
         EXPECT_EQ(q("select count(*) from ~ADRANSPR where ADRNR=10001"), "3");
         EXPECT_EQ(q("select sum(AuftrMenge / VERP_EINHEIT) from ~MAUFPO P join ~MART M on M.ARTNR=P.ArtNr "
                     "where AuftrNr=24001 and M.VERP_EINHEIT > 0"),
-                  "5");
+                  "6.5");
     }
 }

@@ -152,6 +152,22 @@ bool DemoInstallation::exec(const QStringList& statements)
         return true;
     });
 }
+
+bool DemoInstallation::query(const QString& sql, QString& value)
+{
+    value.clear();
+    return withDatabase(m_backend, database(), m_error, [&](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            m_error = sql + QStringLiteral(": ") + q.lastError().text();
+            return false;
+        }
+        if (q.next())
+            value = q.value(0).toString();
+        return true;
+    });
+}
+
 namespace {
 
 QString memo(const QString& name, const QString& text)

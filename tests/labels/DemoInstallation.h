@@ -41,6 +41,8 @@ class DemoInstallation
     void writeCfg(const QStringList& lines) const;
     // Runs statements on the demo's host database.
     bool exec(const QStringList& statements);
+    // The first value of a query's first row as text (empty without a row or for null).
+    bool query(const QString& sql, QString& value);
 
     // Writes the listing template "Liste.fr3" into a template folder: per
     // item "I:<LfdNr>:<ArtNr>:<InventarNr>:<stock place>", then its

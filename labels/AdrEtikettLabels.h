@@ -1,0 +1,70 @@
+#pragma once
+// The address-label page: the address the host named with its contact
+// persons, a search panel with search as you type and keyboard navigation
+// that can take over another address, and print, preview and designer.
+
+#include "labels/AdrEtikettPageWidgets.h"
+#include "labels/ReportMachinery.h"
+
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace tlp {
+
+struct RunContext;
+class AdoQueryModel;
+class AdrEtikettData;
+class ArtikelData;
+
+class AdrEtikettLabels : public QObject
+{
+    Q_OBJECT
+  public:
+    // `printerSlot` and `templateSlot` hold the remembered printer and
+    // template; `artikel` loads the items located at the address ("Einzelartikel").
+    AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, QLabel* printerSlot,
+                     QLabel* templateSlot, ReportMachinery& machinery, AdrEtikettData& data,
+                     ArtikelData* artikel, QObject* parent = nullptr);
+    ~AdrEtikettLabels() override;
+
+    // Engine settings key, printers, template folder and list, remembered choices.
+    void pageSetUp();
+    // Loads the address by iAdrNr (empty text) or the rows of a search.
+    void LoadAdrEtikett(const QString& sSuchtext);
+
+    // The handlers. False when nothing was printed or shown.
+    bool btnDruckStartAdrEtikettClick(bool preview);
+    void btnEditReportAdrEtikettClick();
+    void btnAdrEtikettSuchenClick();
+    void btnAdrEtikettSuchenCloseClick();
+
+    ChooserSet choosers() const;
+
+    static const QString kNoAddress;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectWidgets();
+    void runGuarded(const std::function<void()>& action);
+    void showAddress();
+    void showContact();
+
+    RunContext& m_ctx;
+    AdrEtikettPageWidgets w;
+    QLabel* m_printerSlot;
+    QLabel* m_templateSlot;
+    ReportMachinery& m_machinery;
+    AdrEtikettData& m_data;
+    ArtikelData* m_artikel;
+};
+
+} // namespace tlp
