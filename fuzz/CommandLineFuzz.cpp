@@ -1,7 +1,7 @@
 #include "fuzz/Targets.h"
 
 #include "app/CommandLine.h"
-#include "app/RunContext.h"
+#include "labels/RunContext.h"
 
 namespace tlp::fuzz {
 

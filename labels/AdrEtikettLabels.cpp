@@ -68,7 +68,7 @@ AdrEtikettLabels::AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets&
       m_machinery(machinery), m_data(data), m_artikel(artikel)
 {
     if (m_artikel)
-        m_data.loadArtikel = [this](const QString& condition) { m_artikel->LoadArtikel(0, condition); };
+        m_data.loadArtikel = [this](const QString& condition) { m_artikel->load(ArtikelSelection::where(condition)); };
     m_data.contactPanels = [this](bool single) {
         if (w.panAnsprechpartnerEinzeln)
             w.panAnsprechpartnerEinzeln->setVisible(single);

@@ -275,6 +275,8 @@ QString ArtikelData::selectionCondition(const ArtikelSelection& selection, const
             condition += QStringLiteral(" desc");
         return condition;
     }
+    case ArtikelSelection::Condition:
+        return selection.condition;
     case ArtikelSelection::Page:
         break;
     }
@@ -301,8 +303,12 @@ QStringList ArtikelData::artikelStatement(const ArtikelSelection& selection) con
                               : QuotedSqlString(QString()) + QStringLiteral(" as ARTIKEL_BESITZER_FILIALE,");
 
     const QString condition = selectionCondition(selection, state);
-    // The range crosses articles; everything else stays within the host's article.
-    const QString restriction = selection.kind == ArtikelSelection::Range
+    // A range or a condition with its own where crosses articles; everything else
+    // stays within the host's article.
+    const bool crossesArticles =
+        selection.kind == ArtikelSelection::Range ||
+        (selection.kind == ArtikelSelection::Condition && selection.condition.contains(QStringLiteral("where")));
+    const QString restriction = crossesArticles
                                     ? QString()
                                     : QStringLiteral("where MARTEINZ.ARTNR=") + QuotedSqlString(m_ctx.sArtNr);
 

@@ -45,18 +45,26 @@ struct ArtikelSelection
         Page,   // the host's article: one item or all, as the page state says
         Marked, // the host's article: the given running numbers, in inventory order
         Range,  // every article: inventory numbers from..to (compared as text)
+        Condition, // a condition built by another label kind (items at an address)
     };
     Kind kind = Page;
     int lfdNr = 0;
     QList<int> lfdNrs;
     QString from, to;
     bool reversed = false;
+    QString condition;   // Condition: the statement's last line, built from SQL literals
 
-    static ArtikelSelection page(int lfdNr) { return {Page, lfdNr, {}, {}, {}, false}; }
-    static ArtikelSelection marked(const QList<int>& nrs) { return {Marked, 0, nrs, {}, {}, false}; }
+    static ArtikelSelection page(int lfdNr) { return {Page, lfdNr, {}, {}, {}, false, {}}; }
+    static ArtikelSelection marked(const QList<int>& nrs) { return {Marked, 0, nrs, {}, {}, false, {}}; }
     static ArtikelSelection range(const QString& from, const QString& to, bool reversed)
     {
-        return {Range, 0, {}, from, to, reversed};
+        return {Range, 0, {}, from, to, reversed, {}};
+    }
+    // A condition with its own "where" crosses articles; one starting with
+    // "and" stays within the host's article.
+    static ArtikelSelection where(const QString& sqlCondition)
+    {
+        return {Condition, 0, {}, {}, {}, false, sqlCondition};
     }
 };
 

@@ -430,7 +430,7 @@ void ArtikelLabels::LMDSpeedButton2Click()
         return;
     m_ctx.sArtNr = item.artNr;
     m_ctx.iLfdNr = item.lfdNr;
-    m_data.LoadArtikel(m_ctx.iLfdNr, QString());
+    m_data.LoadArtikel(m_ctx.iLfdNr);
     showCurrentItem();
 }
 

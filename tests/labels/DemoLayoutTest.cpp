@@ -69,12 +69,12 @@ TEST(DemoTemplates, EveryObjectInsideItsLabelAndEveryTextInItsBox)
                 faults += tlp::testing::layoutFaults(r.prepared());
                 return true;
             };
-            auto* startUp = new StartUp(&window, window.ctx, hooks,
+            auto* startUp = new StartUp(window, window.ctx, hooks,
                                         demo.commandLine({QLatin1String(kind.mode), QStringLiteral("/ARTNR=LED-200"),
                                                           QStringLiteral("/LFDNR=3")}));
             ASSERT_TRUE(startUp->FormCreate());
             window.show();
-            window.btnDruckStartEtikett->click();
+            window.artikel.btnDruckStartEtikett->click();
             EXPECT_GT(pages, 0);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
             ++checked;
