@@ -62,7 +62,22 @@ bool Localizer::initialise()
     // Translations are looked up when switching; nothing can fail here
     // beyond a missing application object.
     m_initialised = QCoreApplication::instance() != nullptr;
+    // The interface is German: Qt's own texts (standard buttons) too.
+    if (m_initialised && !m_qt)
+        installQtTranslator(QLocale(QStringLiteral("de_DE")));
     return m_initialised;
+}
+
+void Localizer::installQtTranslator(const QLocale& locale)
+{
+    auto* qt = new QTranslator;
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        m_qt = qt;
+        QCoreApplication::installTranslator(m_qt);
+    } else {
+        delete qt;
+    }
 }
 
 QStringList Localizer::translationFolders()
@@ -94,6 +109,7 @@ bool Localizer::SwitchToExt(const QString& code)
         return false;
     if (IsNativeLanguageCode(code)) {
         removeTranslators();
+        installQtTranslator(QLocale(QStringLiteral("de_DE")));
         return true;
     }
     const QLocale locale(name);
@@ -113,14 +129,7 @@ bool Localizer::SwitchToExt(const QString& code)
     m_app = app;
     QCoreApplication::installTranslator(m_app);
     // Qt's own texts (standard buttons) follow when their translation is there.
-    auto* qt = new QTranslator;
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        m_qt = qt;
-        QCoreApplication::installTranslator(m_qt);
-    } else {
-        delete qt;
-    }
+    installQtTranslator(locale);
     m_current = name;
     return true;
 }

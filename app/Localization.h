@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QLocale;
 class QTranslator;
 
 namespace tlp {
@@ -40,6 +41,7 @@ class Localizer
   private:
     Localizer() = default;
     void removeTranslators();
+    void installQtTranslator(const QLocale& locale);
 
     bool m_initialised = false;
     QString m_current;

@@ -19,6 +19,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,9 +65,17 @@ StartUp::StartUp(TFrmMainTalomirLabelPrint& window, RunContext& ctx, StartUpHook
     : QObject(&window), m_window(&window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
 {
     window.installEventFilter(this);
+    // Lines from the database and update layers join the window's protocol.
+    setProtocolView([memo = QPointer<QPlainTextEdit>(window.auftrEti.memoProt)](const QString& line) {
+        if (memo)
+            memo->appendPlainText(line);
+    });
 }
 
-StartUp::~StartUp() = default;
+StartUp::~StartUp()
+{
+    setProtocolView({});
+}
 
 TFrmMainTalomirLabelPrint* StartUp::window() const
 {
@@ -145,10 +155,14 @@ bool StartUp::FormCreate()
         Protocol(w, QStringLiteral("Get Ini..."));
         if (const QString problem = ansiCodePageProblem(); !problem.isEmpty())
             Protocol(w, problem);
-        // A missing file reads as one without keys; the protocol names it so
-        // that the defaults that follow can be traced to it.
-        if (!ProfileFile(m_ctx.strIniFile).exists())
-            Protocol(w, QStringLiteral("INI-Datei nicht gefunden: ") + ProfileFile::resolve(m_ctx.strIniFile));
+        // A missing file reads as one without keys; the user is told which
+        // file was looked for before the defaults lead to connection errors.
+        if (!ProfileFile(m_ctx.strIniFile).exists()) {
+            const QString missing =
+                QStringLiteral("INI-Datei nicht gefunden: ") + ProfileFile::resolve(m_ctx.strIniFile);
+            Protocol(w, missing);
+            messages().messageBox(missing, MsgDlgType::Warning, MsgDlgButton::OK, 0);
+        }
         ReadIniFile(m_ctx, w);
         if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
             // The type check has told the user; nothing can be reached.

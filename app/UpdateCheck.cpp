@@ -141,7 +141,7 @@ UpdateCheckResult CheckUpdate(const UpdateCheckInput& input)
     ini.writeInteger(kOptions, kMarker, -1);
     // 9, 10
     if (raised) {
-        messages().protocol(QStringLiteral("Update-Programm: ") + failure);
+        protocolLine(QStringLiteral("Update-Programm: ") + failure);
         messages().plainMessage(QStringLiteral("Fehler beim Aufruf des Update-Programms ") + command.program +
                                 QStringLiteral("\"!"));
     } else if (code > 0) {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace tlp {
@@ -18,6 +19,26 @@ namespace tlp {
 namespace {
 
 const QString kHeight = QStringLiteral("lbxDruckerEtikettenHeight");
+
+// Why a file cannot be written, in the user's words where the cause is
+// plain; otherwise the error of the write itself.
+QString writeFailureReason(const QString& fileName, const QString& writeError)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return QStringLiteral("Der Ordner %1 existiert nicht.").arg(folderName);
+    if (!folder.isDir())
+        return QStringLiteral("%1 ist kein Ordner.").arg(folderName);
+    if (file.isDir())
+        return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("Die Datei ist schreibgeschützt.");
+    if (!file.exists() && !folder.isWritable())
+        return QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(folderName);
+    return writeError;
+}
 const QString kWidth = QStringLiteral("panArtEtiReportDrucker.Width");
 const QString kSort = QStringLiteral("rgrpMehrfachdruckSort");
 const QString kCollate = QStringLiteral("chkMehrfachdruckCollate");
@@ -67,8 +88,9 @@ bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QStri
     ProfileFile file(fileName);
     auto fail = [&](const QString& key) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).")
-                         .arg(QDir::toNativeSeparators(file.fileName()), key);
+            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).\n%3")
+                         .arg(QDir::toNativeSeparators(file.fileName()), key,
+                              writeFailureReason(file.fileName(), file.lastError()));
         return false;
     };
     for (const QString& key : RememberedChoiceKeys()) {

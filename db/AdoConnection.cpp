@@ -148,7 +148,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
     result.sCastAsInt = castAsIntFor(CurrentDatabaseType);
     WaitCursor wait;
     auto protocolFailure = [&Connection]() {
-        messages().protocol(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
+        protocolLine(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
                                 .arg(Connection.maskedConnectionString(), Connection.lastError()));
     };
 
@@ -224,7 +224,7 @@ bool OpenADOConnection(AdoConnection& Connection, const QString& sUser, const QS
     WaitCursor wait;
     if (Connection.Open(Connection.adoConnectionString(), Connection.settings(), sUser, sPW))
         return true;
-    messages().protocol(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
+    protocolLine(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
                             .arg(Connection.maskedConnectionString(), Connection.lastError()));
     systemServices().beep();
     warn(kConnectError + kConnectError2 + QStringLiteral("\r\n\r\n") + Connection.lastError());

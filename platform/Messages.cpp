@@ -12,7 +12,25 @@ MessageService*& current()
     return service;
 }
 
+std::function<void(const QString&)>& protocolView()
+{
+    static std::function<void(const QString&)> view;
+    return view;
+}
+
 } // namespace
+
+void setProtocolView(std::function<void(const QString&)> view)
+{
+    protocolView() = std::move(view);
+}
+
+void protocolLine(const QString& line)
+{
+    if (protocolView())
+        protocolView()(line);
+    messages().protocol(line);
+}
 
 QString taskDialogTitle(TaskDlgIcon icon)
 {

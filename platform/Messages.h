@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tlp {
 
 // Message box types, in the order the host platform numbers them.
@@ -70,6 +72,12 @@ public:
 // until another one is installed. Ownership stays with the caller.
 MessageService& messages();
 void setMessageService(MessageService* service);
+
+// Where protocol lines are shown (the main window's memo); none by default.
+void setProtocolView(std::function<void(const QString&)> view);
+// A protocol line from below the application: shown in the view, if any,
+// and passed to the service (standard error in the unattended mode).
+void protocolLine(const QString& line);
 
 // Installs a service for the lifetime of the guard and puts the previous one
 // back afterwards (also when an exception leaves the scope).

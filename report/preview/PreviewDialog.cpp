@@ -6,11 +6,14 @@
 #include "report/output/PageOutput.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,6 +132,17 @@ void PreviewDialog::printReport()
     }
 }
 
+QString PreviewDialog::proposedExportPath(const QString& templateFile, ExportFormat format)
+{
+    QString name = QFileInfo(templateFile).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Export");
+    const QString extension = format == ExportFormat::Pdf    ? QStringLiteral(".pdf")
+                              : format == ExportFormat::Xlsx ? QStringLiteral(".xlsx")
+                                                             : QStringLiteral(".xml");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + extension);
+}
+
 void PreviewDialog::exportReport(int format)
 {
     const auto f = ExportFormat(format);
@@ -140,7 +154,8 @@ void PreviewDialog::exportReport(int format)
                                : f == ExportFormat::Xlsx ? QStringLiteral("Excel-Arbeitsmappe (*.xlsx)")
                                                          : QStringLiteral("XML-Tabelle (*.xml)");
         // An existing file is replaced without asking, as the export filters are set up to.
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportieren"), QString(), filter, nullptr,
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportieren"),
+                                            proposedExportPath(m_report.fileName(), f), filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
     if (path.isEmpty())

@@ -12,6 +12,7 @@ class QScrollArea;
 namespace tlp::report {
 
 class Report;
+enum class ExportFormat;
 
 class PreviewDialog : public QDialog
 {
@@ -25,6 +26,10 @@ public:
     double zoom() const { return m_zoom; }
     void showPage(int index);
     void setZoom(double zoom);
+
+    // What the export's save dialog proposes: the template's name with the
+    // format's extension in the user's documents folder.
+    static QString proposedExportPath(const QString& templateFile, ExportFormat format);
 
 protected:
     void done(int result) override;

@@ -54,3 +54,17 @@ TEST(AppLocalization, SwitchLoadsTheTranslationOrLeavesTheInterface)
     EXPECT_EQ(localizer.currentLocaleName(), "");
     QFile::remove(qm);
 }
+
+TEST(AppLocalization, QtsOwnButtonsSpeakGerman)
+{
+    Localizer& localizer = Localizer::instance();
+    ASSERT_TRUE(localizer.initialise());
+    ASSERT_TRUE(localizer.SwitchToExt("NTV"));
+    const struct
+    {
+        const char* english;
+        const char* german;
+    } buttons[] = {{"Save", "Speichern"}, {"Cancel", "Abbrechen"}, {"&Yes", "&Ja"}, {"&No", "&Nein"}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", b.english), b.german) << b.english;
+}

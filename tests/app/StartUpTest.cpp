@@ -127,6 +127,40 @@ TEST_F(AppStartUp, SwitchEffectsOnTheWindow)
     EXPECT_TRUE(ctx.sObergruppe == "BEREICH");
 }
 
+TEST_F(AppStartUp, AMissingIniFileIsOneWarningNamingItsPathBeforeTheConnection)
+{
+    const QString missing = dir.filePath("FEHLT");
+    hooks.MakeADOConnectionString = [this](QWidget*, RunContext&) {
+        calls << "Connect";
+        tlp::messages().messageBox(QStringLiteral("Der Server-Name fehlt!"), MsgDlgType::Error,
+                                   MsgDlgButton::OK, 0);
+    };
+    create({"/K=" + missing, "/U=ANNA"});
+    const QString expected = "INI-Datei nicht gefunden: " + missing + ".INI";
+    ASSERT_EQ(messages.recorder.texts(), QStringList({expected, "Der Server-Name fehlt!"}));
+    EXPECT_EQ(messages.recorder.calls().first().type, MsgDlgType::Warning);
+    EXPECT_TRUE(protocolLines().contains(expected));
+}
+
+TEST_F(AppStartUp, ProtocolLinesFromTheConnectionReachTheWindowsProtocol)
+{
+    hooks.MakeADOConnectionString = [this](QWidget*, RunContext&) {
+        calls << "Connect";
+        protocolLine(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (DSN=x): Treiber fehlt"));
+    };
+    create({"/K=" + ini, "/U=ANNA"});
+    const QStringList lines = protocolLines();
+    const qsizetype at = lines.indexOf("Datenbank-Verbindung fehlgeschlagen (DSN=x): Treiber fehlt");
+    ASSERT_GE(at, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.at(at - 1), "Connect...");
+    EXPECT_TRUE(messages.recorder.protocolLines().contains(lines.at(at)));
+    // Once the start is gone, lines are no longer sent to its window.
+    delete startUp;
+    startUp = nullptr;
+    protocolLine(QStringLiteral("danach"));
+    EXPECT_FALSE(protocolLines().contains("danach"));
+}
+
 TEST_F(AppStartUp, FailedUserCheckSaysWhyAndEndsTheProgram)
 {
     userOk = false;

@@ -148,6 +148,31 @@ TEST_F(AppUserCfg, AFailedWriteIsShownAndStops)
     EXPECT_EQ(messages.recorder.last().type, MsgDlgType::Error);
     EXPECT_TRUE(messages.recorder.last().text.contains("ANNA.CFG"));
     EXPECT_TRUE(messages.recorder.last().text.contains("labLetztesEtikett"));
+    EXPECT_TRUE(messages.recorder.last().text.contains("An der Stelle der Datei steht ein Ordner."));
+}
+
+TEST_F(AppUserCfg, AFailedWriteNamesTheReason)
+{
+    writeFile(dir.filePath("datei"), "a file, not a folder");
+    const struct
+    {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {dir.filePath("fehlt/ANNA.CFG"),
+         "Der Ordner " + QDir::toNativeSeparators(dir.filePath("fehlt")) + " existiert nicht."},
+        {dir.filePath("datei/ANNA.CFG"),
+         QDir::toNativeSeparators(dir.filePath("datei")) + " ist kein Ordner."},
+    };
+    for (const auto& c : cases) {
+        messages.recorder.clear();
+        RunContext ctx;
+        ctx.strUserFile = c.file;
+        EXPECT_FALSE(WriteUserCfg(ctx, window)) << c.file.toStdString();
+        ASSERT_EQ(messages.recorder.count(), 1) << c.file.toStdString();
+        EXPECT_TRUE(messages.recorder.last().text.contains(c.reason))
+            << messages.recorder.last().text.toStdString();
+    }
 }
 
 TEST_F(AppUserCfg, NothingIsWrittenWhenTheFileWasNeverNamed)

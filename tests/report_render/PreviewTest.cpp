@@ -25,6 +25,25 @@ using namespace tlp::report::test;
 
 namespace {
 
+TEST(Preview, ExportProposesTheTemplateNameInTheDocumentsFolder)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const struct
+    {
+        QString templateFile;
+        ExportFormat format;
+        QString proposed;
+    } cases[] = {
+        {"/vorlagen/Artikel-Etikett 62x29.fr3", ExportFormat::Pdf, "Artikel-Etikett 62x29.pdf"},
+        {"/vorlagen/Liste.v2.fr3", ExportFormat::Xlsx, "Liste.v2.xlsx"},
+        {"Liste.fr3", ExportFormat::XmlSpreadsheet, "Liste.xml"},
+        {"", ExportFormat::Pdf, "Export.pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreviewDialog::proposedExportPath(c.templateFile, c.format), documents.filePath(c.proposed))
+            << c.templateFile.toStdString();
+}
+
 TEST(Preview, NavigatesZoomsAndRemembersZoom)
 {
     QTemporaryDir dir;
