@@ -171,23 +171,11 @@ void AdrEtikettLabels::connectWidgets()
         });
 }
 
-void AdrEtikettLabels::runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        showActionError(std::current_exception());
-    }
-}
-
 bool AdrEtikettLabels::btnDruckStartAdrEtikettClick(bool preview)
 {
     const ChooserSet set = choosers();
-    if (ReportMachinery::selectedTemplateName(set).isEmpty()) {
-        ShowTaskDlg(ReportMachinery::kNoTemplateInstruction, {}, ReportMachinery::kNoTemplateContent, {}, {},
-                    TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    if (ReportMachinery::refuseWithoutTemplate(set))
         return false;
-    }
     // A failed or empty address load would print empty labels.
     if (!m_data.qryAdrEtikett.Active() || m_data.qryAdrEtikett.IsEmpty()) {
         ShowMessageDlg(kNoAddress, {}, MsgDlgType::Warning, MsgDlgButton::OK);

@@ -54,7 +54,6 @@ class AdrEtikettLabels : public QObject
 
   private:
     void connectWidgets();
-    void runGuarded(const std::function<void()>& action);
     void showAddress();
     void showContact();
 

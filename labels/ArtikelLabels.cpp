@@ -168,15 +168,6 @@ void ArtikelLabels::connectWidgets()
                 });
 }
 
-void ArtikelLabels::runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        showActionError(std::current_exception());
-    }
-}
-
 void ArtikelLabels::showCurrentItem()
 {
     const AdoQuery& q = m_data.qryArtikel;
@@ -196,11 +187,7 @@ void ArtikelLabels::showCurrentItem()
 
 bool ArtikelLabels::refuseWithoutTemplate()
 {
-    if (!ReportMachinery::selectedTemplateName(choosers(false)).isEmpty())
-        return false;
-    ShowTaskDlg(ReportMachinery::kNoTemplateInstruction, {}, ReportMachinery::kNoTemplateContent, {}, {},
-                TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
-    return true;
+    return ReportMachinery::refuseWithoutTemplate(choosers(false));
 }
 
 int ArtikelLabels::currentLfdNr() const

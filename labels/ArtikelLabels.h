@@ -86,7 +86,6 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
   private:
     void connectWidgets();
     void showCurrentItem();
-    void runGuarded(const std::function<void()>& action);
     bool refuseWithoutTemplate();
     bool refuseEmptyItemList();
     int currentLfdNr() const;

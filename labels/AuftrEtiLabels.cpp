@@ -148,23 +148,11 @@ bool AuftrEtiLabels::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void AuftrEtiLabels::runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        showActionError(std::current_exception());
-    }
-}
-
 bool AuftrEtiLabels::btnDruckStartAuftrEtiClick(bool preview)
 {
     const ChooserSet set = choosers();
-    if (ReportMachinery::selectedTemplateName(set).isEmpty()) {
-        ShowTaskDlg(ReportMachinery::kNoTemplateInstruction, {}, ReportMachinery::kNoTemplateContent, {}, {},
-                    TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    if (ReportMachinery::refuseWithoutTemplate(set))
         return false;
-    }
     // Labels from half-read data would be wrong labels.
     if (!m_data.loaded()) {
         ShowMessageDlg(kNotLoaded, {}, MsgDlgType::Error, MsgDlgButton::OK);

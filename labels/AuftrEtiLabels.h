@@ -54,7 +54,6 @@ class AuftrEtiLabels : public QObject
 
   private:
     void connectWidgets();
-    void runGuarded(const std::function<void()>& action);
     void showHead();
 
     RunContext& m_ctx;

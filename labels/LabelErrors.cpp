@@ -33,4 +33,13 @@ void showActionError(std::exception_ptr error)
         messages().messageBox(text, MsgDlgType::Error, MsgDlgButton::OK, 0);
 }
 
+void runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (...) {
+        showActionError(std::current_exception());
+    }
+}
+
 } // namespace tlp

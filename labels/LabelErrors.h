@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace tlp {
 
@@ -11,5 +12,8 @@ namespace tlp {
 QString actionErrorText(std::exception_ptr error);
 
 void showActionError(std::exception_ptr error);
+
+// Runs a page action and shows what escapes it in the error box.
+void runGuarded(const std::function<void()>& action);
 
 } // namespace tlp

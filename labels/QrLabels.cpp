@@ -147,13 +147,4 @@ void QrLabels::btnEditReportQrClick()
     });
 }
 
-void QrLabels::runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        showActionError(std::current_exception());
-    }
-}
-
 } // namespace tlp

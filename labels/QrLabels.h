@@ -39,7 +39,6 @@ class QrLabels : public QObject
   private:
     void showCurrentDocument();
     bool uploadCurrentDocument();
-    void runGuarded(const std::function<void()>& action);
 
     RunContext& m_ctx;
     QrPageWidgets w;

@@ -271,14 +271,19 @@ void ReportMachinery::DisableReportDatasets()
         frxReport1.setDataSetEnabled(ds->userName(), false);
 }
 
+bool ReportMachinery::refuseWithoutTemplate(const ChooserSet& set)
+{
+    if (!selectedTemplateName(set).isEmpty())
+        return false;
+    ShowTaskDlg(kNoTemplateInstruction, {}, kNoTemplateContent, {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    return true;
+}
+
 bool ReportMachinery::reportRun(const RunRequest& request)
 {
-    const QString templateName = selectedTemplateName(request.choosers);
-    if (templateName.isEmpty()) {
-        ShowTaskDlg(kNoTemplateInstruction, {}, kNoTemplateContent, {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK,
-                    idOk);
+    if (refuseWithoutTemplate(request.choosers))
         return false;
-    }
+    const QString templateName = selectedTemplateName(request.choosers);
     const QString printer = selectedPrinter(request.choosers);
     if (request.choosers.printerSlot)
         request.choosers.printerSlot->setText(printer);

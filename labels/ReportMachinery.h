@@ -89,6 +89,8 @@ public:
     // (empty when none is selected).
     static QString listFolder(const QListWidget* list);
     static QString selectedTemplateName(const ChooserSet& set);
+    // Without a chosen template: tells the user and returns true.
+    static bool refuseWithoutTemplate(const ChooserSet& set);
     QString selectedTemplatePath(const ChooserSet& set) const;
     static QString selectedPrinter(const ChooserSet& set);
 

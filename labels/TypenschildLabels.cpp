@@ -145,15 +145,6 @@ void TypenschildLabels::connectWidgets()
     });
 }
 
-void TypenschildLabels::runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        showActionError(std::current_exception());
-    }
-}
-
 QList<int> TypenschildLabels::markedRows() const
 {
     QList<int> rows;
@@ -199,11 +190,8 @@ QString TypenschildLabels::currentInventarNr() const
 bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
 {
     const ChooserSet set = choosers();
-    if (ReportMachinery::selectedTemplateName(set).isEmpty()) {
-        ShowTaskDlg(ReportMachinery::kNoTemplateInstruction, {}, ReportMachinery::kNoTemplateContent, {}, {},
-                    TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    if (ReportMachinery::refuseWithoutTemplate(set))
         return false;
-    }
     if (set.printerSlot)
         set.printerSlot->setText(ReportMachinery::selectedPrinter(set));
     if (set.templateSlot)

@@ -64,7 +64,6 @@ class TypenschildLabels : public QObject
 
   private:
     void connectWidgets();
-    void runGuarded(const std::function<void()>& action);
     QString currentInventarNr() const;
     QStringList texts() const;
 
