@@ -6,6 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+// Resources of an object file in a static library are registered only when
+// something refers to them.
+static void initTranslationResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
+
 namespace tlp {
 
 namespace {
@@ -62,6 +69,7 @@ bool Localizer::initialise()
     // Translations are looked up when switching; nothing can fail here
     // beyond a missing application object.
     m_initialised = QCoreApplication::instance() != nullptr;
+    initTranslationResources();
     // The interface is German: Qt's own texts (standard buttons) too.
     if (m_initialised && !m_qt)
         installQtTranslator(QLocale(QStringLiteral("de_DE")));
