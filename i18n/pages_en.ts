@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Hersteller</source>
-        <translation>Manufacturer</translation>
+        <translation>Mfr.</translation>
     </message>
     <message>
         <source>HerstellerBez</source>

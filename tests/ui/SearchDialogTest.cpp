@@ -361,9 +361,9 @@ TEST_P(SearchTableTest, InEnglishTheTitlesChangeButNotWhatIsSearched)
 
     const int maker = dlg->datSearch->columnOfField(QStringLiteral("Hersteller"));
     ASSERT_GE(maker, 0);
-    EXPECT_EQ(dlg->datSearch->headerData(maker, Qt::Horizontal).toString(), QStringLiteral("Manufacturer"));
+    EXPECT_EQ(dlg->datSearch->headerData(maker, Qt::Horizontal).toString(), QStringLiteral("Mfr."));
     dlg->sortByColumn(maker);
-    EXPECT_EQ(dlg->labOrderBy->text(), QStringLiteral("Manufacturer"));
+    EXPECT_EQ(dlg->labOrderBy->text(), QStringLiteral("Mfr."));
     EXPECT_EQ(dlg->sOrderByCaption.toUpper(), QStringLiteral("HERSTELLER"));
     dlg->setStatusIndex(1);
     dlg->EditSearch->setText(QStringLiteral("TON"));
