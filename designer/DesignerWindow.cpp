@@ -167,7 +167,7 @@ void DesignerWindow::buildDocks()
     propDock->setWidget(m_props);
     propDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, propDock);
-    resizeDocks({dataDock, propDock}, {210, 300}, Qt::Horizontal);
+    resizeDocks({dataDock, propDock}, {210, 350}, Qt::Horizontal);
 }
 
 void DesignerWindow::buildActions()

@@ -139,6 +139,7 @@ PropertyEditor::PropertyEditor(DesignDocument* doc, QWidget* parent) : QWidget(p
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->resizeSection(0, 150);
+    m_tree->header()->setMinimumSectionSize(160);
     m_tree->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(m_tree);
     connect(doc, &DesignDocument::changed, this, &PropertyEditor::scheduleRebuild);
@@ -201,6 +202,10 @@ void PropertyEditor::rebuild()
         item->setToolTip(0, def.name);
         m_tree->setItemWidget(item, 1, editorFor(def, node));
     }
+    // Captions get the width their language needs; where the values then
+    // lack room, the tree scrolls sideways rather than cutting either.
+    m_tree->resizeColumnToContents(0);
+    m_tree->setColumnWidth(0, qMax(150, m_tree->columnWidth(0)));
     m_tree->verticalScrollBar()->setValue(scroll);
 }
 

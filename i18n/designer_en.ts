@@ -1105,7 +1105,7 @@ With Ctrl: a barcode. Onto a barcode: its content.</translation>
     </message>
     <message>
         <source>Klartext anzeigen</source>
-        <translation>Show human-readable text</translation>
+        <translation>Show text</translation>
     </message>
     <message>
         <source>Prüfziffer berechnen</source>
@@ -1121,7 +1121,7 @@ With Ctrl: a barcode. Onto a barcode: its content.</translation>
     </message>
     <message>
         <source>Schrift Klartext</source>
-        <translation>Human-readable text font</translation>
+        <translation>Text font</translation>
     </message>
     <message>
         <source>Codetyp</source>

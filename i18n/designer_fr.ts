@@ -528,7 +528,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     <name>tlp::designer::Main</name>
     <message>
         <source>Aufruf: %1 [VORLAGE.fr3] [--data NAME=DATEI.csv]...</source>
-        <translation>Utilisation&#xa0;: %1 [MODELE.fr3] [--data NOM=FICHIER.csv]...</translation>
+        <translation>Utilisation&#xa0;: %1 [MODÈLE.fr3] [--data NOM=FICHIER.csv]...</translation>
     </message>
     <message>
         <source>--data braucht NAME=DATEI.csv</source>
@@ -973,11 +973,11 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Position im Entwurf (mm)</source>
-        <translation>Position dans la maquette (mm)</translation>
+        <translation>Position maquette (mm)</translation>
     </message>
     <message>
         <source>Anzahl Zeilen (0 = alle)</source>
-        <translation>Nombre de lignes (0 = toutes)</translation>
+        <translation>Lignes (0 = toutes)</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -985,7 +985,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Spaltenabstand (mm)</source>
-        <translation>Espacement des colonnes (mm)</translation>
+        <translation>Écart colonnes (mm)</translation>
     </message>
     <message>
         <source>Drucken ohne Details</source>
@@ -997,7 +997,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Neue Seite beginnen</source>
-        <translation>Commencer une nouvelle page</translation>
+        <translation>Nouvelle page</translation>
     </message>
     <message>
         <source>Dehnbar</source>
@@ -1041,11 +1041,11 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Innenabstand X (px)</source>
-        <translation>Marge intérieure X (px)</translation>
+        <translation>Marge int. X (px)</translation>
     </message>
     <message>
         <source>Innenabstand Y (px)</source>
-        <translation>Marge intérieure Y (px)</translation>
+        <translation>Marge int. Y (px)</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1105,11 +1105,11 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Klartext anzeigen</source>
-        <translation>Afficher le texte en clair</translation>
+        <translation>Texte en clair</translation>
     </message>
     <message>
         <source>Prüfziffer berechnen</source>
-        <translation>Calculer le chiffre de contrôle</translation>
+        <translation>Chiffre de contrôle</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1121,7 +1121,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Schrift Klartext</source>
-        <translation>Police du texte en clair</translation>
+        <translation>Police du texte</translation>
     </message>
     <message>
         <source>Codetyp</source>
@@ -1137,7 +1137,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Ruhezone (Module)</source>
-        <translation>Zone de silence (modules)</translation>
+        <translation>Zone calme (modules)</translation>
     </message>
     <message>
         <source>Bild</source>
@@ -1161,7 +1161,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>Seitenverhältnis halten</source>
-        <translation>Conserver les proportions</translation>
+        <translation>Garder les proportions</translation>
     </message>
     <message>
         <source>Linienbreite</source>

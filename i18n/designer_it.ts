@@ -973,11 +973,11 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Position im Entwurf (mm)</source>
-        <translation>Posizione nel layout (mm)</translation>
+        <translation>Posizione layout (mm)</translation>
     </message>
     <message>
         <source>Anzahl Zeilen (0 = alle)</source>
-        <translation>Numero righe (0 = tutte)</translation>
+        <translation>Righe (0 = tutte)</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -985,7 +985,7 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Spaltenabstand (mm)</source>
-        <translation>Spaziatura colonne (mm)</translation>
+        <translation>Spazio colonne (mm)</translation>
     </message>
     <message>
         <source>Drucken ohne Details</source>
@@ -1041,11 +1041,11 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Innenabstand X (px)</source>
-        <translation>Spaziatura interna X (px)</translation>
+        <translation>Margine int. X (px)</translation>
     </message>
     <message>
         <source>Innenabstand Y (px)</source>
-        <translation>Spaziatura interna Y (px)</translation>
+        <translation>Margine int. Y (px)</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1109,7 +1109,7 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Prüfziffer berechnen</source>
-        <translation>Calcola cifra di controllo</translation>
+        <translation>Cifra di controllo</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1121,7 +1121,7 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Schrift Klartext</source>
-        <translation>Carattere testo in chiaro</translation>
+        <translation>Carattere testo</translation>
     </message>
     <message>
         <source>Codetyp</source>
@@ -1137,7 +1137,7 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     </message>
     <message>
         <source>Ruhezone (Module)</source>
-        <translation>Zona di rispetto (moduli)</translation>
+        <translation>Zona quiete (moduli)</translation>
     </message>
     <message>
         <source>Bild</source>

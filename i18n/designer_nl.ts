@@ -1109,7 +1109,7 @@ Met Ctrl: barcode. Op een barcode: de inhoud ervan.</translation>
     </message>
     <message>
         <source>Prüfziffer berechnen</source>
-        <translation>Controlecijfer berekenen</translation>
+        <translation>Controlecijfer</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1121,7 +1121,7 @@ Met Ctrl: barcode. Op een barcode: de inhoud ervan.</translation>
     </message>
     <message>
         <source>Schrift Klartext</source>
-        <translation>Lettertype leesbare tekst</translation>
+        <translation>Lettertype tekst</translation>
     </message>
     <message>
         <source>Codetyp</source>

@@ -973,11 +973,11 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
     </message>
     <message>
         <source>Position im Entwurf (mm)</source>
-        <translation>Położenie w projekcie (mm)</translation>
+        <translation>Pozycja w projekcie (mm)</translation>
     </message>
     <message>
         <source>Anzahl Zeilen (0 = alle)</source>
-        <translation>Liczba wierszy (0 = wszystkie)</translation>
+        <translation>Wiersze (0 = wszystkie)</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -1109,7 +1109,7 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
     </message>
     <message>
         <source>Prüfziffer berechnen</source>
-        <translation>Oblicz cyfrę kontrolną</translation>
+        <translation>Cyfra kontrolna</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1117,11 +1117,11 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
     </message>
     <message>
         <source>Breitenverhältnis</source>
-        <translation>Współczynnik szerokości</translation>
+        <translation>Proporcja kresek</translation>
     </message>
     <message>
         <source>Schrift Klartext</source>
-        <translation>Czcionka tekstu czytelnego</translation>
+        <translation>Czcionka tekstu</translation>
     </message>
     <message>
         <source>Codetyp</source>
