@@ -7,6 +7,7 @@
 
 #include "app/Localization.h"
 #include "report/Report.h"
+#include "report/ReportUi.h"
 #include "report/data/TableDataSet.h"
 #include "report/preview/PreviewDialog.h"
 
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -149,6 +152,23 @@ TEST_F(ReportInEnglish, MessagesOfLoadingAndPrintingAreEnglish)
               "Invalid page selection \"3-1\": in the range \"3-1\" the end is less than the start");
     report.PrintOptions.PageNumbers = QStringLiteral("7");
     EXPECT_EQ(errorOf([&] { report.Print(); }), "Invalid page selection \"7\": the report has only 3 page(s)");
+}
+
+TEST_F(ReportInEnglish, ProgressOfALongPreparationIsEnglish)
+{
+    std::unique_ptr<PreparationProgress> progress = qtReportUi().startProgress(QStringLiteral("Report"));
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->update(4));
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("dlgPrepareProgress"))
+            dialog = qobject_cast<QProgressDialog*>(w);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->labelText(), "Creating page 5 ...");
+    QStringList buttons;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, QStringList{"Cancel"});
 }
 
 } // namespace
