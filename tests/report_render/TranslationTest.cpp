@@ -63,7 +63,7 @@ QString errorOf(const std::function<void()>& action)
 
 class ReportInEnglish : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -143,15 +143,16 @@ TEST_F(ReportInEnglish, MessagesOfLoadingAndPrintingAreEnglish)
 
     // The template's printer is not here: a note; a bad page selection: an error.
     ASSERT_TRUE(report.LoadFromFile(writeFile(dir, QStringLiteral("p.fr3"), kThreePages)));
-    EXPECT_TRUE(report.notes().contains(QStringLiteral(
-        "The template's printer \"Etikettendrucker Lager 3\" is not installed; the default printer is used.")))
+    EXPECT_TRUE(report.notes().contains(QStringLiteral("The template's printer \"Etikettendrucker Lager 3\" "
+                                                       "is not installed; the default printer is used.")))
         << report.notes().join('|').toStdString();
     ASSERT_TRUE(report.PrepareReport());
     report.PrintOptions.PageNumbers = QStringLiteral("3-1");
     EXPECT_EQ(errorOf([&] { report.Print(); }),
               "Invalid page selection \"3-1\": in the range \"3-1\" the end is less than the start");
     report.PrintOptions.PageNumbers = QStringLiteral("7");
-    EXPECT_EQ(errorOf([&] { report.Print(); }), "Invalid page selection \"7\": the report has only 3 page(s)");
+    EXPECT_EQ(errorOf([&] { report.Print(); }),
+              "Invalid page selection \"7\": the report has only 3 page(s)");
 }
 
 TEST_F(ReportInEnglish, ProgressOfALongPreparationIsEnglish)
