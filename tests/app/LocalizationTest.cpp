@@ -30,8 +30,8 @@ TEST(AppLocalization, SwitchLoadsTheTranslationOrLeavesTheInterface)
     Localizer& localizer = Localizer::instance();
     ASSERT_TRUE(localizer.initialise());
 
-    // An unknown code is ignored, nothing installed. (Every known language
-    // has its catalogue embedded, so no code stands for a missing file.)
+    // An unknown code is ignored, nothing installed. (The embedded catalogues
+    // now hold translations, so a known code no longer lacks its file.)
     EXPECT_FALSE(localizer.SwitchToExt("XYZ"));
     EXPECT_EQ(localizer.currentLocaleName(), "");
     EXPECT_EQ(QCoreApplication::translate("TFrmMainTalomirLabelPrint", "Beenden"), "Beenden");
