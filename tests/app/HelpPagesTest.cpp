@@ -146,12 +146,12 @@ TEST_F(HelpPagesTest, WikiAddresses)
 
 TEST_F(HelpPagesTest, ShippedPagesFollowTheInterfaceLanguage)
 {
-    // English pages ship; the other languages fall back to the German ones.
     const struct
     {
         const char* code;
         const char* language;
-    } cases[] = {{"ENU", "en"}, {"ENG", "en"}, {"FRA", "de"}, {"PLK", "de"}, {"NTV", "de"}};
+    } cases[] = {{"ENU", "en"}, {"ENG", "en"}, {"FRA", "fr"}, {"ITA", "it"},
+                 {"NLD", "nl"}, {"PLK", "pl"}, {"NTV", "de"}};
     Localizer& localizer = Localizer::instance();
     ASSERT_TRUE(localizer.initialise());
     window.ctx.sWikiUrl.clear();
@@ -165,6 +165,9 @@ TEST_F(HelpPagesTest, ShippedPagesFollowTheInterfaceLanguage)
             expectShippedPage(system.opened[0], p.shippedTopic, c.language);
         }
     }
+    // A language without pages of its own gets the German ones.
+    expectShippedPage(ShippedHelpFile("Etikettendruck_Adress-Etiketten", "es"),
+                      "Etikettendruck_Adress-Etiketten");
     // The wiki has German topics only: its address does not change.
     window.ctx.sWikiUrl = "https://wiki.example.de";
     ASSERT_TRUE(localizer.SwitchToExt("ENU"));
