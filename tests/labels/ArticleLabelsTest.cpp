@@ -34,14 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 using namespace tlp;
-
-// Readable failure output.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
