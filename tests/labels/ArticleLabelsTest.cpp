@@ -576,7 +576,7 @@ TEST_P(ArticleLabels, AHostItemThatMatchesNothingIsReportedAndNothingPrints)
     window->artikel.btnDruckStartEtikett->click();
     EXPECT_TRUE(printed.isEmpty());
     ASSERT_EQ(messages.count(), 2);
-    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+    EXPECT_EQ(messages.last().text, ArtikelLabels::nothingToPrint());
 
     // An article without items: all items are none, too.
     window.reset();
@@ -587,7 +587,7 @@ TEST_P(ArticleLabels, AHostItemThatMatchesNothingIsReportedAndNothingPrints)
     window->artikel.rgrpDruckartEtikett->setItemIndex(0);
     window->artikel.btnDruckStartEtikett->click();
     EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+    EXPECT_EQ(messages.last().text, ArtikelLabels::nothingToPrint());
 }
 
 TEST_P(ArticleLabels, AFailedReportStartLeavesNoDetailCacheBehind)
