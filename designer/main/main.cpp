@@ -5,6 +5,7 @@
 
 #include "designer/Designer.h"
 #include "designer/DesignerWindow.h"
+#include "platform/HeapSettings.h"
 #include "platform/Messages.h"
 #include "report/Report.h"
 #include "report/cli/CsvReader.h"
@@ -31,6 +32,7 @@ int usage(const QString& problem)
 
 int main(int argc, char** argv)
 {
+    configureHeapForThroughput();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talomir-designer"));
     QString templatePath;
