@@ -398,22 +398,32 @@ void AdoQuery::Open()
     for (int c = 0; c < cols; ++c)
         anyConversion = anyConversion || m_convert[c];
 
-    m_data.clear();
+    // The rows go into blocks of a fixed size: the row count is not known
+    // beforehand, and one growing array would be copied again and again.
+    m_blocks.clear();
     int rows = 0;
     while (q.next()) {
+        if (rows % kBlockRows == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(qsizetype(kBlockRows) * cols);
+        }
+        QVector<QVariant>& block = m_blocks.back();
         for (int c = 0; c < cols; ++c) {
             if (anyConversion && m_convert[c])
-                m_data.append(convertValue(q.value(c), m_fields[c].DataType));
+                block.append(convertValue(q.value(c), m_fields[c].DataType));
             else
-                m_data.append(q.value(c));
+                block.append(q.value(c));
         }
         ++rows;
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
-        m_data.clear();
+        m_blocks.clear();
         throw DatabaseError(sqlErrorText(q.lastError()));
     }
-    m_data.squeeze();
+    // The last block is cut to its rows: a one-row result (the common case)
+    // keeps no room for a whole block.
+    if (!m_blocks.empty())
+        m_blocks.back().squeeze();
     m_rowCount = rows;
     m_row = rows > 0 ? 0 : -1;
     m_bof = true;
@@ -431,7 +441,7 @@ void AdoQuery::Close()
     if (!m_active)
         return;
     m_active = false;
-    m_data.clear();
+    m_blocks.clear();
     m_fields.clear();
     m_convert.clear();
     m_index.clear();
@@ -539,7 +549,7 @@ QVariant AdoQuery::value(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size())
         return {};
-    return m_data.at(qsizetype(row) * m_fields.size() + column);
+    return m_blocks[size_t(row / kBlockRows)].at(qsizetype(row % kBlockRows) * m_fields.size() + column);
 }
 
 Bookmark AdoQuery::GetBookmark() const

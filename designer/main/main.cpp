@@ -5,6 +5,7 @@
 
 #include "designer/Designer.h"
 #include "designer/DesignerWindow.h"
+#include "platform/HeapSettings.h"
 #include "platform/Messages.h"
 #include "report/Report.h"
 #include "report/cli/CsvReader.h"
@@ -66,6 +67,7 @@ void installTranslations(QCoreApplication& app)
 
 int main(int argc, char** argv)
 {
+    configureHeapForThroughput();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talomir-designer"));
     installTranslations(app);
