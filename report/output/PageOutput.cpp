@@ -5,6 +5,7 @@
 #include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -41,10 +42,12 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
     const double pixels = mm.width() / 25.4 * dpi * (mm.height() / 25.4 * dpi);
     if (!(pixels <= kMaxPixels) && pixels > 0) {
         const double reduced = dpi * std::sqrt(kMaxPixels / pixels);
-        const QString note = QStringLiteral("Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet")
-                                 .arg(pageIndex + 1)
-                                 .arg(qRound(dpi))
-                                 .arg(reduced, 0, 'f', 1);
+        const QString note =
+            QCoreApplication::translate("tlp::report::Output",
+                                        "Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet")
+                .arg(pageIndex + 1)
+                .arg(qRound(dpi))
+                .arg(reduced, 0, 'f', 1);
         if (notes && !notes->contains(note))
             notes->append(note);
         dpi = reduced;
@@ -84,14 +87,18 @@ bool exportPng(const PreparedReport& report, const QString& folder, double dpi, 
 {
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("Das Verzeichnis %1 kann nicht erstellt werden.").arg(folder);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Das Verzeichnis %1 kann nicht erstellt werden.")
+                         .arg(folder);
         return false;
     }
     for (int i = 0; i < report.pages.size(); ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("page-%1.png").arg(i + 1, 4, 10, QLatin1Char('0')));
         if (!renderPageImage(report, i, dpi, notes).save(path, "PNG")) {
             if (error)
-                *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Die Datei %1 kann nicht geschrieben werden.")
+                             .arg(path);
             return false;
         }
         if (files)
@@ -107,7 +114,8 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
         name = QPrinterInfo::defaultPrinterName();
         if (name.isEmpty()) {
             if (error)
-                *error = QStringLiteral("Es ist kein Drucker eingerichtet.");
+                *error =
+                    QCoreApplication::translate("tlp::report::Output", "Es ist kein Drucker eingerichtet.");
             return false;
         }
     }
@@ -116,7 +124,9 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     // An unknown name silently turns the printer into a PDF writer.
     if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
         if (error)
-            *error = QStringLiteral("Der Drucker \"%1\" ist nicht installiert.").arg(name);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Der Drucker \"%1\" ist nicht installiert.")
+                         .arg(name);
         return false;
     }
     return true;
@@ -152,7 +162,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("Der Druck auf \"%1\" konnte nicht gestartet werden.").arg(printer.printerName());
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Der Druck auf \"%1\" konnte nicht gestartet werden.")
+                         .arg(printer.printerName());
         return false;
     }
     render::RenderCache cache;
@@ -173,7 +185,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
             if (!printer.newPage()) {
                 painter.end();
                 if (error)
-                    *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+                    *error = QCoreApplication::translate("tlp::report::Output",
+                                                         "Der Druck auf \"%1\" ist fehlgeschlagen.")
+                                 .arg(printer.printerName());
                 return false;
             }
             if (onPage)
@@ -192,7 +206,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         onPage(order.last().first + 1, order.last().second);
     if (!ok) {
         if (error)
-            *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+            *error =
+                QCoreApplication::translate("tlp::report::Output", "Der Druck auf \"%1\" ist fehlgeschlagen.")
+                    .arg(printer.printerName());
         return false;
     }
     return true;
