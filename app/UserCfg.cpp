@@ -10,6 +10,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,15 +29,16 @@ QString writeFailureReason(const QString& fileName, const QString& writeError)
     const QFileInfo folder(file.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.exists())
-        return QStringLiteral("Der Ordner %1 existiert nicht.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "Der Ordner %1 existiert nicht.").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("%1 ist kein Ordner.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "%1 ist kein Ordner.").arg(folderName);
     if (file.isDir())
-        return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+        return QCoreApplication::translate("tlp::UserCfg", "An der Stelle der Datei steht ein Ordner.");
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("Die Datei ist schreibgeschützt.");
+        return QCoreApplication::translate("tlp::UserCfg", "Die Datei ist schreibgeschützt.");
     if (!file.exists() && !folder.isWritable())
-        return QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "Der Ordner %1 ist schreibgeschützt.")
+            .arg(folderName);
     return writeError;
 }
 const QString kWidth = QStringLiteral("panArtEtiReportDrucker.Width");
@@ -88,7 +90,8 @@ bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QStri
     ProfileFile file(fileName);
     auto fail = [&](const QString& key) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).\n%3")
+            *error = QCoreApplication::translate(
+                         "tlp::UserCfg", "Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).\n%3")
                          .arg(QDir::toNativeSeparators(file.fileName()), key,
                               writeFailureReason(file.fileName(), file.lastError()));
         return false;
