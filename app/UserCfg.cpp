@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStorageInfo>
 
 namespace tlp {
 
@@ -33,6 +34,16 @@ QString writeFailureReason(const QString& fileName, const QString& writeError)
         return QStringLiteral("%1 ist kein Ordner.").arg(folderName);
     if (file.isDir())
         return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+    const QStorageInfo volume(folder.absoluteFilePath());
+    if (volume.isValid() && volume.isReady()) {
+        if (volume.isReadOnly())
+            return QStringLiteral("Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.")
+                .arg(folderName);
+        // A few kilobytes are what the file needs.
+        if (volume.bytesAvailable() < 16 * 1024)
+            return QStringLiteral("Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.")
+                .arg(folderName);
+    }
     if (file.exists() && !file.isWritable())
         return QStringLiteral("Die Datei ist schreibgeschützt.");
     if (!file.exists() && !folder.isWritable())
