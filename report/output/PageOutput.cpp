@@ -1,5 +1,7 @@
 #include "report/output/PageOutput.h"
 
+#include "platform/PrintQueue.h"
+
 #include "report/PageRenderer.h"
 #include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
@@ -115,11 +117,33 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     printer.setPrinterName(name);
     // An unknown name silently turns the printer into a PDF writer.
     if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
-        if (error)
-            *error = QStringLiteral("Der Drucker \"%1\" ist nicht installiert.").arg(name);
+        if (error) {
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                *error = QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar: Es ist kein Drucker "
+                                        "eingerichtet oder der Druckdienst läuft nicht.")
+                             .arg(name);
+            else
+                *error = QStringLiteral("Der Drucker \"%1\" ist nicht installiert.").arg(name);
+        }
         return false;
     }
-    return true;
+    // A stopped or refusing queue would take the job and never print it.
+    const PrintQueueState queue = printQueueState(name);
+    QString refusal;
+    if (!queue.reachable)
+        refusal = QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(name);
+    else if (!queue.accepting)
+        refusal = QStringLiteral("Der Drucker \"%1\" nimmt keine Aufträge an.").arg(name);
+    else if (queue.stopped)
+        refusal = QStringLiteral("Der Drucker \"%1\" ist angehalten.").arg(name);
+    if (refusal.isEmpty())
+        return true;
+    if (error) {
+        if (!queue.message.isEmpty())
+            refusal += QStringLiteral(" (%1)").arg(queue.message);
+        *error = refusal + QStringLiteral(" Es wurde nichts gedruckt.");
+    }
+    return false;
 }
 
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
@@ -194,6 +218,16 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         if (error)
             *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
         return false;
+    }
+    // The spooler may still have refused the finished job.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = lastPrintJobRefusal();
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("Der Druckauftrag wurde von \"%1\" nicht angenommen: %2")
+                             .arg(printer.printerName(), refusal);
+            return false;
+        }
     }
     return true;
 }
