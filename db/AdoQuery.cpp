@@ -368,6 +368,18 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
 }
 
 namespace {
+// The driver's error of a failed statement. Some failures (a statement
+// handle refused on a connection the server dropped) come without any text;
+// the user is told what that usually means instead of an empty message.
+QString statementErrorText(const QSqlError& error)
+{
+    const QString text = sqlErrorText(error);
+    if (!text.isEmpty())
+        return text;
+    return QStringLiteral("Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; "
+                          "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
+}
+
 std::atomic<quint64> g_statementsSent{0};
 } // namespace
 
@@ -387,7 +399,7 @@ void AdoQuery::Open()
     q.setForwardOnly(true);
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     if (!q.isSelect())
         throw DatabaseError(QStringLiteral("Die Anweisung liefert keine Ergebnismenge."));
 
@@ -411,7 +423,7 @@ void AdoQuery::Open()
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
         m_data.clear();
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     }
     m_data.squeeze();
     m_rowCount = rows;
@@ -450,7 +462,7 @@ int AdoQuery::ExecSQL()
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     return q.numRowsAffected();
 }
 
