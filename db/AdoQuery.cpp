@@ -4,6 +4,7 @@
 #include "db/DbErrors.h"
 #include "db/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -355,7 +356,7 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
     for (const FieldDef& p : m_persistent) {
         const auto it = m_index.constFind(foldName(p.FieldName));
         if (it == m_index.constEnd())
-            throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden").arg(objectName(), p.FieldName));
+            throw DatabaseError(tr("%1: Feld '%2' nicht gefunden").arg(objectName(), p.FieldName));
         FieldDef& d = m_fields[*it];
         const QMetaType raw = record.field(*it).metaType();
         const QString origin = d.Origin;
@@ -376,8 +377,9 @@ QString statementErrorText(const QSqlError& error)
     const QString text = sqlErrorText(error);
     if (!text.isEmpty())
         return text;
-    return QStringLiteral("Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; "
-                          "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
+    return QCoreApplication::translate("tlp::AdoQuery",
+                                       "Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; "
+                                       "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
 }
 
 std::atomic<quint64> g_statementsSent{0};
@@ -393,7 +395,7 @@ void AdoQuery::Open()
     if (m_active)
         Close();
     if (!connectionOpen())
-        throw DatabaseError(QStringLiteral("Keine Verbindung zum Server!"));
+        throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -401,7 +403,7 @@ void AdoQuery::Open()
     if (!q.exec(sqlText()))
         throw DatabaseError(statementErrorText(q.lastError()));
     if (!q.isSelect())
-        throw DatabaseError(QStringLiteral("Die Anweisung liefert keine Ergebnismenge."));
+        throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
 
     const bool odbc = db.driverName() == QLatin1String("QODBC");
     buildFields(q.record(), odbc);
@@ -458,7 +460,7 @@ int AdoQuery::ExecSQL()
     if (m_active)
         Close();
     if (!connectionOpen())
-        throw DatabaseError(QStringLiteral("Keine Verbindung zum Server!"));
+        throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
@@ -543,7 +545,7 @@ AdoField AdoQuery::FieldByName(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden").arg(objectName(), name));
+        throw DatabaseError(tr("%1: Feld '%2' nicht gefunden").arg(objectName(), name));
     return AdoField(this, i);
 }
 
@@ -567,7 +569,7 @@ bool AdoQuery::BookmarkValid(const Bookmark& bookmark) const
 void AdoQuery::GotoBookmark(const Bookmark& bookmark)
 {
     if (!BookmarkValid(bookmark))
-        throw DatabaseError(QStringLiteral("%1: Lesezeichen nicht gefunden").arg(objectName()));
+        throw DatabaseError(tr("%1: Lesezeichen nicht gefunden").arg(objectName()));
     m_row = bookmark.row;
     m_eof = m_bof = false;
     scrolled();

@@ -1,5 +1,7 @@
 #include "db/AdoQueryModel.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 int defaultDisplayWidth(const FieldDef& def)
@@ -119,7 +121,11 @@ QVariant AdoQueryModel::headerData(int section, Qt::Orientation orientation, int
     const FieldDef& def = m_query->fieldDef(field);
     switch (role) {
     case Qt::DisplayRole:
-        return def.label();
+        // Captions are German sources, translated when shown; a field
+        // without one shows its name as it is.
+        if (def.DisplayLabel.isEmpty())
+            return def.FieldName;
+        return QCoreApplication::translate(kGridCaptionContext, def.DisplayLabel.toUtf8().constData());
     case DisplayWidthRole:
         return defaultDisplayWidth(def);
     case RawValueRole:

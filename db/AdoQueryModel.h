@@ -10,6 +10,11 @@
 
 namespace tlp {
 
+// Translation context of the grid captions (the fields' display labels):
+// the tables that declare them mark them with
+// QT_TRANSLATE_NOOP("tlp::GridCaptions", ...).
+inline constexpr char kGridCaptionContext[] = "tlp::GridCaptions";
+
 class AdoQueryModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -27,8 +27,10 @@
 
 namespace tlp {
 
-const QString ArtikelLabels::kNothingToPrint =
-    QStringLiteral("Es ist kein Einzelartikel zum Drucken vorhanden, es wird nichts gedruckt.");
+QString ArtikelLabels::nothingToPrint()
+{
+    return tr("Es ist kein Einzelartikel zum Drucken vorhanden, es wird nichts gedruckt.");
+}
 
 namespace {
 
@@ -112,13 +114,13 @@ void ArtikelLabels::pageSetUp()
     const ChooserSet set = choosers(form);
     if (form) {
         if (w.labEtikettenCaption)
-            w.labEtikettenCaption->setText(QStringLiteral("Formular"));
+            w.labEtikettenCaption->setText(tr("Formular"));
         if (w.PageControlArtikelEtiketten && w.pageArtikelEtikett)
             w.PageControlArtikelEtiketten->setTabText(
-                w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), QStringLiteral("Formular"));
+                w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), tr("Formular"));
     }
     m_machinery.setUpPage(set, form ? QStringLiteral("\\ItemForms") : QStringLiteral("\\Etiketten"),
-                          QStringLiteral("Formulare in.....: "), w.labLetzterDruckerEtiketten);
+                          tr("Formulare in.....: "), w.labLetzterDruckerEtiketten);
     m_active = true;
 }
 
@@ -216,7 +218,7 @@ bool ArtikelLabels::refuseEmptyItemList()
 {
     if (m_data.qryArtikel.Active() && !m_data.qryArtikel.IsEmpty())
         return false;
-    ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+    ShowMessageDlg(nothingToPrint(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
     return true;
 }
 
@@ -224,11 +226,15 @@ bool ArtikelLabels::reportMissingItem()
 {
     if (!m_data.qryArtikel.Active() || !m_data.qryArtikel.IsEmpty())
         return false;
-    QString text = QStringLiteral("Einzelartikel nicht gefunden: Art.Nr. \"%1\"").arg(m_ctx.sArtNr);
-    if (m_ctx.iLfdNr > 0)
-        text += QStringLiteral(", lfd. Nr. %1").arg(m_ctx.iLfdNr);
-    ShowMessageDlg(text + QStringLiteral(".[LF]Es kann kein Etikett gedruckt werden."), {},
-                   MsgDlgType::Warning, MsgDlgButton::OK);
+    const QString text =
+        m_ctx.iLfdNr > 0
+            ? tr("Einzelartikel nicht gefunden: Art.Nr. \"%1\", lfd. Nr. %2.[LF]Es kann kein Etikett "
+                 "gedruckt werden.")
+                  .arg(m_ctx.sArtNr)
+                  .arg(m_ctx.iLfdNr)
+            : tr("Einzelartikel nicht gefunden: Art.Nr. \"%1\".[LF]Es kann kein Etikett gedruckt werden.")
+                  .arg(m_ctx.sArtNr);
+    ShowMessageDlg(text, {}, MsgDlgType::Warning, MsgDlgButton::OK);
     return true;
 }
 
@@ -254,7 +260,7 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
     // Without an item "only this item" has nothing to print (and running
     // number 0 would select every item of the article).
     if (onlyThisItem && standing == 0) {
-        ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(nothingToPrint(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
     // A failed load has told its error; "nothing to print" would mislead.

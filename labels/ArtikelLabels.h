@@ -39,7 +39,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     // reported (article and running number); true then.
     bool reportMissingItem();
     // Refusal of a print from an empty item list.
-    static const QString kNothingToPrint;
+    static QString nothingToPrint();
 
     // Form mode: /ARTFORM without /ARTETI.
     bool formMode() const;

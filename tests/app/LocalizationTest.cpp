@@ -30,9 +30,9 @@ TEST(AppLocalization, SwitchLoadsTheTranslationOrLeavesTheInterface)
     Localizer& localizer = Localizer::instance();
     ASSERT_TRUE(localizer.initialise());
 
-    // Unknown code and missing file: ignored, nothing installed.
+    // An unknown code is ignored, nothing installed. (The embedded catalogues
+    // now hold translations, so a known code no longer lacks its file.)
     EXPECT_FALSE(localizer.SwitchToExt("XYZ"));
-    EXPECT_FALSE(localizer.SwitchToExt("ENU"));
     EXPECT_EQ(localizer.currentLocaleName(), "");
     EXPECT_EQ(QCoreApplication::translate("TFrmMainTalomirLabelPrint", "Beenden"), "Beenden");
 

@@ -3,7 +3,7 @@
 // texts, the first rows and the rest, OK and cancel, and the list window
 // from the dialog.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TestDatabase.h"
 
 #include "db/AdoQueryModel.h"
