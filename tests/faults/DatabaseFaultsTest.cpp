@@ -96,7 +96,7 @@ class DatabaseFaults : public ::testing::Test
     bool noMisleadingMessage() const
     {
         for (const auto& call : f.messages.calls())
-            if (call.text == ArtikelLabels::kNothingToPrint || call.text.startsWith(u':'))
+            if (call.text == ArtikelLabels::nothingToPrint() || call.text.startsWith(u':'))
                 return false;
         return true;
     }
