@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStorageInfo>
 
 namespace tlp {
 
@@ -34,6 +35,18 @@ QString writeFailureReason(const QString& fileName, const QString& writeError)
         return QCoreApplication::translate("tlp::UserCfg", "%1 ist kein Ordner.").arg(folderName);
     if (file.isDir())
         return QCoreApplication::translate("tlp::UserCfg", "An der Stelle der Datei steht ein Ordner.");
+    const QStorageInfo volume(folder.absoluteFilePath());
+    if (volume.isValid() && volume.isReady()) {
+        if (volume.isReadOnly())
+            return QCoreApplication::translate("tlp::UserCfg",
+                                               "Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.")
+                .arg(folderName);
+        // A few kilobytes are what the file needs.
+        if (volume.bytesAvailable() < 16 * 1024)
+            return QCoreApplication::translate("tlp::UserCfg",
+                                               "Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.")
+                .arg(folderName);
+    }
     if (file.exists() && !file.isWritable())
         return QCoreApplication::translate("tlp::UserCfg", "Die Datei ist schreibgeschützt.");
     if (!file.exists() && !folder.isWritable())

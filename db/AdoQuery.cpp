@@ -4,6 +4,7 @@
 #include "db/DbErrors.h"
 #include "db/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -368,6 +369,19 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
 }
 
 namespace {
+// The driver's error of a failed statement. Some failures (a statement
+// handle refused on a connection the server dropped) come without any text;
+// the user is told what that usually means instead of an empty message.
+QString statementErrorText(const QSqlError& error)
+{
+    const QString text = sqlErrorText(error);
+    if (!text.isEmpty())
+        return text;
+    return QCoreApplication::translate("tlp::AdoQuery",
+                                       "Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; "
+                                       "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
+}
+
 std::atomic<quint64> g_statementsSent{0};
 } // namespace
 
@@ -387,7 +401,7 @@ void AdoQuery::Open()
     q.setForwardOnly(true);
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     if (!q.isSelect())
         throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
 
@@ -418,7 +432,7 @@ void AdoQuery::Open()
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
         m_blocks.clear();
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     }
     // The last block is cut to its rows: a one-row result (the common case)
     // keeps no room for a whole block.
@@ -460,7 +474,7 @@ int AdoQuery::ExecSQL()
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     return q.numRowsAffected();
 }
 

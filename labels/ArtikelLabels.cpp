@@ -242,7 +242,13 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
 {
     m_machinery.DisableReportDatasets();
     // The page returns to the item it stands on, whatever the print loads.
-    const int standing = currentLfdNr();
+    // After a failed load the page holds no rows: it still stands on the
+    // item it showed before (the host's item at first), not on none.
+    int standing = currentLfdNr();
+    if (m_data.qryArtikel.Active())
+        m_lastStanding = standing;
+    else
+        standing = m_lastStanding ? m_lastStanding : m_ctx.iLfdNr;
     struct Restore
     {
         ArtikelLabels* self;
@@ -257,8 +263,8 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
         ShowMessageDlg(nothingToPrint(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
-    m_data.LoadArtikel(onlyThisItem ? standing : 0);
-    if (refuseEmptyItemList())
+    // A failed load has told its error; "nothing to print" would mislead.
+    if (!m_data.LoadArtikel(onlyThisItem ? standing : 0) || refuseEmptyItemList())
         return false;
 
     RunRequest request;
@@ -304,7 +310,7 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
     if (refuseWithoutTemplate())
         return false;
     const int standing = currentLfdNr();
-    m_data.loadMarked(marked);
+    const bool loaded = m_data.loadMarked(marked);
 
     // Afterwards the grid shows all items of the article again, unmarked and
     // on the item it stood on, also when the print stopped with an error.
@@ -320,6 +326,8 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
         }
     } restore{this, standing};
 
+    if (!loaded)
+        return false;
     if (preview)
         return DruckArtikelEtiketten(2, 1);
     return DruckArtikelEtiketten(1, w.editAnzKopienMehrfachdruck ? w.editAnzKopienMehrfachdruck->value() : 1);
@@ -330,9 +338,9 @@ bool ArtikelLabels::btnSerDruckClick(bool preview)
     if (refuseWithoutTemplate())
         return false;
     const int standing = currentLfdNr();
-    m_data.loadRange(w.editSerVonNr ? w.editSerVonNr->text() : QString(),
-                     w.editSerBisNr ? w.editSerBisNr->text() : QString(),
-                     w.chkUmgekehrt && w.chkUmgekehrt->isChecked());
+    const bool loaded = m_data.loadRange(w.editSerVonNr ? w.editSerVonNr->text() : QString(),
+                                         w.editSerBisNr ? w.editSerBisNr->text() : QString(),
+                                         w.chkUmgekehrt && w.chkUmgekehrt->isChecked());
 
     struct Restore
     {
@@ -345,6 +353,8 @@ bool ArtikelLabels::btnSerDruckClick(bool preview)
         }
     } restore{this, standing};
 
+    if (!loaded)
+        return false;
     return DruckArtikelEtiketten(preview ? 2 : 1, 1);
 }
 

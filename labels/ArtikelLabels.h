@@ -98,6 +98,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     ArtikelData& m_data;
     AdoQueryModel* m_model = nullptr;
     bool m_active = false; // set up: reloads follow the page's controls
+    int m_lastStanding = 0; // the item the single print last stood on
 };
 
 } // namespace tlp

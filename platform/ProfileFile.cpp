@@ -235,9 +235,15 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     if (existed && doc.text() == before)
         return true; // same value: leave the file (and its time stamp) alone
 
+    // The new content goes to a temporary file that replaces the old one only
+    // when every byte was written. Unbuffered, so that a full disk fails the
+    // write itself: a buffered write failing only at commit would still
+    // replace the file by the empty temporary one. Where only the file, not
+    // its folder, may be written, it is written in place.
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
+        out.error() != QFileDevice::NoError || !out.commit()) {
         m_error = QCoreApplication::translate("tlp::ProfileFile",
                                               "Die Datei \"%1\" kann nicht geschrieben werden: %2")
                       .arg(m_path, out.errorString());

@@ -1,5 +1,7 @@
 #include "report/output/PageOutput.h"
 
+#include "platform/PrintQueue.h"
+
 #include "report/PageRenderer.h"
 #include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
@@ -123,13 +125,36 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     printer.setPrinterName(name);
     // An unknown name silently turns the printer into a PDF writer.
     if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
-        if (error)
-            *error = QCoreApplication::translate("tlp::report::Output",
-                                                 "Der Drucker \"%1\" ist nicht installiert.")
-                         .arg(name);
+        if (error) {
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Der Drucker \"%1\" ist nicht erreichbar: Es ist kein Drucker "
+                                                     "eingerichtet oder der Druckdienst läuft nicht.")
+                             .arg(name);
+            else
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Der Drucker \"%1\" ist nicht installiert.")
+                             .arg(name);
+        }
         return false;
     }
-    return true;
+    // A stopped or refusing queue would take the job and never print it.
+    const PrintQueueState queue = printQueueState(name);
+    QString refusal;
+    if (!queue.reachable)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" ist nicht erreichbar.").arg(name);
+    else if (!queue.accepting)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" nimmt keine Aufträge an.").arg(name);
+    else if (queue.stopped)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" ist angehalten.").arg(name);
+    if (refusal.isEmpty())
+        return true;
+    if (error) {
+        if (!queue.message.isEmpty())
+            refusal += QStringLiteral(" (%1)").arg(queue.message);
+        *error = refusal + QCoreApplication::translate("tlp::report::Output", " Es wurde nichts gedruckt.");
+    }
+    return false;
 }
 
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
@@ -210,6 +235,16 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
                 QCoreApplication::translate("tlp::report::Output", "Der Druck auf \"%1\" ist fehlgeschlagen.")
                     .arg(printer.printerName());
         return false;
+    }
+    // The spooler may still have refused the finished job.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = lastPrintJobRefusal();
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = QCoreApplication::translate("tlp::report::Output", "Der Druckauftrag wurde von \"%1\" nicht angenommen: %2")
+                             .arg(printer.printerName(), refusal);
+            return false;
+        }
     }
     return true;
 }
