@@ -140,5 +140,13 @@
         <translation>The file %1 cannot be written (key %2).
 %3</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>The folder %1 is on a read-only drive.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>There is no free space left on the drive of the folder %1.</translation>
+    </message>
 </context>
 </TS>

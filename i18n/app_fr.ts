@@ -140,5 +140,13 @@
         <translation>Impossible d&apos;écrire le fichier %1 (clé %2).
 %3</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>Le dossier %1 se trouve sur un support protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre sur le support du dossier %1.</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,13 @@
         <translation>Impossibile scrivere il file %1 (chiave %2).
 %3</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>La cartella %1 si trova su un supporto protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Non c&apos;è più spazio libero sul supporto della cartella %1.</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,13 @@
         <translation>Het bestand %1 kan niet worden geschreven (sleutel %2).
 %3</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>De map %1 staat op een schrijfbeveiligde schijf.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Er is geen vrije ruimte meer op de schijf van de map %1.</translation>
+    </message>
 </context>
 </TS>

@@ -140,5 +140,13 @@
         <translation>Nie można zapisać pliku %1 (klucz %2).
 %3</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.</source>
+        <translation>Folder %1 znajduje się na nośniku chronionym przed zapisem.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.</source>
+        <translation>Na nośniku folderu %1 nie ma już wolnego miejsca.</translation>
+    </message>
 </context>
 </TS>

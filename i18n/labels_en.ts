@@ -38,6 +38,10 @@
         <source>%1: Lesezeichen nicht gefunden</source>
         <translation>%1: bookmark not found</translation>
     </message>
+    <message>
+        <source>Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.</source>
+        <translation>The database rejected the statement without an error text; the connection to the database server has probably been lost.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdrEtikettData</name>

@@ -38,6 +38,10 @@
         <source>%1: Lesezeichen nicht gefunden</source>
         <translation>%1 : signet introuvable</translation>
     </message>
+    <message>
+        <source>Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.</source>
+        <translation>La base de données a refusé l&apos;instruction sans texte d&apos;erreur ; la connexion au serveur de base de données est probablement interrompue.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdrEtikettData</name>

@@ -38,6 +38,10 @@
         <source>%1: Lesezeichen nicht gefunden</source>
         <translation>%1: segnalibro non trovato</translation>
     </message>
+    <message>
+        <source>Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.</source>
+        <translation>Il database ha rifiutato l&apos;istruzione senza testo di errore; la connessione al server del database è probabilmente interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdrEtikettData</name>

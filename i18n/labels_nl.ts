@@ -38,6 +38,10 @@
         <source>%1: Lesezeichen nicht gefunden</source>
         <translation>%1: bladwijzer niet gevonden</translation>
     </message>
+    <message>
+        <source>Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.</source>
+        <translation>De database heeft de opdracht zonder fouttekst geweigerd; de verbinding met de databaseserver is waarschijnlijk verbroken.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdrEtikettData</name>

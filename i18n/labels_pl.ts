@@ -38,6 +38,10 @@
         <source>%1: Lesezeichen nicht gefunden</source>
         <translation>%1: nie znaleziono zakładki</translation>
     </message>
+    <message>
+        <source>Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.</source>
+        <translation>Baza danych odrzuciła polecenie bez komunikatu o błędzie; połączenie z serwerem bazy danych zostało prawdopodobnie przerwane.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdrEtikettData</name>

@@ -170,6 +170,30 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>The printer &quot;%1&quot; cannot be reached: no printer is set up or the print service is not running.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>The printer &quot;%1&quot; cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>The printer &quot;%1&quot; is not accepting jobs.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>The printer &quot;%1&quot; is stopped.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>The print job was not accepted by &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>

@@ -170,6 +170,30 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; est inaccessible : aucune imprimante n&apos;est configurée ou le service d&apos;impression ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; est inaccessible.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; n&apos;accepte aucune tâche.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; est arrêtée.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>La tâche d&apos;impression n&apos;a pas été acceptée par &quot;%1&quot; : %2</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>

@@ -170,6 +170,30 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>La stampante &quot;%1&quot; non è raggiungibile: non è configurata alcuna stampante oppure il servizio di stampa non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>La stampante &quot;%1&quot; non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>La stampante &quot;%1&quot; non accetta lavori.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>La stampante &quot;%1&quot; è in pausa.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Non è stato stampato nulla.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>Il lavoro di stampa non è stato accettato da &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>

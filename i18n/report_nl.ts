@@ -170,6 +170,30 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>De printer &quot;%1&quot; is niet bereikbaar: er is geen printer ingesteld of de afdrukservice draait niet.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>De printer &quot;%1&quot; is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>De printer &quot;%1&quot; neemt geen opdrachten aan.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>De printer &quot;%1&quot; is gestopt.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Er is niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>De afdrukopdracht is niet aangenomen door &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>

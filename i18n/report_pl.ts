@@ -170,6 +170,30 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>Drukarka &quot;%1&quot; jest nieosiągalna: nie skonfigurowano żadnej drukarki lub usługa drukowania nie działa.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>Drukarka &quot;%1&quot; jest nieosiągalna.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>Drukarka &quot;%1&quot; nie przyjmuje zadań.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>Drukarka &quot;%1&quot; jest wstrzymana.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Nic nie zostało wydrukowane.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>Zadanie drukowania nie zostało przyjęte przez &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
