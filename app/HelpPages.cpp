@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -83,10 +84,16 @@ QString ShippedHelpFile(const QString& topic, const QString& language)
     const QString folder = helpFolder() + sub;
     if (!QDir().mkpath(folder))
         return {};
-    for (const QString& name : source.entryList(QDir::Files)) {
-        QFile page(source.filePath(name));
+    QStringList files;
+    for (const QString& name : source.entryList(QDir::Files))
+        files << source.filePath(name);
+    // One stylesheet serves every language: each folder gets its copy.
+    if (!sub.isEmpty())
+        files << QStringLiteral(":/hilfe/hilfe.css");
+    for (const QString& path : files) {
+        QFile page(path);
         if (!page.open(QIODevice::ReadOnly) ||
-            !writeIfChanged(folder + QLatin1Char('/') + name, page.readAll()))
+            !writeIfChanged(folder + QLatin1Char('/') + QFileInfo(path).fileName(), page.readAll()))
             return {};
     }
     const QString wanted = topic.isEmpty() ? kOverview : topic;
