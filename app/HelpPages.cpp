@@ -1,5 +1,6 @@
 #include "app/HelpPages.h"
 
+#include "app/Localization.h"
 #include "app/MainWindow.h"
 #include "platform/System.h"
 
@@ -62,9 +63,24 @@ QString ShippedTopicForPage(const QString& pageName)
 
 QString ShippedHelpFile(const QString& topic)
 {
+    return ShippedHelpFile(topic, HelpLanguage());
+}
+
+QString HelpLanguage()
+{
+    return Localizer::instance().currentLocaleName().section(QLatin1Char('_'), 0, 0);
+}
+
+QString ShippedHelpFile(const QString& topic, const QString& language)
+{
     initHelpResources();
-    const QDir source(QStringLiteral(":/hilfe"));
-    const QString folder = helpFolder();
+    // Each language's pages sit in a folder of their own (German at the top),
+    // so the links between them stay within the language.
+    QString sub;
+    if (!language.isEmpty() && QDir(QStringLiteral(":/hilfe/") + language).exists())
+        sub = QLatin1Char('/') + language;
+    const QDir source(QStringLiteral(":/hilfe") + sub);
+    const QString folder = helpFolder() + sub;
     if (!QDir().mkpath(folder))
         return {};
     for (const QString& name : source.entryList(QDir::Files)) {

@@ -2,7 +2,8 @@
 // The help pages: a page of the product wiki when the installation names the
 // wiki's address ([Options] WikiUrl), otherwise the short help pages that ship
 // with the program. Either opens in the default browser through the shell's
-// open action.
+// open action. The shipped pages follow the interface language where they
+// exist in it.
 
 #include <QString>
 
@@ -38,7 +39,14 @@ void ShowHelpForPage(const QString& pageName, const QString& wikiUrl);
 // The shipped page of `topic` as a file the browser can open (written to
 // the user's cache folder with the other pages, so links between them
 // work); the overview for an unknown topic. Empty when it cannot be written.
+// The pages are in `language` (ISO 639-1, "en") where the program ships
+// them in it, otherwise German.
+QString ShippedHelpFile(const QString& topic, const QString& language);
+// The same in the language of the interface.
 QString ShippedHelpFile(const QString& topic);
+
+// The language of the interface as ISO 639-1 ("en"); empty for German.
+QString HelpLanguage();
 
 // Connects the help buttons of `window` with ShowHelpForPage.
 void ConnectHelpButtons(TFrmMainTalomirLabelPrint& window);

@@ -44,9 +44,9 @@ uint8_t readScrambleKey(const ProfileFile& ini, const QString& key, uint8_t defa
     uint8_t value = defaultValue;
     QString error;
     if (!parseScrambleKey(ini.readString(kOptions, key), defaultValue, &value, &error)) {
-        messages().messageBox(
-            QStringLiteral("INI-Datei %1, [Options] %2: %3").arg(ini.fileName(), key, error),
-            MsgDlgType::Error, MsgDlgButton::OK, 0);
+        messages().messageBox(QCoreApplication::translate("tlp::IniConfig", "INI-Datei %1, [Options] %2: %3")
+                                  .arg(ini.fileName(), key, error),
+                              MsgDlgType::Error, MsgDlgButton::OK, 0);
         return defaultValue;
     }
     return value;
@@ -141,7 +141,8 @@ void ReadIniFile(RunContext& ctx, QWidget* window)
     ctx.strTblPrefix = NormalizeTablePrefix(ini.readString(kOptions, QStringLiteral("DatabaseTblPrefix")));
     ctx.sSQLUser = ini.readString(kOptions, QStringLiteral("DatabaseUser"), QStringLiteral("VANTOR"));
     ctx.iAdoOracleTreiber = ini.readInteger(kOptions, QStringLiteral("AdoOracleTreiber"), 0);
-    ctx.sMSSQLOdbcDriver = ini.readString(kOptions, QStringLiteral("MSSQLOdbcDriver"), QStringLiteral("FreeTDS"));
+    ctx.sMSSQLOdbcDriver =
+        ini.readString(kOptions, QStringLiteral("MSSQLOdbcDriver"), QStringLiteral("FreeTDS"));
     ctx.sOracleOdbcDriver =
         ini.readString(kOptions, QStringLiteral("OracleOdbcDriver"), QStringLiteral("Oracle ODBC Driver"));
     ctx.sMySQLOdbcDriver =

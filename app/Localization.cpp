@@ -71,7 +71,7 @@ bool Localizer::initialise()
     m_initialised = QCoreApplication::instance() != nullptr;
     initTranslationResources();
     // The interface is German: Qt's own texts (standard buttons) too.
-    if (m_initialised && !m_qt)
+    if (m_initialised && !m_qt && m_current.isEmpty())
         installQtTranslator(QLocale(QStringLiteral("de_DE")));
     return m_initialised;
 }
@@ -116,10 +116,16 @@ bool Localizer::SwitchToExt(const QString& code)
     if (name.isEmpty())
         return false;
     if (IsNativeLanguageCode(code)) {
+        if (m_current.isEmpty() && m_qt && !m_app)
+            return true; // already German
         removeTranslators();
         installQtTranslator(QLocale(QStringLiteral("de_DE")));
         return true;
     }
+    // The language may have been switched before the window was built; the
+    // start-up's own switch then finds it active.
+    if (name == m_current && m_app)
+        return true;
     const QLocale locale(name);
     auto* app = new QTranslator;
     bool loaded = false;

@@ -167,8 +167,8 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
     auto* upper = new QHBoxLayout(labStatus);
     upper->setContentsMargins(kMargin, 6, kMargin, 6);
     upper->addStretch(1);
-    btnClose = makeActionButton(labStatus, QStringLiteral("btnClose"), QStringLiteral("Beenden"),
-                                icons::close(), QStringLiteral("Programm beenden"));
+    btnClose = makeActionButton(labStatus, QStringLiteral("btnClose"), tr("Beenden"), icons::close(),
+                                tr("Programm beenden"));
     btnClose->setMinimumHeight(34);
     upper->addWidget(btnClose);
     // A label sizes itself by its text; the row must fit the button.
@@ -210,10 +210,10 @@ void TFrmMainTalomirLabelPrint::buildStatusBar(QWidget* parent)
         return p;
     };
     // Left to right; read from the right edge: database, version, user, branch.
-    panFiliale = panel(QStringLiteral("panFiliale"), QStringLiteral("Filiale"), 70);
+    panFiliale = panel(QStringLiteral("panFiliale"), tr("Filiale"), 70);
     panUser = panel(QStringLiteral("panUser"), QString(), 90);
-    panVers = panel(QStringLiteral("panVers"), QStringLiteral("Programm-Version"), 110);
-    panDB = panel(QStringLiteral("panDB"), QStringLiteral("Verwendete Datenbank"), 110);
+    panVers = panel(QStringLiteral("panVers"), tr("Programm-Version"), 110);
+    panDB = panel(QStringLiteral("panDB"), tr("Verwendete Datenbank"), 110);
     panFiliale->hide(); // shown once a branch is known
 }
 
@@ -230,7 +230,7 @@ void TFrmMainTalomirLabelPrint::buildNoticePanel()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
 
-    panHinweisCaption = new QLabel(QStringLiteral("Hinweis"), panHinweis);
+    panHinweisCaption = new QLabel(tr("Hinweis"), panHinweis);
     panHinweisCaption->setObjectName(QStringLiteral("panHinweisCaption"));
     panHinweisCaption->setFixedHeight(29);
     panHinweisCaption->setAutoFillBackground(true);

@@ -91,13 +91,13 @@ void Notices::ShowHinweis(const QString& sText, const QString& sTitle, int iWich
     if (caption.isEmpty()) {
         switch (iWichtigkeit) {
         case 0:
-            caption = QStringLiteral("Hinweis:");
+            caption = tr("Hinweis:");
             break;
         case 1:
-            caption = QStringLiteral("ACHTUNG:");
+            caption = tr("ACHTUNG:");
             break;
         case 2:
-            caption = QStringLiteral("Fehler ");
+            caption = tr("Fehler ");
             break;
         default:
             break;

@@ -32,32 +32,23 @@
 
 namespace tlp {
 
-namespace {
-
-const QString kLoginFailed = QStringLiteral("Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch.");
-
-const QString kRefusal =
-    QStringLiteral("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!");
-
-} // namespace
-
 QString ExitCodeText(int code)
 {
     switch (code) {
     case ExitOk:
         return {};
     case ExitNoIniSwitch:
-        return QStringLiteral("Aufruf ohne /K= (keine INI-Datei angegeben)");
+        return QCoreApplication::translate("tlp::StartUp", "Aufruf ohne /K= (keine INI-Datei angegeben)");
     case ExitInvalidDatabaseType:
-        return QStringLiteral("Datenbanktyp in der INI-Datei unzulässig");
+        return QCoreApplication::translate("tlp::StartUp", "Datenbanktyp in der INI-Datei unzulässig");
     case ExitUserCheckFailed:
-        return QStringLiteral("Anmeldung des Benutzers fehlgeschlagen");
+        return QCoreApplication::translate("tlp::StartUp", "Anmeldung des Benutzers fehlgeschlagen");
     case ExitAutoPrintFailed:
-        return QStringLiteral("automatischer Druck fehlgeschlagen");
+        return QCoreApplication::translate("tlp::StartUp", "automatischer Druck fehlgeschlagen");
     case ExitStartSequenceFailed:
-        return QStringLiteral("Fehler beim Öffnen des Hauptfensters");
+        return QCoreApplication::translate("tlp::StartUp", "Fehler beim Öffnen des Hauptfensters");
     default:
-        return QStringLiteral("Programmende mit Fehler");
+        return QCoreApplication::translate("tlp::StartUp", "Programmende mit Fehler");
     }
 }
 
@@ -94,7 +85,7 @@ void StartUp::showUnhandledError(std::exception_ptr error)
     } catch (const std::exception& e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {
-        text = QStringLiteral("Unbekannter Fehler");
+        text = tr("Unbekannter Fehler");
     }
     messages().messageBox(text, MsgDlgType::Error, MsgDlgButton::OK, 0);
 }
@@ -143,8 +134,10 @@ bool StartUp::FormCreate()
     }
 
     // 11; "/K=" without a name counts as missing: ".INI" names no installation.
-    if (m_ctx.strIniFile.isEmpty() || m_ctx.strIniFile.compare(QLatin1String(".INI"), Qt::CaseInsensitive) == 0) {
-        messages().plainMessage(kRefusal);
+    if (m_ctx.strIniFile.isEmpty() ||
+        m_ctx.strIniFile.compare(QLatin1String(".INI"), Qt::CaseInsensitive) == 0) {
+        messages().plainMessage(
+            tr("Diese Programm kann nicht standalone gestartet werden, nur aus der Anwendung heraus!"));
         m_exitCode = ExitNoIniSwitch;
         return false;
     }
@@ -158,10 +151,10 @@ bool StartUp::FormCreate()
         // A missing file reads as one without keys; the user is told which
         // file was looked for before the defaults lead to connection errors.
         if (!ProfileFile(m_ctx.strIniFile).exists()) {
-            const QString missing =
-                QStringLiteral("INI-Datei nicht gefunden: ") + ProfileFile::resolve(m_ctx.strIniFile);
-            Protocol(w, missing);
-            messages().messageBox(missing, MsgDlgType::Warning, MsgDlgButton::OK, 0);
+            const QString path = ProfileFile::resolve(m_ctx.strIniFile);
+            Protocol(w, QStringLiteral("INI-Datei nicht gefunden: ") + path);
+            messages().messageBox(tr("INI-Datei nicht gefunden: %1").arg(path), MsgDlgType::Warning,
+                                  MsgDlgButton::OK, 0);
         }
         ReadIniFile(m_ctx, w);
         if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
@@ -198,7 +191,8 @@ bool StartUp::FormCreate()
         // 19
         if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
             // A refused user is no fault of the program: an information, not an error.
-            messages().messageBox(kLoginFailed, MsgDlgType::Information, MsgDlgButton::OK, 0);
+            messages().messageBox(tr("Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch."),
+                                  MsgDlgType::Information, MsgDlgButton::OK, 0);
             m_exitCode = ExitUserCheckFailed;
             return false;
         }
@@ -339,10 +333,26 @@ void InitApplication(QApplication& app)
     // The title of the message boxes; the window keeps its own caption.
     QCoreApplication::setApplicationName(QStringLiteral("TALOMIR Label Print"));
     app.setQuitOnLastWindowClosed(true);
-    if (HasUnattendedSwitch(QCoreApplication::arguments().mid(1))) {
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (HasUnattendedSwitch(args)) {
         static StderrMessageService service;
         setMessageService(&service);
     }
+    SwitchLanguageFromCommandLine(args);
+}
+
+void SwitchLanguageFromCommandLine(const QStringList& args)
+{
+    // Captions are set while the window is built: the language must be active
+    // before that. The start-up's own switch later finds it in place and
+    // writes its protocol lines.
+    Localizer& localizer = Localizer::instance();
+    if (!localizer.initialise())
+        return;
+    RunContext parsed;
+    ParseCommandLine(args, parsed);
+    if (!parsed.sSprache.isEmpty())
+        localizer.SwitchToExt(parsed.sSprache);
 }
 
 int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext& ctx,
@@ -365,8 +375,12 @@ int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext&
         code = startUp->exitCode();
     }
     if (code != ExitOk)
-        std::fprintf(stderr, "TalomirLabelPrint: Ende mit Code %d: %s\n", code,
-                     ExitCodeText(code).toUtf8().constData());
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("tlp::StartUp", "TalomirLabelPrint: Ende mit Code %1: %2")
+                         .arg(code)
+                         .arg(ExitCodeText(code))
+                         .toUtf8()
+                         .constData());
     return code;
 }
 

@@ -112,9 +112,14 @@ class StartUp : public QObject
 int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext& ctx,
                const StartUpHooks& hooks);
 
-// Application-wide set-up: title, names, and for /UNATTENDED the message
-// service that writes to standard error. Call right after the application
+// Application-wide set-up: title, names, for /UNATTENDED the message
+// service that writes to standard error, and the language of /LNG=. Call right after the application
 // object is created.
 void InitApplication(QApplication& app);
+
+// Switches the interface to the language of /LNG= in `args` (German for an
+// unknown code). InitApplication calls it, so the window is built in that
+// language.
+void SwitchLanguageFromCommandLine(const QStringList& args);
 
 } // namespace tlp

@@ -117,8 +117,9 @@ UpdateCheckResult CheckUpdate(const UpdateCheckInput& input)
 
     // 6
     const int answer =
-        ShowMessageDlg(QStringLiteral("Es gibt eine neuere Programmversion[LF]im Update-Ordner "
-                                      "\"[S]\".[LF][LF]Wollen Sie nun ein Update durchführen?"),
+        ShowMessageDlg(QCoreApplication::translate("tlp::UpdateCheck",
+                                                   "Es gibt eine neuere Programmversion[LF]im Update-Ordner "
+                                                   "\"[S]\".[LF][LF]Wollen Sie nun ein Update durchführen?"),
                        {input.strUpdatePath}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No);
     if (answer != mrYes)
         return UpdateCheckResult::Declined;
@@ -142,12 +143,14 @@ UpdateCheckResult CheckUpdate(const UpdateCheckInput& input)
     // 9, 10
     if (raised) {
         protocolLine(QStringLiteral("Update-Programm: ") + failure);
-        messages().plainMessage(QStringLiteral("Fehler beim Aufruf des Update-Programms ") + command.program +
-                                QStringLiteral("\"!"));
+        messages().plainMessage(
+            QCoreApplication::translate("tlp::UpdateCheck", "Fehler beim Aufruf des Update-Programms %1\"!")
+                .arg(command.program));
     } else if (code > 0) {
-        messages().plainMessage(QStringLiteral("Fehler  beim Aufruf des Update-Programms (") +
-                                QString::number(code) + QStringLiteral(") ") + command.program +
-                                QLatin1Char('!'));
+        messages().plainMessage(QCoreApplication::translate(
+                                    "tlp::UpdateCheck", "Fehler  beim Aufruf des Update-Programms (%1) %2!")
+                                    .arg(code)
+                                    .arg(command.program));
     }
     // 11
     return UpdateCheckResult::HandedOver;

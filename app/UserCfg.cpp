@@ -10,9 +10,11 @@
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStorageInfo>
 
 namespace tlp {
 
@@ -28,15 +30,28 @@ QString writeFailureReason(const QString& fileName, const QString& writeError)
     const QFileInfo folder(file.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.exists())
-        return QStringLiteral("Der Ordner %1 existiert nicht.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "Der Ordner %1 existiert nicht.").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("%1 ist kein Ordner.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "%1 ist kein Ordner.").arg(folderName);
     if (file.isDir())
-        return QStringLiteral("An der Stelle der Datei steht ein Ordner.");
+        return QCoreApplication::translate("tlp::UserCfg", "An der Stelle der Datei steht ein Ordner.");
+    const QStorageInfo volume(folder.absoluteFilePath());
+    if (volume.isValid() && volume.isReady()) {
+        if (volume.isReadOnly())
+            return QCoreApplication::translate("tlp::UserCfg",
+                                               "Der Ordner %1 liegt auf einem schreibgeschützten Datenträger.")
+                .arg(folderName);
+        // A few kilobytes are what the file needs.
+        if (volume.bytesAvailable() < 16 * 1024)
+            return QCoreApplication::translate("tlp::UserCfg",
+                                               "Auf dem Datenträger des Ordners %1 ist kein Platz mehr frei.")
+                .arg(folderName);
+    }
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("Die Datei ist schreibgeschützt.");
+        return QCoreApplication::translate("tlp::UserCfg", "Die Datei ist schreibgeschützt.");
     if (!file.exists() && !folder.isWritable())
-        return QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(folderName);
+        return QCoreApplication::translate("tlp::UserCfg", "Der Ordner %1 ist schreibgeschützt.")
+            .arg(folderName);
     return writeError;
 }
 const QString kWidth = QStringLiteral("panArtEtiReportDrucker.Width");
@@ -88,7 +103,8 @@ bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QStri
     ProfileFile file(fileName);
     auto fail = [&](const QString& key) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).\n%3")
+            *error = QCoreApplication::translate(
+                         "tlp::UserCfg", "Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).\n%3")
                          .arg(QDir::toNativeSeparators(file.fileName()), key,
                               writeFailureReason(file.fileName(), file.lastError()));
         return false;

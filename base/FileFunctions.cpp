@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,9 +138,11 @@ bool EnsureFolder(const QString& folder, bool announce, bool checkOnly)
 
     systemServices().beep();
     if (announce)
-        ShowMessageDlg(
-            QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF]existiert nicht, er wird daher neu angelegt!"),
-            {path}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
+        ShowMessageDlg(QCoreApplication::translate(
+                           "tlp::FileFunctions",
+                           "Der Ordner [LF][LF]\"[S]\"[LF][LF]existiert nicht, er wird daher neu "
+                           "angelegt!"),
+                       {path}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
     bool created = false;
     try {
         created = CreateFolderPath(path);
@@ -149,8 +152,10 @@ bool EnsureFolder(const QString& folder, bool announce, bool checkOnly)
     if (created)
         return true;
     systemServices().beep();
-    ShowMessageDlg(QStringLiteral("Der Ordner [LF][LF]\"[S]\"[LF][LF]konnte nicht angelegt werden!"), {path},
-                   MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
+    ShowMessageDlg(
+        QCoreApplication::translate("tlp::FileFunctions",
+                                    "Der Ordner [LF][LF]\"[S]\"[LF][LF]konnte nicht angelegt werden!"),
+        {path}, MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
     return false;
 }
 
@@ -175,8 +180,10 @@ bool EnsureFolderAsk(const QString& folder, bool ask)
     if (ask) {
         // The path goes in as it is: it is no message text with placeholders.
         const QString question =
-            QStringLiteral("Das Verzeichnis ") + folder +
-            QStringLiteral(" existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?");
+            QCoreApplication::translate(
+                "tlp::FileFunctions",
+                "Das Verzeichnis %1 existiert noch nicht.\r\n\r\nSoll das Verzeichnis jetzt erstellt werden?")
+                .arg(folder);
         if (messages().messageBox(question, MsgDlgType::Warning, MsgDlgButton::Yes | MsgDlgButton::No, 0) !=
             mrYes)
             return false;
@@ -185,8 +192,9 @@ bool EnsureFolderAsk(const QString& folder, bool ask)
         return true;
     if (makePath(RemoveDoubledBackslashes(folder)))
         return true;
-    throw FolderError(QStringLiteral("Verzeichnis ") + folder +
-                      QStringLiteral(" kann nicht erstellt werden"));
+    throw FolderError(
+        QCoreApplication::translate("tlp::FileFunctions", "Verzeichnis %1 kann nicht erstellt werden")
+            .arg(folder));
 }
 
 bool CopyFileShell(const QString& source, const QString& target, bool silent)
@@ -204,11 +212,12 @@ bool CopyFileShell(const QString& source, const QString& target, bool silent)
             const QFileInfo toInfo(to);
             bool go = QDir().mkpath(toInfo.absolutePath());
             if (go && !silent && toInfo.exists()) {
-                go = ShowMessageDlg(
-                         QStringLiteral(
-                             "Die Datei \"[S]\" ist bereits vorhanden.[LF][LF]Soll sie ersetzt werden?"),
-                         {target}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No, 0,
-                         0) == mrYes;
+                go = ShowMessageDlg(QCoreApplication::translate(
+                                        "tlp::FileFunctions",
+                                        "Die Datei \"[S]\" ist bereits vorhanden.[LF][LF]Soll sie "
+                                        "ersetzt werden?"),
+                                    {target}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No,
+                                    0, 0) == mrYes;
                 if (!go)
                     return false;
             }
@@ -217,8 +226,8 @@ bool CopyFileShell(const QString& source, const QString& target, bool silent)
         }
     }
     if (!copied) {
-        const QString text =
-            QStringLiteral("Das Kopieren \n\rvon %1 \n\rnach %2 konnte nicht durchgeführt werden!");
+        const QString text = QCoreApplication::translate(
+            "tlp::FileFunctions", "Das Kopieren \n\rvon %1 \n\rnach %2 konnte nicht durchgeführt werden!");
         messages().plainMessage(text.arg(source, target));
     }
     return copied;

@@ -4,6 +4,8 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/ProfileFile.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
@@ -58,8 +60,9 @@ bool parseScrambleKey(const QString& text, uint8_t defaultValue, uint8_t* value,
         v = t.toUInt(&ok, 10);
     if (!ok || v > 255) {
         if (error)
-            *error =
-                QStringLiteral("\"%1\" ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)").arg(t);
+            *error = QCoreApplication::translate(
+                         "tlp::Scramble", "\"%1\" ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)")
+                         .arg(t);
         return false;
     }
     *value = static_cast<uint8_t>(v);

@@ -24,6 +24,8 @@ function(tlp_gtest name)
     set(T_LIBS talomir)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Qt6::Test)
+  # Shared test support: #include "support/...".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TLP_SHARED_DIR="${TLP_SHARED_DIR}"
                              TLP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TLP_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})

@@ -8,6 +8,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace tlp {
@@ -16,8 +17,13 @@ namespace {
 
 QAtomicInt connectionCounter;
 
-const QString kConnectError = QStringLiteral("Beim Verbinden mit dem Datenbank-Server");
-const QString kConnectError2 = QStringLiteral(" ist ein Fehler aufgetreten.");
+// The warning after a failed connection, with the driver's reason below.
+QString connectErrorText(const QString& reason)
+{
+    return QCoreApplication::translate(
+               "tlp::AdoConnection", "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.") +
+           QStringLiteral("\r\n\r\n") + reason;
+}
 
 void warn(const QString& text)
 {
@@ -114,7 +120,9 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(spec.driver)) {
-        m_lastError = QStringLiteral("Der Datenbank-Treiber %1 ist nicht installiert.").arg(spec.driver);
+        m_lastError = QCoreApplication::translate("tlp::AdoConnection",
+                                                  "Der Datenbank-Treiber %1 ist nicht installiert.")
+                          .arg(spec.driver);
         return false;
     }
     if (m_owned) {
@@ -131,7 +139,8 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
     if (!db.open()) {
         m_lastError = sqlErrorText(db.lastError());
         if (m_lastError.isEmpty())
-            m_lastError = QStringLiteral("Die Verbindung konnte nicht geöffnet werden.");
+            m_lastError = QCoreApplication::translate("tlp::AdoConnection",
+                                                      "Die Verbindung konnte nicht geöffnet werden.");
         return false;
     }
     if (spec.driver == QLatin1String("QSQLITE") && !installSqliteUpper(db, &m_lastError)) {
@@ -160,7 +169,8 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         result.connected = Connection.Open(ado.connectionString, settings);
         if (!result.connected) {
             protocolFailure();
-            warn(QStringLiteral("Problem beim Verbinden mit dem SQL-Server!"));
+            warn(QCoreApplication::translate("tlp::AdoConnection",
+                                             "Problem beim Verbinden mit dem SQL-Server!"));
         }
         break;
     }
@@ -184,7 +194,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
             } else {
                 protocolFailure();
                 systemServices().beep();
-                warn(kConnectError + kConnectError2 + QStringLiteral("\r\n\r\n") + Connection.lastError());
+                warn(connectErrorText(Connection.lastError()));
             }
         }
         break;
@@ -194,7 +204,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         result.connected = Connection.Open(ado.connectionString, settings);
         if (!result.connected) {
             protocolFailure();
-            warn(kConnectError + kConnectError2 + QStringLiteral("\r\n\r\n") + Connection.lastError());
+            warn(connectErrorText(Connection.lastError()));
         }
         break;
     }
@@ -206,7 +216,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         if (!result.connected) {
             protocolFailure();
             systemServices().beep();
-            warn(kConnectError + kConnectError2 + QStringLiteral("\r\n\r\n") + Connection.lastError());
+            warn(connectErrorText(Connection.lastError()));
         }
         break;
     }
@@ -227,7 +237,7 @@ bool OpenADOConnection(AdoConnection& Connection, const QString& sUser, const QS
     protocolLine(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
                             .arg(Connection.maskedConnectionString(), Connection.lastError()));
     systemServices().beep();
-    warn(kConnectError + kConnectError2 + QStringLiteral("\r\n\r\n") + Connection.lastError());
+    warn(connectErrorText(Connection.lastError()));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "db/DbErrors.h"
 #include "db/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -355,7 +356,7 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
     for (const FieldDef& p : m_persistent) {
         const auto it = m_index.constFind(foldName(p.FieldName));
         if (it == m_index.constEnd())
-            throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden").arg(objectName(), p.FieldName));
+            throw DatabaseError(tr("%1: Feld '%2' nicht gefunden").arg(objectName(), p.FieldName));
         FieldDef& d = m_fields[*it];
         const QMetaType raw = record.field(*it).metaType();
         const QString origin = d.Origin;
@@ -368,6 +369,19 @@ void AdoQuery::buildFields(const QSqlRecord& record, bool odbc)
 }
 
 namespace {
+// The driver's error of a failed statement. Some failures (a statement
+// handle refused on a connection the server dropped) come without any text;
+// the user is told what that usually means instead of an empty message.
+QString statementErrorText(const QSqlError& error)
+{
+    const QString text = sqlErrorText(error);
+    if (!text.isEmpty())
+        return text;
+    return QCoreApplication::translate("tlp::AdoQuery",
+                                       "Die Datenbank hat die Anweisung ohne Fehlertext abgelehnt; "
+                                       "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
+}
+
 std::atomic<quint64> g_statementsSent{0};
 } // namespace
 
@@ -381,15 +395,15 @@ void AdoQuery::Open()
     if (m_active)
         Close();
     if (!connectionOpen())
-        throw DatabaseError(QStringLiteral("Keine Verbindung zum Server!"));
+        throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     if (!q.isSelect())
-        throw DatabaseError(QStringLiteral("Die Anweisung liefert keine Ergebnismenge."));
+        throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
 
     const bool odbc = db.driverName() == QLatin1String("QODBC");
     buildFields(q.record(), odbc);
@@ -398,22 +412,32 @@ void AdoQuery::Open()
     for (int c = 0; c < cols; ++c)
         anyConversion = anyConversion || m_convert[c];
 
-    m_data.clear();
+    // The rows go into blocks of a fixed size: the row count is not known
+    // beforehand, and one growing array would be copied again and again.
+    m_blocks.clear();
     int rows = 0;
     while (q.next()) {
+        if (rows % kBlockRows == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(qsizetype(kBlockRows) * cols);
+        }
+        QVector<QVariant>& block = m_blocks.back();
         for (int c = 0; c < cols; ++c) {
             if (anyConversion && m_convert[c])
-                m_data.append(convertValue(q.value(c), m_fields[c].DataType));
+                block.append(convertValue(q.value(c), m_fields[c].DataType));
             else
-                m_data.append(q.value(c));
+                block.append(q.value(c));
         }
         ++rows;
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
-        m_data.clear();
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        m_blocks.clear();
+        throw DatabaseError(statementErrorText(q.lastError()));
     }
-    m_data.squeeze();
+    // The last block is cut to its rows: a one-row result (the common case)
+    // keeps no room for a whole block.
+    if (!m_blocks.empty())
+        m_blocks.back().squeeze();
     m_rowCount = rows;
     m_row = rows > 0 ? 0 : -1;
     m_bof = true;
@@ -431,7 +455,7 @@ void AdoQuery::Close()
     if (!m_active)
         return;
     m_active = false;
-    m_data.clear();
+    m_blocks.clear();
     m_fields.clear();
     m_convert.clear();
     m_index.clear();
@@ -446,11 +470,11 @@ int AdoQuery::ExecSQL()
     if (m_active)
         Close();
     if (!connectionOpen())
-        throw DatabaseError(QStringLiteral("Keine Verbindung zum Server!"));
+        throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(sqlErrorText(q.lastError()));
+        throw DatabaseError(statementErrorText(q.lastError()));
     return q.numRowsAffected();
 }
 
@@ -531,7 +555,7 @@ AdoField AdoQuery::FieldByName(const QString& name) const
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden").arg(objectName(), name));
+        throw DatabaseError(tr("%1: Feld '%2' nicht gefunden").arg(objectName(), name));
     return AdoField(this, i);
 }
 
@@ -539,7 +563,7 @@ QVariant AdoQuery::value(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size())
         return {};
-    return m_data.at(qsizetype(row) * m_fields.size() + column);
+    return m_blocks[size_t(row / kBlockRows)].at(qsizetype(row % kBlockRows) * m_fields.size() + column);
 }
 
 Bookmark AdoQuery::GetBookmark() const
@@ -555,7 +579,7 @@ bool AdoQuery::BookmarkValid(const Bookmark& bookmark) const
 void AdoQuery::GotoBookmark(const Bookmark& bookmark)
 {
     if (!BookmarkValid(bookmark))
-        throw DatabaseError(QStringLiteral("%1: Lesezeichen nicht gefunden").arg(objectName()));
+        throw DatabaseError(tr("%1: Lesezeichen nicht gefunden").arg(objectName()));
     m_row = bookmark.row;
     m_eof = m_bof = false;
     scrolled();

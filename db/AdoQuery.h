@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QSqlRecord;
 
@@ -151,7 +152,8 @@ private:
     QVector<FieldDef> m_fields;
     QVector<int> m_convert;  // per field: 1 when values need converting to the declared type
     QHash<QString, int> m_index;
-    QVector<QVariant> m_data;
+    static constexpr int kBlockRows = 256;
+    std::vector<QVector<QVariant>> m_blocks;   // the rows, kBlockRows to a block
     int m_rowCount = 0;
     int m_row = -1;
     bool m_eof = true;

@@ -1,5 +1,7 @@
 #include "db/AdoQueryModel.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 int defaultDisplayWidth(const FieldDef& def)
@@ -106,6 +108,15 @@ QVariant AdoQueryModel::data(const QModelIndex& index, int role) const
     }
 }
 
+// Captions are German sources, translated when shown (the language may
+// change after the fields were declared).
+QString GridCaption(const FieldDef& def)
+{
+    if (def.DisplayLabel.isEmpty())
+        return def.FieldName;
+    return QCoreApplication::translate(kGridCaptionContext, def.DisplayLabel.toUtf8().constData());
+}
+
 QVariant AdoQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal) {
@@ -119,7 +130,7 @@ QVariant AdoQueryModel::headerData(int section, Qt::Orientation orientation, int
     const FieldDef& def = m_query->fieldDef(field);
     switch (role) {
     case Qt::DisplayRole:
-        return def.label();
+        return GridCaption(def);
     case DisplayWidthRole:
         return defaultDisplayWidth(def);
     case RawValueRole:

@@ -10,6 +10,15 @@
 
 namespace tlp {
 
+// Translation context of the grid captions (the fields' display labels):
+// the tables that declare them mark them with
+// QT_TRANSLATE_NOOP("tlp::GridCaptions", ...).
+inline constexpr char kGridCaptionContext[] = "tlp::GridCaptions";
+
+// The caption of a field in the interface language: its display label
+// translated, or its name when it has none.
+QString GridCaption(const FieldDef& def);
+
 class AdoQueryModel : public QAbstractTableModel
 {
     Q_OBJECT

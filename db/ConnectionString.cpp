@@ -1,5 +1,6 @@
 #include "db/ConnectionString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,10 +8,19 @@ namespace tlp {
 
 namespace {
 
-const QString kMissingDatabaseName =
-    QStringLiteral("Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!");
-const QString kMissingServerName =
-    QStringLiteral("Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!");
+QString missingDatabaseName()
+{
+    return QCoreApplication::translate(
+        "tlp::ConnectionString",
+        "Der Datenbank-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!");
+}
+
+QString missingServerName()
+{
+    return QCoreApplication::translate(
+        "tlp::ConnectionString",
+        "Der Server-Name fehlt! Er muss in der Datenbank-Konfiguration eingetragen werden!");
+}
 
 bool needsQuoting(const QString& v, const QString& specials)
 {
@@ -89,11 +99,11 @@ AdoConnectionString BuildAdoConnectionString(const DbSettings& s, TDatabaseType 
         if (!s.strDatabaseName.isEmpty())
             c += QStringLiteral("database=") + adoValue(s.strDatabaseName) + QLatin1Char(';');
         else
-            r.warnings << kMissingDatabaseName;
+            r.warnings << missingDatabaseName();
         if (!s.strSQLServerName.isEmpty())
             c += QStringLiteral("Server=") + adoValue(s.strSQLServerName) + QLatin1Char(';');
         else
-            r.warnings << kMissingServerName;
+            r.warnings << missingServerName();
         r.provider = QStringLiteral("SQLOLEDB");
         break;
     case TDatabaseType::dbtMySQL:
@@ -129,7 +139,7 @@ AdoConnectionString BuildAdoConnectionString(const DbSettings& s, TDatabaseType 
         break;
     case TDatabaseType::dbtSQLite:
         if (s.strDatabaseName.isEmpty())
-            r.warnings << kMissingDatabaseName;
+            r.warnings << missingDatabaseName();
         c = QStringLiteral("Provider=SQLITE;Data Source=") + adoValue(sqliteFile(s)) + QLatin1Char(';');
         r.provider = QStringLiteral("SQLITE");
         break;
@@ -224,12 +234,19 @@ QString joinOdbc(const ConnectionPairs& pairs)
     return parts.join(QLatin1Char(';'));
 }
 
-QString integratedSecurityError(const QString& what)
+QString integratedSecurityError(TDatabaseType type)
 {
-    return QStringLiteral("Die Windows-Anmeldung (Integrated Security) ist für %1 auf diesem System nicht "
-                          "verfügbar. Bitte in der INI-Datei UseSQLUser=1 setzen und DatabaseUser sowie das "
-                          "Passwort eintragen.")
-        .arg(what);
+    if (type == TDatabaseType::dbtOracle)
+        return QCoreApplication::translate(
+            "tlp::ConnectionString",
+            "Die Windows-Anmeldung (Integrated Security) ist für Oracle auf diesem System nicht verfügbar. "
+            "Bitte in "
+            "der INI-Datei UseSQLUser=1 setzen und DatabaseUser sowie das Passwort eintragen.");
+    return QCoreApplication::translate(
+        "tlp::ConnectionString",
+        "Die Windows-Anmeldung (Integrated Security) ist für den SQL-Server auf diesem System nicht "
+        "verfügbar. Bitte "
+        "in der INI-Datei UseSQLUser=1 setzen und DatabaseUser sowie das Passwort eintragen.");
 }
 
 QString odbcTimeouts(const DbSettings& s)
@@ -291,7 +308,7 @@ QtConnectionSpec translateAdoConnectionString(const QString& adoString, const Db
         spec.connectOptions = odbcTimeouts(s);
     } else if (provider.startsWith(QLatin1String("SQLOLEDB"))) {
         if (integrated) {
-            spec.error = integratedSecurityError(QStringLiteral("den SQL-Server"));
+            spec.error = integratedSecurityError(TDatabaseType::dbtMSSQL);
             return spec;
         }
         ConnectionPairs odbc;
@@ -338,7 +355,7 @@ QtConnectionSpec translateAdoConnectionString(const QString& adoString, const Db
         spec.connectOptions = odbcTimeouts(s);
     } else if (provider.startsWith(QLatin1String("MSDAORA")) || provider.startsWith(QLatin1String("ORAOLEDB"))) {
         if (integrated) {
-            spec.error = integratedSecurityError(QStringLiteral("Oracle"));
+            spec.error = integratedSecurityError(TDatabaseType::dbtOracle);
             return spec;
         }
         ConnectionPairs odbc;
@@ -355,12 +372,17 @@ QtConnectionSpec translateAdoConnectionString(const QString& adoString, const Db
         spec.databaseName = connectionValue(pairs, QStringLiteral("Data Source"));
         spec.connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.iCommandTimeout * 1000);
         if (spec.databaseName.isEmpty())
-            spec.error = QStringLiteral("Die Datenbank-Datei ist nicht angegeben (DatabaseName).");
+            spec.error = QCoreApplication::translate(
+                "tlp::ConnectionString", "Die Datenbank-Datei ist nicht angegeben (DatabaseName).");
         else if (spec.databaseName != QLatin1String(":memory:") && !QFileInfo::exists(spec.databaseName))
-            spec.error = QStringLiteral("Die Datenbank-Datei \"%1\" existiert nicht.").arg(spec.databaseName);
+            spec.error = QCoreApplication::translate("tlp::ConnectionString",
+                                                     "Die Datenbank-Datei \"%1\" existiert nicht.")
+                             .arg(spec.databaseName);
     } else {
         spec.driver.clear();
-        spec.error = QStringLiteral("Unbekannter Datenbank-Provider \"%1\".").arg(provider);
+        spec.error =
+            QCoreApplication::translate("tlp::ConnectionString", "Unbekannter Datenbank-Provider \"%1\".")
+                .arg(provider);
     }
     return spec;
 }

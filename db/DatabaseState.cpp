@@ -2,6 +2,8 @@
 
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 TDatabaseType CurrentDatabaseType = TDatabaseType::dbtNone;
@@ -23,8 +25,12 @@ TDatabaseType DatabaseTypeFromName(const QString& name)
         type = TDatabaseType::dbtSQLite;
     CurrentDatabaseType = type;
     if (type == TDatabaseType::dbtNone) {
-        messages().plainMessage(QStringLiteral("Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp \"")
-                                + name + QStringLiteral("\" ist unzulässig. Bitte INI-Datei ändern ."));
+        messages().plainMessage(
+            QCoreApplication::translate("tlp::DatabaseState",
+                                        "Fehler bei der Initialisierung des Datenbanktyps. Der "
+                                        "Datenbanktyp \"%1\" ist unzulässig. Bitte INI-Datei "
+                                        "ändern .")
+                .arg(name));
     }
     return type;
 }

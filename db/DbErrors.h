@@ -1,6 +1,7 @@
 #pragma once
 // Errors of the database layer.
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -35,7 +36,7 @@ inline QString ErrorText(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const SilentAbort&) {
-        return QStringLiteral("Vorgang abgebrochen");
+        return QCoreApplication::translate("tlp::DbErrors", "Vorgang abgebrochen");
     } catch (const DatabaseError& e) {
         return e.message();
     } catch (const std::exception& e) {

@@ -8,15 +8,18 @@
 #include "platform/Messages.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
 
-void reportError(const QString& opening, const QString& name, const QString& variant, std::exception_ptr error)
+// `sentence` names the parameter as %1 ("name/variant").
+void reportError(const QString& sentence, const QString& name, const QString& variant,
+                 std::exception_ptr error)
 {
     systemServices().beep();
-    messages().messageBox(opening + QLatin1Char('"') + name + QLatin1Char('/') + variant + QLatin1Char('"') +
-                              QStringLiteral(" ist ein Fehler aufgetreten!") + QStringLiteral("\r\n") +
+    messages().messageBox(sentence.arg(name + QLatin1Char('/') + variant) + QStringLiteral("\r\n") +
                               ErrorText(error),
                           MsgDlgType::Information, MsgDlgButton::OK, 0);
 }
@@ -63,7 +66,9 @@ bool ParamExists(AdoQuery& query, const QString& name, const QString& variant)
     try {
         result = openLookup(query, lookup(QStringLiteral("PARAMNAME,PARAMVARIANTE"), name, variant));
     } catch (...) {
-        reportError(QStringLiteral("Beim Lesen des Parameters + "), name, variant, std::current_exception());
+        reportError(QCoreApplication::translate(
+                        "tlp::ParamStore", "Beim Lesen des Parameters + \"%1\" ist ein Fehler aufgetreten!"),
+                    name, variant, std::current_exception());
         result = false;
     }
     CloseAndClearQuery(query);
@@ -79,7 +84,10 @@ QString ReadParamText(AdoQuery& query, const QString& name, const QString& varia
         else
             result = defaultText;
     } catch (...) {
-        reportError(QStringLiteral("Beim Lesen des Text1-Parameters + "), name, variant, std::current_exception());
+        reportError(
+            QCoreApplication::translate(
+                "tlp::ParamStore", "Beim Lesen des Text1-Parameters + \"%1\" ist ein Fehler aufgetreten!"),
+            name, variant, std::current_exception());
         result.clear();
     }
     CloseAndClearQuery(query);
@@ -95,7 +103,10 @@ int ReadParamInt(AdoQuery& query, const QString& name, const QString& variant, i
         else
             result = defaultValue;
     } catch (...) {
-        reportError(QStringLiteral("Beim Lesen des Int1-Parameters + "), name, variant, std::current_exception());
+        reportError(
+            QCoreApplication::translate(
+                "tlp::ParamStore", "Beim Lesen des Int1-Parameters + \"%1\" ist ein Fehler aufgetreten!"),
+            name, variant, std::current_exception());
         result = 0;
     }
     CloseAndClearQuery(query);
@@ -108,7 +119,10 @@ bool WriteParamText(AdoQuery& query, const QString& name, const QString& variant
     try {
         result = writeParam(query, QStringLiteral("PARAMTEXT1"), name, variant, QuotedSqlString(text));
     } catch (...) {
-        reportError(QStringLiteral("Beim Schreiben des Text1-Parameters + "), name, variant, std::current_exception());
+        reportError(QCoreApplication::translate(
+                        "tlp::ParamStore",
+                        "Beim Schreiben des Text1-Parameters + \"%1\" ist ein Fehler aufgetreten!"),
+                    name, variant, std::current_exception());
         result = false;
     }
     CloseAndClearQuery(query);
@@ -123,7 +137,9 @@ bool WriteParamInt(AdoQuery& query, const QString& name, const QString& variant,
     } catch (...) {
         const QString error = ErrorText(std::current_exception());
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Beim Schreiben des Int1-Parameters + \"[s]\" ist ein Fehler aufgetreten!") +
+        ShowMessageDlg(QCoreApplication::translate(
+                           "tlp::ParamStore",
+                           "Beim Schreiben des Int1-Parameters + \"[s]\" ist ein Fehler aufgetreten!") +
                            QStringLiteral("\r\n") + error,
                        {name + QLatin1Char('/') + variant}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
         result = false;

@@ -9,22 +9,38 @@
 #include "platform/System.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
 
-const QString kDropData = QStringLiteral(
-    "Unzulässige Anweisung \"[S]\" in einer Abfrage![LF][LF]Bitte diese Meldung an den Support schicken![LF][LF]"
-    "Diese Anweisung wird ignoriert!");
+QString dropDataText()
+{
+    return QCoreApplication::translate("tlp::SqlRun",
+                                       "Unzulässige Anweisung \"[S]\" in einer Abfrage![LF][LF]Bitte diese "
+                                       "Meldung an den Support schicken![LF][LF]"
+                                       "Diese Anweisung wird ignoriert!");
+}
 
-const QString kTimeOut = QStringLiteral(
-    "Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe Programparammetern[LF]"
-    "Datei -> Admin-Optionen -> Programm-Parameter und Einstellungen[LF]->Admin-Funktionen->TimeOut Behandlung"
-    "[LF][LF]TimeOut-Zeit z.B. um 60 Sekunden erhöhen.");
+QString timeOutText()
+{
+    return QCoreApplication::translate(
+        "tlp::SqlRun",
+        "Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe Programparammetern[LF]"
+        "Datei -> Admin-Optionen -> Programm-Parameter und Einstellungen[LF]->Admin-Funktionen->TimeOut "
+        "Behandlung"
+        "[LF][LF]TimeOut-Zeit z.B. um 60 Sekunden erhöhen.");
+}
 
-const QString kNoWhere = QStringLiteral(
-    " SEHR WICHTIG! Bitte SOFORT TALOMIR benachrichtigen.[LF][LF]Bei ExecSQL-Ausführung ist möglicherweise ein "
-    "Fehler aufgetreten:[LF][LF]WHERE Klausel fehlt![LF]SQL-Anweisung wurde abgebrochen:[LF][LF][S]");
+QString noWhereText()
+{
+    return QCoreApplication::translate(
+        "tlp::SqlRun",
+        " SEHR WICHTIG! Bitte SOFORT TALOMIR benachrichtigen.[LF][LF]Bei ExecSQL-Ausführung ist "
+        "möglicherweise ein "
+        "Fehler aufgetreten:[LF][LF]WHERE Klausel fehlt![LF]SQL-Anweisung wurde abgebrochen:[LF][LF][S]");
+}
 
 const QString kDropMarker = QStringLiteral("DROP DATA");
 
@@ -44,13 +60,13 @@ void databaseError(const QString& text)
 bool OpenQuery(AdoQuery& query, bool showErrors)
 {
     if (!query.connectionOpen()) {
-        warn(QStringLiteral("Keine Verbindung zur Server!"));
+        warn(QCoreApplication::translate("tlp::SqlRun", "Keine Verbindung zur Server!"));
         return false;
     }
     if (query.Active())
         query.Close();
     if (query.sqlText().contains(kDropMarker)) {
-        ShowMessageDlg(kDropData, {query.sqlText()}, MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
+        ShowMessageDlg(dropDataText(), {query.sqlText()}, MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
         return true;
     }
     try {
@@ -63,10 +79,11 @@ bool OpenQuery(AdoQuery& query, bool showErrors)
         if (!showErrors)
             return false;
         const QString error = e.message();
-        databaseError(error + QStringLiteral("\n\n") + QStringLiteral("Tabelle: ") + query.objectName() +
+        databaseError(error + QStringLiteral("\n\n") +
+                      QCoreApplication::translate("tlp::SqlRun", "Tabelle: %1").arg(query.objectName()) +
                       QStringLiteral("\n\n") + query.sqlText() + QStringLiteral("\r\r"));
         if (error.contains(QLatin1String("TimeOut"), Qt::CaseInsensitive))
-            ShowMessageDlg(kTimeOut, {error}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
+            ShowMessageDlg(timeOutText(), {error}, MsgDlgType::Information, MsgDlgButton::OK, 0, 0);
         throw SilentAbort();
     }
 }
@@ -74,7 +91,7 @@ bool OpenQuery(AdoQuery& query, bool showErrors)
 bool OpenQueryLines(AdoQuery& query, const QStringList& lines)
 {
     if (query.Active() && !query.connectionOpen()) {
-        warn(QStringLiteral("Keine Verbindung zum Server!"));
+        warn(QCoreApplication::translate("tlp::SqlRun", "Keine Verbindung zum Server!"));
         return false;
     }
     try {
@@ -83,7 +100,7 @@ bool OpenQueryLines(AdoQuery& query, const QStringList& lines)
         query.SQL.clear();
         for (const QString& line : lines) {
             if (line.contains(kDropMarker))
-                ShowMessageDlg(kDropData, {line}, MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
+                ShowMessageDlg(dropDataText(), {line}, MsgDlgType::Warning, MsgDlgButton::OK, 0, 0);
             else
                 query.SQL.append(line);
         }
@@ -106,7 +123,7 @@ bool ExecSqlLines(AdoQuery& query, const QStringList& lines)
         const QString guard = query.sqlText().trimmed().toUpper();
         if ((guard.startsWith(QLatin1String("UPDATE")) || guard.startsWith(QLatin1String("DELETE"))) &&
             !guard.contains(QLatin1String("WHERE"))) {
-            ShowMessageDlg(kNoWhere, {query.sqlText()}, MsgDlgType::Error, MsgDlgButton::OK, 0, 0);
+            ShowMessageDlg(noWhereText(), {query.sqlText()}, MsgDlgType::Error, MsgDlgButton::OK, 0, 0);
             return false;
         }
         ApplyTablePrefix(query);

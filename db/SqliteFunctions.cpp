@@ -2,6 +2,7 @@
 
 #include "db/SqlLiterals.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -30,13 +31,14 @@ bool installSqliteUpper(const QSqlDatabase& db, QString* error)
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
         if (error)
-            *error = QStringLiteral("Keine SQLite-Verbindung.");
+            *error = QCoreApplication::translate("tlp::SqliteFunctions", "Keine SQLite-Verbindung.");
         return false;
     }
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     if (!connection) {
         if (error)
-            *error = QStringLiteral("Die SQLite-Verbindung ist nicht geöffnet.");
+            *error = QCoreApplication::translate("tlp::SqliteFunctions",
+                                                 "Die SQLite-Verbindung ist nicht geöffnet.");
         return false;
     }
     const int rc = sqlite3_create_function_v2(connection, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,

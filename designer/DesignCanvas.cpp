@@ -256,11 +256,11 @@ void DesignCanvas::paintObject(QPainter& p, FrNode* n, const QRectF& rectMm)
     }
     if (n->tag == u"TfrxPictureView" && !n->has(u"Picture.PropData")) {
         p.setPen(QColor(120, 120, 120));
-        QString caption = QStringLiteral("Bild");
+        QString caption = tr("Bild");
         if (!n->attr(u"DataField").isEmpty())
-            caption += QStringLiteral(": ") + n->attr(u"DataField");
+            caption = tr("Bild: %1").arg(n->attr(u"DataField"));
         else if (!n->attr(u"FileLink").isEmpty())
-            caption += QStringLiteral(": ") + n->attr(u"FileLink");
+            caption = tr("Bild: %1").arg(n->attr(u"FileLink"));
         p.drawText(QRectF(toWidget(rectMm.topLeft()), toWidget(rectMm.bottomRight())), Qt::AlignCenter,
                    caption);
     }

@@ -246,16 +246,19 @@ std::shared_ptr<Template> DesignDocument::loadForDesign(const QString& path, QSt
     QString loadError;
     if (auto t = Template::load(path, &loadError))
         return t;
-    if (!loadError.contains(QStringLiteral("Elternvorlage"))) {
+    // A template that inherits from a parent which cannot be merged is still
+    // shown on its own. Which failure it was is told by the file itself, not
+    // by the wording of the message (that follows the interface language).
+    QFile f(path);
+    auto t = std::make_shared<Template>();
+    QString parseError;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > report::TemplateReader::kMaxFileSize ||
+        !report::TemplateReader::parse(f.readAll(), path, *t, &parseError) || !t->root() ||
+        t->root()->tag != u"inherited") {
         if (error)
             *error = loadError;
         return {};
     }
-    QFile f(path);
-    auto t = std::make_shared<Template>();
-    if (!f.open(QIODevice::ReadOnly) || f.size() > report::TemplateReader::kMaxFileSize ||
-        !report::TemplateReader::parse(f.readAll(), path, *t, error))
-        return {};
     if (warning)
         *warning =
             tr("%1. Angezeigt werden nur die Elemente dieser Vorlage; sie wird unverändert gespeichert, "

@@ -38,7 +38,8 @@ class DesignDocument : public QObject
     // Arial 10 pt, script language PascalScript.
     static std::shared_ptr<Template> newTemplate();
     // Reads a template for designing. A template that inherits from a parent
-    // that cannot be found opens with its own elements only; *warning says so.
+    // that cannot be found or merged opens with its own elements only;
+    // *warning says so.
     static std::shared_ptr<Template> loadForDesign(const QString& path, QString* error, QString* warning);
 
     Template* tmpl() const { return m_tmpl.get(); }

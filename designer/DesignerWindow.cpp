@@ -167,7 +167,7 @@ void DesignerWindow::buildDocks()
     propDock->setWidget(m_props);
     propDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, propDock);
-    resizeDocks({dataDock, propDock}, {210, 300}, Qt::Horizontal);
+    resizeDocks({dataDock, propDock}, {210, 350}, Qt::Horizontal);
 }
 
 void DesignerWindow::buildActions()
@@ -273,9 +273,9 @@ void DesignerWindow::buildActions()
                                                      {ObjectKind::Aztec, "aztec"},
                                                      {ObjectKind::RichText, "rich"}};
     for (const auto& [kind, icon] : icons) {
-        const ObjectKindInfo& info = infoOf(kind);
-        QAction* a = make(QStringLiteral("actInsert_") + icon, info.caption, {}, toolIcon(icon));
-        a->setToolTip(tr("%1 einfügen: auf der Seite aufziehen oder klicken").arg(info.caption));
+        const QString caption = objectCaption(kind);
+        QAction* a = make(QStringLiteral("actInsert_") + icon, caption, {}, toolIcon(icon));
+        a->setToolTip(tr("%1 einfügen: auf der Seite aufziehen oder klicken").arg(caption));
         a->setCheckable(true);
         m_insertGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, kind = kind](bool on) {
@@ -352,7 +352,7 @@ void DesignerWindow::buildMenusAndToolBars()
     QMenu* bands = insert->addMenu(toolIcon(QStringLiteral("band")), tr("&Bereich"));
     bands->setObjectName(QStringLiteral("menuBereich"));
     for (const BandKindInfo& b : bandKinds()) {
-        QAction* a = bands->addAction(b.caption);
+        QAction* a = bands->addAction(bandCaption(b.tag));
         a->setObjectName(QStringLiteral("actBand_") + b.baseName);
         m_actions.insert(a->objectName(), a);
         connect(a, &QAction::triggered, this, [this, tag = b.tag] { addBand(tag); });
@@ -468,8 +468,7 @@ void DesignerWindow::refreshTitle()
 {
     const QString name =
         m_doc->filePath().isEmpty() ? tr("Neue Vorlage") : QFileInfo(m_doc->filePath()).fileName();
-    setWindowTitle(
-        QStringLiteral("%1%2 - Designer").arg(name, m_doc->isModified() ? QStringLiteral(" *") : QString()));
+    setWindowTitle(tr("%1%2 - Designer").arg(name, m_doc->isModified() ? QStringLiteral(" *") : QString()));
 }
 
 void DesignerWindow::refreshPages()

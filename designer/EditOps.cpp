@@ -2,6 +2,7 @@
 
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -111,7 +112,10 @@ void nudge(DesignDocument& doc, const QList<FrNode*>& nodes, double dx, double d
         }
         rects.append(r);
     }
-    placeNodes(doc, nodes, rects, resize ? QObject::tr("Größe ändern") : QObject::tr("Verschieben"), false);
+    placeNodes(doc, nodes, rects,
+               resize ? QCoreApplication::translate("tlp::designer::EditOps", "Größe ändern")
+                      : QCoreApplication::translate("tlp::designer::EditOps", "Verschieben"),
+               false);
 }
 
 void align(DesignDocument& doc, const QList<FrNode*>& nodes, AlignMode mode)
@@ -180,7 +184,7 @@ void align(DesignDocument& doc, const QList<FrNode*>& nodes, AlignMode mode)
             }
         }
     }
-    placeNodes(doc, nodes, rects, QObject::tr("Ausrichten"), false);
+    placeNodes(doc, nodes, rects, QCoreApplication::translate("tlp::designer::EditOps", "Ausrichten"), false);
 }
 
 void copyToClipboard(const QList<FrNode*>& nodes)
@@ -201,7 +205,7 @@ QList<FrNode*> pasteFromClipboard(DesignDocument& doc, FrNode* page, const QPoin
     QList<FrNode*> out;
     if (clip().empty() || !page)
         return out;
-    doc.beginMacro(QObject::tr("Einfügen"));
+    doc.beginMacro(QCoreApplication::translate("tlp::designer::EditOps", "Einfügen"));
     for (const ClipEntry& e : clip()) {
         const QRectF r = e.paperRect.translated(offset);
         FrNode* container = containerAt(page, r.center());
@@ -211,7 +215,8 @@ QList<FrNode*> pasteFromClipboard(DesignDocument& doc, FrNode* page, const QPoin
         const QRectF local = r.translated(-o);
         for (const AttrChange& c : doc.geometryChanges(copy.get(), local))
             copy->setAttr(c.name, *c.value);
-        out.append(doc.insert(container, std::move(copy), -1, QObject::tr("Einfügen")));
+        out.append(doc.insert(container, std::move(copy), -1,
+                              QCoreApplication::translate("tlp::designer::EditOps", "Einfügen")));
     }
     doc.endMacro();
     return out;
@@ -230,9 +235,9 @@ void removeNodes(DesignDocument& doc, const QList<FrNode*>& nodes)
 {
     if (nodes.isEmpty())
         return;
-    doc.beginMacro(QObject::tr("Löschen"));
+    doc.beginMacro(QCoreApplication::translate("tlp::designer::EditOps", "Löschen"));
     for (FrNode* n : nodes)
-        doc.remove(n, QObject::tr("Löschen"));
+        doc.remove(n, QCoreApplication::translate("tlp::designer::EditOps", "Löschen"));
     doc.endMacro();
 }
 
@@ -243,19 +248,22 @@ FrNode* insertObject(DesignDocument& doc, FrNode* container, ObjectKind kind, co
     if (local.width() < 0.5 && local.height() < 0.5)
         local.setSize(infoOf(kind).defaultSizeMm);
     auto n = createObject(doc, kind, clampInto(container, local));
-    return doc.insert(container, std::move(n), -1, QObject::tr("%1 einfügen").arg(infoOf(kind).caption));
+    return doc.insert(
+        container, std::move(n), -1,
+        QCoreApplication::translate("tlp::designer::EditOps", "%1 einfügen").arg(objectCaption(kind)));
 }
 
 FrNode* dropField(DesignDocument& doc, FrNode* page, const QPointF& p, const QString& dataSet,
                   const QString& field, bool asBarcode, FrNode* target)
 {
     const QString ref = dataSet.isEmpty() ? field : QStringLiteral("%1.\"%2\"").arg(dataSet, field);
-    doc.beginMacro(QObject::tr("Feld einfügen"));
+    doc.beginMacro(QCoreApplication::translate("tlp::designer::EditOps", "Feld einfügen"));
     if (!dataSet.isEmpty())
         doc.ensureDataSetListed(dataSet);
     FrNode* result = nullptr;
     if (target && (target->tag == u"TfrxBarCodeView" || target->tag == u"TfrxBarcode2DView")) {
-        doc.change(target, {{QStringLiteral("Expression"), u'<' + ref + u'>'}}, QObject::tr("Feld zuweisen"));
+        doc.change(target, {{QStringLiteral("Expression"), u'<' + ref + u'>'}},
+                   QCoreApplication::translate("tlp::designer::EditOps", "Feld zuweisen"));
         result = target;
     } else {
         FrNode* container = containerAt(page, p);
@@ -264,7 +272,7 @@ FrNode* dropField(DesignDocument& doc, FrNode* page, const QPointF& p, const QSt
             container->attr(u"DataSet").isEmpty()) {
             doc.change(container,
                        {{QStringLiteral("DataSet"), dataSet}, {QStringLiteral("DataSetName"), dataSet}},
-                       QObject::tr("Datenquelle zuweisen"));
+                       QCoreApplication::translate("tlp::designer::EditOps", "Datenquelle zuweisen"));
         }
         const QSizeF size(asBarcode ? 40 : 40, asBarcode ? 10 : 5);
         const QPointF local =
@@ -280,7 +288,8 @@ FrNode* dropField(DesignDocument& doc, FrNode* page, const QPointF& p, const QSt
         } else {
             n = createFieldObject(doc, dataSet, field, asBarcode, local);
         }
-        result = doc.insert(container, std::move(n), -1, QObject::tr("Feld einfügen"));
+        result = doc.insert(container, std::move(n), -1,
+                            QCoreApplication::translate("tlp::designer::EditOps", "Feld einfügen"));
     }
     doc.endMacro();
     return result;

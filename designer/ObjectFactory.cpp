@@ -3,6 +3,7 @@
 #include "designer/DesignDocument.h"
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace tlp::designer {
@@ -16,65 +17,71 @@ const QList<ObjectKindInfo>& objectKinds()
         {ObjectKind::Memo,
          QStringLiteral("TfrxMemoView"),
          QStringLiteral("Memo"),
-         QStringLiteral("Text"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Text")),
          {},
          {30, 5}},
         {ObjectKind::Line,
          QStringLiteral("TfrxLineView"),
          QStringLiteral("Line"),
-         QStringLiteral("Linie"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Linie")),
          {},
          {30, 0}},
         {ObjectKind::Shape,
          QStringLiteral("TfrxShapeView"),
          QStringLiteral("Shape"),
-         QStringLiteral("Form"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Form")),
          {},
          {20, 10}},
         {ObjectKind::Picture,
          QStringLiteral("TfrxPictureView"),
          QStringLiteral("Picture"),
-         QStringLiteral("Bild"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Bild")),
          {},
          {20, 15}},
         {ObjectKind::Barcode,
          QStringLiteral("TfrxBarCodeView"),
          QStringLiteral("BarCode"),
-         QStringLiteral("Strichcode"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Strichcode")),
          QStringLiteral("bcCode128"),
          {40, 10}},
         {ObjectKind::QrCode,
          QStringLiteral("TfrxBarcode2DView"),
          QStringLiteral("Barcode2D"),
-         QStringLiteral("QR-Code"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "QR-Code")),
          QStringLiteral("bcCodeQR"),
          {15, 15}},
         {ObjectKind::DataMatrix,
          QStringLiteral("TfrxBarcode2DView"),
          QStringLiteral("Barcode2D"),
-         QStringLiteral("DataMatrix"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "DataMatrix")),
          QStringLiteral("bcCodeDataMatrix"),
          {15, 15}},
         {ObjectKind::Pdf417,
          QStringLiteral("TfrxBarcode2DView"),
          QStringLiteral("Barcode2D"),
-         QStringLiteral("PDF417"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "PDF417")),
          QStringLiteral("bcCodePDF417"),
          {40, 12}},
         {ObjectKind::Aztec,
          QStringLiteral("TfrxBarcode2DView"),
          QStringLiteral("Barcode2D"),
-         QStringLiteral("Aztec"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Aztec")),
          QStringLiteral("bcCodeAztec"),
          {15, 15}},
         {ObjectKind::RichText,
          QStringLiteral("TfrxRichView"),
          QStringLiteral("Rich"),
-         QStringLiteral("Formatierter Text"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Formatierter Text")),
          {},
          {40, 15}},
     };
     return kinds;
+}
+
+QString objectCaption(ObjectKind kind)
+{
+    return QCoreApplication::translate("tlp::designer::ObjectFactory",
+                                       infoOf(kind).caption.toUtf8().constData());
 }
 
 const ObjectKindInfo& infoOf(ObjectKind kind)
@@ -225,21 +232,34 @@ std::unique_ptr<FrNode> createFieldObject(const DesignDocument& doc, const QStri
 const QList<BandKindInfo>& bandKinds()
 {
     static const QList<BandKindInfo> kinds = {
-        {QStringLiteral("TfrxReportTitle"), QStringLiteral("ReportTitle"), QStringLiteral("Berichtskopf")},
-        {QStringLiteral("TfrxReportSummary"), QStringLiteral("ReportSummary"), QStringLiteral("Berichtsfuß")},
-        {QStringLiteral("TfrxPageHeader"), QStringLiteral("PageHeader"), QStringLiteral("Seitenkopf")},
-        {QStringLiteral("TfrxPageFooter"), QStringLiteral("PageFooter"), QStringLiteral("Seitenfuß")},
-        {QStringLiteral("TfrxHeader"), QStringLiteral("Header"), QStringLiteral("Kopfbereich")},
-        {QStringLiteral("TfrxFooter"), QStringLiteral("Footer"), QStringLiteral("Fußbereich")},
-        {QStringLiteral("TfrxMasterData"), QStringLiteral("MasterData"), QStringLiteral("Hauptdaten")},
-        {QStringLiteral("TfrxDetailData"), QStringLiteral("DetailData"), QStringLiteral("Detaildaten")},
+        {QStringLiteral("TfrxReportTitle"), QStringLiteral("ReportTitle"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Berichtskopf"))},
+        {QStringLiteral("TfrxReportSummary"), QStringLiteral("ReportSummary"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Berichtsfuß"))},
+        {QStringLiteral("TfrxPageHeader"), QStringLiteral("PageHeader"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Seitenkopf"))},
+        {QStringLiteral("TfrxPageFooter"), QStringLiteral("PageFooter"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Seitenfuß"))},
+        {QStringLiteral("TfrxHeader"), QStringLiteral("Header"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Kopfbereich"))},
+        {QStringLiteral("TfrxFooter"), QStringLiteral("Footer"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Fußbereich"))},
+        {QStringLiteral("TfrxMasterData"), QStringLiteral("MasterData"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Hauptdaten"))},
+        {QStringLiteral("TfrxDetailData"), QStringLiteral("DetailData"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Detaildaten"))},
         {QStringLiteral("TfrxSubdetailData"), QStringLiteral("SubdetailData"),
-         QStringLiteral("Unterdetaildaten")},
-        {QStringLiteral("TfrxGroupHeader"), QStringLiteral("GroupHeader"), QStringLiteral("Gruppenkopf")},
-        {QStringLiteral("TfrxGroupFooter"), QStringLiteral("GroupFooter"), QStringLiteral("Gruppenfuß")},
-        {QStringLiteral("TfrxChild"), QStringLiteral("Child"), QStringLiteral("Unterbereich")},
-        {QStringLiteral("TfrxColumnHeader"), QStringLiteral("ColumnHeader"), QStringLiteral("Spaltenkopf")},
-        {QStringLiteral("TfrxColumnFooter"), QStringLiteral("ColumnFooter"), QStringLiteral("Spaltenfuß")},
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Unterdetaildaten"))},
+        {QStringLiteral("TfrxGroupHeader"), QStringLiteral("GroupHeader"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Gruppenkopf"))},
+        {QStringLiteral("TfrxGroupFooter"), QStringLiteral("GroupFooter"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Gruppenfuß"))},
+        {QStringLiteral("TfrxChild"), QStringLiteral("Child"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Unterbereich"))},
+        {QStringLiteral("TfrxColumnHeader"), QStringLiteral("ColumnHeader"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Spaltenkopf"))},
+        {QStringLiteral("TfrxColumnFooter"), QStringLiteral("ColumnFooter"),
+         QStringLiteral(QT_TRANSLATE_NOOP("tlp::designer::ObjectFactory", "Spaltenfuß"))},
     };
     return kinds;
 }
@@ -248,7 +268,8 @@ QString bandCaption(const QString& tag)
 {
     for (const BandKindInfo& b : bandKinds())
         if (b.tag == tag)
-            return b.caption;
+            return QCoreApplication::translate("tlp::designer::ObjectFactory",
+                                               b.caption.toUtf8().constData());
     return tag.startsWith(u"Tfrx") ? tag.mid(4) : tag;
 }
 

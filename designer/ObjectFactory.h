@@ -19,13 +19,15 @@ struct ObjectKindInfo
     ObjectKind kind;
     QString tag;
     QString baseName; // "Memo" -> Memo1, Memo2, ...
-    QString caption;  // German caption of the insert command
+    QString caption;  // caption of the insert command, untranslated (see objectCaption)
     QString barType;  // bar codes
     QSizeF defaultSizeMm;
 };
 
 const QList<ObjectKindInfo>& objectKinds();
 const ObjectKindInfo& infoOf(ObjectKind kind);
+// The caption of the kind in the interface language.
+QString objectCaption(ObjectKind kind);
 
 // An object of that kind at rectMm (relative to its band) with a new name.
 std::unique_ptr<report::FrNode> createObject(const DesignDocument& doc, ObjectKind kind,
@@ -39,9 +41,10 @@ struct BandKindInfo
 {
     QString tag;
     QString baseName;
-    QString caption;
+    QString caption; // untranslated (see bandCaption)
 };
 const QList<BandKindInfo>& bandKinds();
+// The caption of a band kind in the interface language; unknown kinds by their tag.
 QString bandCaption(const QString& tag);
 // A band of that kind, as wide as the page's printable area, below the
 // page's last band.

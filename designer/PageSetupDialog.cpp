@@ -25,17 +25,17 @@ struct Paper
 };
 
 const Paper kPapers[] = {
-    {"A4 (210 x 297 mm)", 9, 210, 297},
-    {"A5 (148 x 210 mm)", 11, 148, 210},
-    {"A6 (105 x 148 mm)", 70, 105, 148},
-    {"A3 (297 x 420 mm)", 8, 297, 420},
-    {"Letter (215,9 x 279,4 mm)", 1, 215.9, 279.4},
-    {"Etikett 62 x 29 mm", 256, 62, 29},
-    {"Etikett 62 x 100 mm", 256, 62, 100},
-    {"Etikett 100 x 50 mm", 256, 100, 50},
-    {"Etikett 100 x 150 mm", 256, 100, 150},
-    {"Etikett 57 x 32 mm", 256, 57, 32},
-    {"Eigenes Format", 256, 0, 0},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "A4 (210 x 297 mm)"), 9, 210, 297},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "A5 (148 x 210 mm)"), 11, 148, 210},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "A6 (105 x 148 mm)"), 70, 105, 148},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "A3 (297 x 420 mm)"), 8, 297, 420},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Letter (215,9 x 279,4 mm)"), 1, 215.9, 279.4},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Etikett 62 x 29 mm"), 256, 62, 29},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Etikett 62 x 100 mm"), 256, 62, 100},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Etikett 100 x 50 mm"), 256, 100, 50},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Etikett 100 x 150 mm"), 256, 100, 150},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Etikett 57 x 32 mm"), 256, 57, 32},
+    {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Eigenes Format"), 256, 0, 0},
 };
 
 QDoubleSpinBox* mmBox(QWidget* parent, double max)
@@ -80,7 +80,10 @@ PageSetupDialog::PageSetupDialog(const FrNode& page, QWidget* parent) : QDialog(
     auto* marginBox = new QGroupBox(tr("Ränder"), this);
     auto* mf = new QFormLayout(marginBox);
     const char* names[] = {"LeftMargin", "TopMargin", "RightMargin", "BottomMargin"};
-    const char* captions[] = {"Links:", "Oben:", "Rechts:", "Unten:"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Links:"),
+                              QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Oben:"),
+                              QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Rechts:"),
+                              QT_TRANSLATE_NOOP("tlp::designer::PageSetupDialog", "Unten:")};
     const char* objectNames[] = {"editRandLinks", "editRandOben", "editRandRechts", "editRandUnten"};
     for (int i = 0; i < 4; ++i) {
         m_margins[i] = mmBox(marginBox, 500);

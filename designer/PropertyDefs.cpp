@@ -2,16 +2,43 @@
 
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
+
 namespace tlp::designer {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("Allgemein");
-const QString kPosition = QStringLiteral("Position und Größe");
-const QString kText = QStringLiteral("Text");
-const QString kLook = QStringLiteral("Darstellung");
-const QString kData = QStringLiteral("Daten");
-const QString kCode = QStringLiteral("Strichcode");
+// Captions, group names and choices are translated when the editor asks for
+// them, so that they follow the language switched to before.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tlp::designer::PropertyDefs)
+};
+
+QString groupGeneral()
+{
+    return Texts::tr("Allgemein");
+}
+QString groupPosition()
+{
+    return Texts::tr("Position und Größe");
+}
+QString groupText()
+{
+    return Texts::tr("Text");
+}
+QString groupLook()
+{
+    return Texts::tr("Darstellung");
+}
+QString groupData()
+{
+    return Texts::tr("Daten");
+}
+QString groupCode()
+{
+    return Texts::tr("Strichcode");
+}
 
 PropDef choice(const QString& cat, const QString& name, const QString& label,
                const QList<QPair<QString, QString>>& entries)
@@ -26,51 +53,51 @@ PropDef choice(const QString& cat, const QString& name, const QString& label,
 
 QList<PropDef> geometry()
 {
-    return {{kPosition, QStringLiteral("Left"), QStringLiteral("Links (mm)"), PropType::Px},
-            {kPosition, QStringLiteral("Top"), QStringLiteral("Oben (mm)"), PropType::Px},
-            {kPosition, QStringLiteral("Width"), QStringLiteral("Breite (mm)"), PropType::Px},
-            {kPosition, QStringLiteral("Height"), QStringLiteral("Höhe (mm)"), PropType::Px}};
+    return {{groupPosition(), QStringLiteral("Left"), Texts::tr("Links (mm)"), PropType::Px},
+            {groupPosition(), QStringLiteral("Top"), Texts::tr("Oben (mm)"), PropType::Px},
+            {groupPosition(), QStringLiteral("Width"), Texts::tr("Breite (mm)"), PropType::Px},
+            {groupPosition(), QStringLiteral("Height"), Texts::tr("Höhe (mm)"), PropType::Px}};
 }
 
 QList<PropDef> frame(const report::FrNode& n)
 {
-    return {choice(kLook, QStringLiteral("Frame.Typ"), QStringLiteral("Rahmen"),
-                   {{"0", "ohne"},
-                    {"15", "rundum"},
-                    {"4", "oben"},
-                    {"8", "unten"},
-                    {"12", "oben und unten"},
-                    {"1", "links"},
-                    {"2", "rechts"},
-                    {"3", "links und rechts"}}),
-            {kLook, QStringLiteral("Frame.Width"), QStringLiteral("Rahmenbreite"), PropType::Number},
-            {kLook, QStringLiteral("Frame.Color"), QStringLiteral("Rahmenfarbe"), PropType::Color},
-            choice(kLook, QStringLiteral("Frame.Style"), QStringLiteral("Rahmenlinie"),
-                   {{"fsSolid", "durchgezogen"},
-                    {"fsDash", "gestrichelt"},
-                    {"fsDot", "gepunktet"},
-                    {"fsDashDot", "Strich-Punkt"},
-                    {"fsDouble", "doppelt"}}),
-            {kLook, fillAttribute(n), QStringLiteral("Hintergrund"), PropType::Color}};
+    return {choice(groupLook(), QStringLiteral("Frame.Typ"), Texts::tr("Rahmen"),
+                   {{"0", Texts::tr("ohne")},
+                    {"15", Texts::tr("rundum")},
+                    {"4", Texts::tr("oben")},
+                    {"8", Texts::tr("unten")},
+                    {"12", Texts::tr("oben und unten")},
+                    {"1", Texts::tr("links")},
+                    {"2", Texts::tr("rechts")},
+                    {"3", Texts::tr("links und rechts")}}),
+            {groupLook(), QStringLiteral("Frame.Width"), Texts::tr("Rahmenbreite"), PropType::Number},
+            {groupLook(), QStringLiteral("Frame.Color"), Texts::tr("Rahmenfarbe"), PropType::Color},
+            choice(groupLook(), QStringLiteral("Frame.Style"), Texts::tr("Rahmenlinie"),
+                   {{"fsSolid", Texts::tr("durchgezogen")},
+                    {"fsDash", Texts::tr("gestrichelt")},
+                    {"fsDot", Texts::tr("gepunktet")},
+                    {"fsDashDot", Texts::tr("Strich-Punkt")},
+                    {"fsDouble", Texts::tr("doppelt")}}),
+            {groupLook(), fillAttribute(n), Texts::tr("Hintergrund"), PropType::Color}};
 }
 
 QList<PropDef> rotation(const QString& cat)
 {
-    return {choice(cat, QStringLiteral("Rotation"), QStringLiteral("Drehung"),
+    return {choice(cat, QStringLiteral("Rotation"), Texts::tr("Drehung"),
                    {{"0", "0°"}, {"90", "90°"}, {"180", "180°"}, {"270", "270°"}})};
 }
 
 QList<PropDef> common()
 {
-    return {{kGeneral, QStringLiteral("Name"), QStringLiteral("Name"), PropType::Text},
-            {kGeneral, QStringLiteral("Visible"), QStringLiteral("Sichtbar"), PropType::Bool},
-            {kGeneral, QStringLiteral("Printable"), QStringLiteral("Drucken"), PropType::Bool}};
+    return {{groupGeneral(), QStringLiteral("Name"), Texts::tr("Name"), PropType::Text},
+            {groupGeneral(), QStringLiteral("Visible"), Texts::tr("Sichtbar"), PropType::Bool},
+            {groupGeneral(), QStringLiteral("Printable"), Texts::tr("Drucken"), PropType::Bool}};
 }
 
 QList<PropDef> dataBinding()
 {
-    return {{kData, QStringLiteral("DataSetName"), QStringLiteral("Datenquelle"), PropType::DataSet},
-            {kData, QStringLiteral("DataField"), QStringLiteral("Datenfeld"), PropType::Text}};
+    return {{groupData(), QStringLiteral("DataSetName"), Texts::tr("Datenquelle"), PropType::DataSet},
+            {groupData(), QStringLiteral("DataField"), Texts::tr("Datenfeld"), PropType::Text}};
 }
 
 } // namespace
@@ -82,37 +109,35 @@ QString fillAttribute(const report::FrNode& node)
     return QStringLiteral("Color");
 }
 
-const QList<QPair<QString, QString>>& linearBarTypes()
+QList<QPair<QString, QString>> linearBarTypes()
 {
-    static const QList<QPair<QString, QString>> t = {{"bcCode128", "Code 128"},
-                                                     {"bcCode128A", "Code 128 A"},
-                                                     {"bcCode128B", "Code 128 B"},
-                                                     {"bcCode128C", "Code 128 C"},
-                                                     {"bcCodeEAN128", "GS1-128 (EAN 128)"},
-                                                     {"bcCode39", "Code 39"},
-                                                     {"bcCode39Extended", "Code 39 erweitert"},
-                                                     {"bcCode93", "Code 93"},
-                                                     {"bcCode93Extended", "Code 93 erweitert"},
-                                                     {"bcCodeEAN8", "EAN-8"},
-                                                     {"bcCodeEAN13", "EAN-13"},
-                                                     {"bcCodeUPC_A", "UPC-A"},
-                                                     {"bcCodeUPC_E0", "UPC-E"},
-                                                     {"bcCode_2_5_interleaved", "2 aus 5 verschachtelt"},
-                                                     {"bcCode_2_5_industrial", "2 aus 5 Industrie"},
-                                                     {"bcCode_2_5_matrix", "2 aus 5 Matrix"},
-                                                     {"bcCodeCodabar", "Codabar"},
-                                                     {"bcCodeMSI", "MSI"},
-                                                     {"bcCodePostNet", "PostNet"}};
-    return t;
+    return {{"bcCode128", "Code 128"},
+            {"bcCode128A", "Code 128 A"},
+            {"bcCode128B", "Code 128 B"},
+            {"bcCode128C", "Code 128 C"},
+            {"bcCodeEAN128", "GS1-128 (EAN 128)"},
+            {"bcCode39", "Code 39"},
+            {"bcCode39Extended", Texts::tr("Code 39 erweitert")},
+            {"bcCode93", "Code 93"},
+            {"bcCode93Extended", Texts::tr("Code 93 erweitert")},
+            {"bcCodeEAN8", "EAN-8"},
+            {"bcCodeEAN13", "EAN-13"},
+            {"bcCodeUPC_A", "UPC-A"},
+            {"bcCodeUPC_E0", "UPC-E"},
+            {"bcCode_2_5_interleaved", Texts::tr("2 aus 5 verschachtelt")},
+            {"bcCode_2_5_industrial", Texts::tr("2 aus 5 Industrie")},
+            {"bcCode_2_5_matrix", Texts::tr("2 aus 5 Matrix")},
+            {"bcCodeCodabar", "Codabar"},
+            {"bcCodeMSI", "MSI"},
+            {"bcCodePostNet", "PostNet"}};
 }
 
-const QList<QPair<QString, QString>>& matrixBarTypes()
+QList<QPair<QString, QString>> matrixBarTypes()
 {
-    static const QList<QPair<QString, QString>> t = {{"bcCodeQR", "QR-Code"},
-                                                     {"bcCodeDataMatrix", "DataMatrix"},
-                                                     {"bcCodePDF417", "PDF417"},
-                                                     {"bcCodeAztec", "Aztec"}};
-    return t;
+    return {{"bcCodeQR", Texts::tr("QR-Code")},
+            {"bcCodeDataMatrix", "DataMatrix"},
+            {"bcCodePDF417", "PDF417"},
+            {"bcCodeAztec", "Aztec"}};
 }
 
 QList<PropDef> propertiesFor(const report::FrNode& n)
@@ -120,149 +145,142 @@ QList<PropDef> propertiesFor(const report::FrNode& n)
     const QString& tag = n.tag;
     QList<PropDef> out;
     if (tag == u"TfrxReportPage") {
-        out = {{kGeneral, QStringLiteral("Name"), QStringLiteral("Name"), PropType::Text},
-               {QStringLiteral("Papier"), QStringLiteral("PaperWidth"), QStringLiteral("Papierbreite (mm)"),
-                PropType::Mm},
-               {QStringLiteral("Papier"), QStringLiteral("PaperHeight"), QStringLiteral("Papierhöhe (mm)"),
-                PropType::Mm},
-               choice(QStringLiteral("Papier"), QStringLiteral("Orientation"), QStringLiteral("Ausrichtung"),
-                      {{"poPortrait", "Hochformat"}, {"poLandscape", "Querformat"}}),
-               {QStringLiteral("Ränder"), QStringLiteral("LeftMargin"), QStringLiteral("Links (mm)"),
-                PropType::Mm},
-               {QStringLiteral("Ränder"), QStringLiteral("TopMargin"), QStringLiteral("Oben (mm)"),
-                PropType::Mm},
-               {QStringLiteral("Ränder"), QStringLiteral("RightMargin"), QStringLiteral("Rechts (mm)"),
-                PropType::Mm},
-               {QStringLiteral("Ränder"), QStringLiteral("BottomMargin"), QStringLiteral("Unten (mm)"),
-                PropType::Mm},
-               {QStringLiteral("Spalten"), QStringLiteral("Columns"), QStringLiteral("Spalten"),
-                PropType::Number},
-               {QStringLiteral("Spalten"), QStringLiteral("ColumnWidth"),
-                QStringLiteral("Spaltenbreite (mm)"), PropType::Mm},
-               {kData, QStringLiteral("DataSetName"), QStringLiteral("Datenquelle"), PropType::DataSet}};
+        out = {
+            {groupGeneral(), QStringLiteral("Name"), Texts::tr("Name"), PropType::Text},
+            {Texts::tr("Papier"), QStringLiteral("PaperWidth"), Texts::tr("Papierbreite (mm)"), PropType::Mm},
+            {Texts::tr("Papier"), QStringLiteral("PaperHeight"), Texts::tr("Papierhöhe (mm)"), PropType::Mm},
+            choice(Texts::tr("Papier"), QStringLiteral("Orientation"), Texts::tr("Ausrichtung"),
+                   {{"poPortrait", Texts::tr("Hochformat")}, {"poLandscape", Texts::tr("Querformat")}}),
+            {Texts::tr("Ränder"), QStringLiteral("LeftMargin"), Texts::tr("Links (mm)"), PropType::Mm},
+            {Texts::tr("Ränder"), QStringLiteral("TopMargin"), Texts::tr("Oben (mm)"), PropType::Mm},
+            {Texts::tr("Ränder"), QStringLiteral("RightMargin"), Texts::tr("Rechts (mm)"), PropType::Mm},
+            {Texts::tr("Ränder"), QStringLiteral("BottomMargin"), Texts::tr("Unten (mm)"), PropType::Mm},
+            {Texts::tr("Spalten"), QStringLiteral("Columns"), Texts::tr("Spalten"), PropType::Number},
+            {Texts::tr("Spalten"), QStringLiteral("ColumnWidth"), Texts::tr("Spaltenbreite (mm)"),
+             PropType::Mm},
+            {groupData(), QStringLiteral("DataSetName"), Texts::tr("Datenquelle"), PropType::DataSet}};
         return out;
     }
     if (report::isBandTag(tag)) {
-        out = {{kGeneral, QStringLiteral("Name"), QStringLiteral("Name"), PropType::Text},
-               {kGeneral, QStringLiteral("Visible"), QStringLiteral("Sichtbar"), PropType::Bool},
-               {kPosition, QStringLiteral("Height"), QStringLiteral("Höhe (mm)"), PropType::Px},
-               {kPosition, QStringLiteral("Top"), QStringLiteral("Position im Entwurf (mm)"), PropType::Px}};
+        out = {{groupGeneral(), QStringLiteral("Name"), Texts::tr("Name"), PropType::Text},
+               {groupGeneral(), QStringLiteral("Visible"), Texts::tr("Sichtbar"), PropType::Bool},
+               {groupPosition(), QStringLiteral("Height"), Texts::tr("Höhe (mm)"), PropType::Px},
+               {groupPosition(), QStringLiteral("Top"), Texts::tr("Position im Entwurf (mm)"), PropType::Px}};
         if (report::isDataBandTag(tag)) {
-            out += {{kData, QStringLiteral("DataSetName"), QStringLiteral("Datenquelle"), PropType::DataSet},
-                    {kData, QStringLiteral("RowCount"), QStringLiteral("Anzahl Zeilen (0 = alle)"),
+            out += {{groupData(), QStringLiteral("DataSetName"), Texts::tr("Datenquelle"), PropType::DataSet},
+                    {groupData(), QStringLiteral("RowCount"), Texts::tr("Anzahl Zeilen (0 = alle)"),
                      PropType::Number},
-                    {kData, QStringLiteral("Filter"), QStringLiteral("Filter"), PropType::Expression},
-                    {QStringLiteral("Spalten"), QStringLiteral("Columns"), QStringLiteral("Spalten"),
-                     PropType::Number},
-                    {QStringLiteral("Spalten"), QStringLiteral("ColumnWidth"),
-                     QStringLiteral("Spaltenbreite (mm)"), PropType::Px},
-                    {QStringLiteral("Spalten"), QStringLiteral("ColumnGap"),
-                     QStringLiteral("Spaltenabstand (mm)"), PropType::Px},
-                    {kGeneral, QStringLiteral("PrintIfDetailEmpty"), QStringLiteral("Drucken ohne Details"),
+                    {groupData(), QStringLiteral("Filter"), Texts::tr("Filter"), PropType::Expression},
+                    {Texts::tr("Spalten"), QStringLiteral("Columns"), Texts::tr("Spalten"), PropType::Number},
+                    {Texts::tr("Spalten"), QStringLiteral("ColumnWidth"), Texts::tr("Spaltenbreite (mm)"),
+                     PropType::Px},
+                    {Texts::tr("Spalten"), QStringLiteral("ColumnGap"), Texts::tr("Spaltenabstand (mm)"),
+                     PropType::Px},
+                    {groupGeneral(), QStringLiteral("PrintIfDetailEmpty"), Texts::tr("Drucken ohne Details"),
                      PropType::Bool}};
         }
         if (tag == u"TfrxGroupHeader")
             out.append(
-                {kData, QStringLiteral("Condition"), QStringLiteral("Bedingung"), PropType::Expression});
-        out += {
-            {kGeneral, QStringLiteral("StartNewPage"), QStringLiteral("Neue Seite beginnen"), PropType::Bool},
-            {kGeneral, QStringLiteral("Stretched"), QStringLiteral("Dehnbar"), PropType::Bool}};
+                {groupData(), QStringLiteral("Condition"), Texts::tr("Bedingung"), PropType::Expression});
+        out += {{groupGeneral(), QStringLiteral("StartNewPage"), Texts::tr("Neue Seite beginnen"),
+                 PropType::Bool},
+                {groupGeneral(), QStringLiteral("Stretched"), Texts::tr("Dehnbar"), PropType::Bool}};
         return out;
     }
     out = common() + geometry();
     if (tag == u"TfrxMemoView" || tag == u"TfrxSysMemoView") {
-        out += {{kText, QStringLiteral("Text"), QStringLiteral("Text"), PropType::MultiLine},
-                {kText, QStringLiteral("Font"), QStringLiteral("Schrift"), PropType::Font},
-                choice(kText, QStringLiteral("HAlign"), QStringLiteral("Horizontal"),
-                       {{"haLeft", "links"},
-                        {"haCenter", "zentriert"},
-                        {"haRight", "rechts"},
-                        {"haBlock", "Blocksatz"}}),
-                choice(kText, QStringLiteral("VAlign"), QStringLiteral("Vertikal"),
-                       {{"vaTop", "oben"}, {"vaCenter", "mittig"}, {"vaBottom", "unten"}}),
-                {kText, QStringLiteral("WordWrap"), QStringLiteral("Zeilenumbruch"), PropType::Bool},
-                {kText, QStringLiteral("AutoWidth"), QStringLiteral("Breite automatisch"), PropType::Bool},
-                {kText, QStringLiteral("AllowHTMLTags"), QStringLiteral("HTML-Auszeichnung"), PropType::Bool},
-                {kText, QStringLiteral("GapX"), QStringLiteral("Innenabstand X (px)"), PropType::Number},
-                {kText, QStringLiteral("GapY"), QStringLiteral("Innenabstand Y (px)"), PropType::Number}};
-        out += rotation(kText);
-        out += {choice(QStringLiteral("Format"), QStringLiteral("DisplayFormat.Kind"),
-                       QStringLiteral("Formatart"),
-                       {{"fkText", "Text"},
-                        {"fkNumeric", "Zahl"},
-                        {"fkDateTime", "Datum/Zeit"},
-                        {"fkBoolean", "Ja/Nein"}}),
-                {QStringLiteral("Format"), QStringLiteral("DisplayFormat.FormatStr"),
-                 QStringLiteral("Formatangabe"), PropType::Text},
-                {QStringLiteral("Format"), QStringLiteral("HideZeros"), QStringLiteral("Nullen ausblenden"),
+        out +=
+            {{groupText(), QStringLiteral("Text"), Texts::tr("Text"), PropType::MultiLine},
+             {groupText(), QStringLiteral("Font"), Texts::tr("Schrift"), PropType::Font},
+             choice(groupText(), QStringLiteral("HAlign"), Texts::tr("Horizontal"),
+                    {{"haLeft", Texts::tr("links")},
+                     {"haCenter", Texts::tr("zentriert")},
+                     {"haRight", Texts::tr("rechts")},
+                     {"haBlock", Texts::tr("Blocksatz")}}),
+             choice(groupText(), QStringLiteral("VAlign"), Texts::tr("Vertikal"),
+                    {{"vaTop", Texts::tr("oben")},
+                     {"vaCenter", Texts::tr("mittig")},
+                     {"vaBottom", Texts::tr("unten")}}),
+             {groupText(), QStringLiteral("WordWrap"), Texts::tr("Zeilenumbruch"), PropType::Bool},
+             {groupText(), QStringLiteral("AutoWidth"), Texts::tr("Breite automatisch"), PropType::Bool},
+             {groupText(), QStringLiteral("AllowHTMLTags"), Texts::tr("HTML-Auszeichnung"), PropType::Bool},
+             {groupText(), QStringLiteral("GapX"), Texts::tr("Innenabstand X (px)"), PropType::Number},
+             {groupText(), QStringLiteral("GapY"), Texts::tr("Innenabstand Y (px)"), PropType::Number}};
+        out += rotation(groupText());
+        out += {choice(Texts::tr("Format"), QStringLiteral("DisplayFormat.Kind"), Texts::tr("Formatart"),
+                       {{"fkText", Texts::tr("Text")},
+                        {"fkNumeric", Texts::tr("Zahl")},
+                        {"fkDateTime", Texts::tr("Datum/Zeit")},
+                        {"fkBoolean", Texts::tr("Ja/Nein")}}),
+                {Texts::tr("Format"), QStringLiteral("DisplayFormat.FormatStr"), Texts::tr("Formatangabe"),
+                 PropType::Text},
+                {Texts::tr("Format"), QStringLiteral("HideZeros"), Texts::tr("Nullen ausblenden"),
                  PropType::Bool},
-                choice(kLook, QStringLiteral("StretchMode"), QStringLiteral("Dehnen"),
-                       {{"smDontStretch", "nicht"},
-                        {"smActualHeight", "auf Texthöhe"},
-                        {"smMaxHeight", "auf Bereichshöhe"}})};
+                choice(groupLook(), QStringLiteral("StretchMode"), Texts::tr("Dehnen"),
+                       {{"smDontStretch", Texts::tr("nicht")},
+                        {"smActualHeight", Texts::tr("auf Texthöhe")},
+                        {"smMaxHeight", Texts::tr("auf Bereichshöhe")}})};
         out += frame(n);
         out += dataBinding();
     } else if (tag == u"TfrxBarCodeView") {
         out +=
-            {choice(kCode, QStringLiteral("BarType"), QStringLiteral("Strichcodetyp"), linearBarTypes()),
-             {kCode, QStringLiteral("Expression"), QStringLiteral("Ausdruck"), PropType::Expression},
-             {kCode, QStringLiteral("Text"), QStringLiteral("Beispieltext"), PropType::Text},
-             {kCode, QStringLiteral("ShowText"), QStringLiteral("Klartext anzeigen"), PropType::Bool},
-             {kCode, QStringLiteral("CalcCheckSum"), QStringLiteral("Prüfziffer berechnen"), PropType::Bool},
-             {kCode, QStringLiteral("Zoom"), QStringLiteral("Zoom"), PropType::Number},
-             {kCode, QStringLiteral("WideBarRatio"), QStringLiteral("Breitenverhältnis"), PropType::Number},
-             {kCode, QStringLiteral("Font"), QStringLiteral("Schrift Klartext"), PropType::Font}};
-        out += rotation(kCode);
+            {choice(groupCode(), QStringLiteral("BarType"), Texts::tr("Strichcodetyp"), linearBarTypes()),
+             {groupCode(), QStringLiteral("Expression"), Texts::tr("Ausdruck"), PropType::Expression},
+             {groupCode(), QStringLiteral("Text"), Texts::tr("Beispieltext"), PropType::Text},
+             {groupCode(), QStringLiteral("ShowText"), Texts::tr("Klartext anzeigen"), PropType::Bool},
+             {groupCode(), QStringLiteral("CalcCheckSum"), Texts::tr("Prüfziffer berechnen"), PropType::Bool},
+             {groupCode(), QStringLiteral("Zoom"), Texts::tr("Zoom"), PropType::Number},
+             {groupCode(), QStringLiteral("WideBarRatio"), Texts::tr("Breitenverhältnis"), PropType::Number},
+             {groupCode(), QStringLiteral("Font"), Texts::tr("Schrift Klartext"), PropType::Font}};
+        out += rotation(groupCode());
         out += frame(n);
         out += dataBinding();
     } else if (tag == u"TfrxBarcode2DView") {
-        out += {choice(kCode, QStringLiteral("BarType"), QStringLiteral("Codetyp"), matrixBarTypes()),
-                {kCode, QStringLiteral("Expression"), QStringLiteral("Ausdruck"), PropType::Expression},
-                {kCode, QStringLiteral("HexData"), QStringLiteral("Fester Text"), PropType::Text},
-                choice(kCode, QStringLiteral("BarProperties.ErrorLevels"), QStringLiteral("Fehlerkorrektur"),
+        out += {choice(groupCode(), QStringLiteral("BarType"), Texts::tr("Codetyp"), matrixBarTypes()),
+                {groupCode(), QStringLiteral("Expression"), Texts::tr("Ausdruck"), PropType::Expression},
+                {groupCode(), QStringLiteral("HexData"), Texts::tr("Fester Text"), PropType::Text},
+                choice(groupCode(), QStringLiteral("BarProperties.ErrorLevels"), Texts::tr("Fehlerkorrektur"),
                        {{"ecL", "L (7 %)"}, {"ecM", "M (15 %)"}, {"ecQ", "Q (25 %)"}, {"ecH", "H (30 %)"}}),
-                {kCode, QStringLiteral("BarProperties.QuietZone"), QStringLiteral("Ruhezone (Module)"),
+                {groupCode(), QStringLiteral("BarProperties.QuietZone"), Texts::tr("Ruhezone (Module)"),
                  PropType::Number},
-                {kCode, QStringLiteral("ShowText"), QStringLiteral("Klartext anzeigen"), PropType::Bool}};
-        out += rotation(kCode);
+                {groupCode(), QStringLiteral("ShowText"), Texts::tr("Klartext anzeigen"), PropType::Bool}};
+        out += rotation(groupCode());
         out += frame(n);
         out += dataBinding();
     } else if (tag == u"TfrxPictureView") {
-        out +=
-            {{QStringLiteral("Bild"), QStringLiteral("Picture.PropData"),
-              QStringLiteral("Eingebettetes Bild"), PropType::Picture},
-             {QStringLiteral("Bild"), QStringLiteral("FileLink"), QStringLiteral("Bilddatei"),
-              PropType::Expression},
-             {QStringLiteral("Bild"), QStringLiteral("Center"), QStringLiteral("Zentriert"), PropType::Bool},
-             {QStringLiteral("Bild"), QStringLiteral("Stretched"), QStringLiteral("Einpassen"),
-              PropType::Bool},
-             {QStringLiteral("Bild"), QStringLiteral("KeepAspectRatio"),
-              QStringLiteral("Seitenverhältnis halten"), PropType::Bool}};
+        out += {{Texts::tr("Bild"), QStringLiteral("Picture.PropData"), Texts::tr("Eingebettetes Bild"),
+                 PropType::Picture},
+                {Texts::tr("Bild"), QStringLiteral("FileLink"), Texts::tr("Bilddatei"), PropType::Expression},
+                {Texts::tr("Bild"), QStringLiteral("Center"), Texts::tr("Zentriert"), PropType::Bool},
+                {Texts::tr("Bild"), QStringLiteral("Stretched"), Texts::tr("Einpassen"), PropType::Bool},
+                {Texts::tr("Bild"), QStringLiteral("KeepAspectRatio"), Texts::tr("Seitenverhältnis halten"),
+                 PropType::Bool}};
         out += frame(n);
         out += dataBinding();
     } else if (tag == u"TfrxLineView") {
-        out += {{kLook, QStringLiteral("Frame.Width"), QStringLiteral("Linienbreite"), PropType::Number},
-                {kLook, QStringLiteral("Frame.Color"), QStringLiteral("Linienfarbe"), PropType::Color},
-                choice(kLook, QStringLiteral("Frame.Style"), QStringLiteral("Linienart"),
-                       {{"fsSolid", "durchgezogen"},
-                        {"fsDash", "gestrichelt"},
-                        {"fsDot", "gepunktet"},
-                        {"fsDashDot", "Strich-Punkt"},
-                        {"fsDouble", "doppelt"}}),
-                {kLook, QStringLiteral("Diagonal"), QStringLiteral("Diagonal"), PropType::Bool}};
+        out += {{groupLook(), QStringLiteral("Frame.Width"), Texts::tr("Linienbreite"), PropType::Number},
+                {groupLook(), QStringLiteral("Frame.Color"), Texts::tr("Linienfarbe"), PropType::Color},
+                choice(groupLook(), QStringLiteral("Frame.Style"), Texts::tr("Linienart"),
+                       {{"fsSolid", Texts::tr("durchgezogen")},
+                        {"fsDash", Texts::tr("gestrichelt")},
+                        {"fsDot", Texts::tr("gepunktet")},
+                        {"fsDashDot", Texts::tr("Strich-Punkt")},
+                        {"fsDouble", Texts::tr("doppelt")}}),
+                {groupLook(), QStringLiteral("Diagonal"), Texts::tr("Diagonal"), PropType::Bool}};
     } else if (tag == u"TfrxShapeView") {
-        out += {choice(kLook, QStringLiteral("Shape"), QStringLiteral("Form"),
-                       {{"skRectangle", "Rechteck"},
-                        {"skRoundRectangle", "abgerundetes Rechteck"},
-                        {"skEllipse", "Ellipse"},
-                        {"skTriangle", "Dreieck"},
-                        {"skDiamond", "Raute"}}),
-                {kLook, QStringLiteral("Curve"), QStringLiteral("Rundung"), PropType::Number},
-                {kLook, QStringLiteral("Frame.Width"), QStringLiteral("Linienbreite"), PropType::Number},
-                {kLook, QStringLiteral("Frame.Color"), QStringLiteral("Linienfarbe"), PropType::Color},
-                {kLook, fillAttribute(n), QStringLiteral("Füllung"), PropType::Color}};
+        out += {choice(groupLook(), QStringLiteral("Shape"), Texts::tr("Form"),
+                       {{"skRectangle", Texts::tr("Rechteck")},
+                        {"skRoundRectangle", Texts::tr("abgerundetes Rechteck")},
+                        {"skEllipse", Texts::tr("Ellipse")},
+                        {"skTriangle", Texts::tr("Dreieck")},
+                        {"skDiamond", Texts::tr("Raute")}}),
+                {groupLook(), QStringLiteral("Curve"), Texts::tr("Rundung"), PropType::Number},
+                {groupLook(), QStringLiteral("Frame.Width"), Texts::tr("Linienbreite"), PropType::Number},
+                {groupLook(), QStringLiteral("Frame.Color"), Texts::tr("Linienfarbe"), PropType::Color},
+                {groupLook(), fillAttribute(n), Texts::tr("Füllung"), PropType::Color}};
     } else if (tag == u"TfrxRichView") {
-        out += {{kText, QStringLiteral("PropData"), QStringLiteral("Formatierter Text"), PropType::RichText}};
+        out +=
+            {{groupText(), QStringLiteral("PropData"), Texts::tr("Formatierter Text"), PropType::RichText}};
         out += frame(n);
     } else {
         out += frame(n);

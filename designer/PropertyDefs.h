@@ -1,6 +1,7 @@
 #pragma once
 // Which properties the property editor offers for an element kind, with
-// German captions, their value kinds and the choices of list properties.
+// captions in the interface language, their value kinds and the choices of
+// list properties.
 
 #include "report/FrNode.h"
 
@@ -39,8 +40,9 @@ struct PropDef
 QList<PropDef> propertiesFor(const report::FrNode& node);
 // The fill colour attribute a node uses ("Fill.BackColor" in newer files).
 QString fillAttribute(const report::FrNode& node);
-// The German captions of the linear and two-dimensional bar-code types.
-const QList<QPair<QString, QString>>& linearBarTypes();
-const QList<QPair<QString, QString>>& matrixBarTypes();
+// The linear and two-dimensional bar-code types: the stored value and its
+// caption in the interface language.
+QList<QPair<QString, QString>> linearBarTypes();
+QList<QPair<QString, QString>> matrixBarTypes();
 
 } // namespace tlp::designer

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -49,16 +50,15 @@ QString fontSummary(const FrNode& n)
 {
     const double px = std::abs(report::numberOrDefault(n, u"Font.Height"));
     const int style = int(report::numberOrDefault(n, u"Font.Style"));
-    QString s = QStringLiteral("%1, %2 pt")
-                    .arg(report::attrOrDefault(n, u"Font.Name"))
-                    .arg(QLocale().toString(std::round(px * 72 / 96 * 2) / 2));
+    QStringList parts = {report::attrOrDefault(n, u"Font.Name"),
+                         QStringLiteral("%1 pt").arg(QLocale().toString(std::round(px * 72 / 96 * 2) / 2))};
     if (style & 1)
-        s += QStringLiteral(", fett");
+        parts.append(QCoreApplication::translate("tlp::designer::PropertyEditor", "fett"));
     if (style & 2)
-        s += QStringLiteral(", kursiv");
+        parts.append(QCoreApplication::translate("tlp::designer::PropertyEditor", "kursiv"));
     if (style & 4)
-        s += QStringLiteral(", unterstrichen");
-    return s;
+        parts.append(QCoreApplication::translate("tlp::designer::PropertyEditor", "unterstrichen"));
+    return parts.join(QStringLiteral(", "));
 }
 
 QString hexToText16(const QString& hex)
@@ -139,6 +139,7 @@ PropertyEditor::PropertyEditor(DesignDocument* doc, QWidget* parent) : QWidget(p
     m_tree->setAlternatingRowColors(true);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->resizeSection(0, 150);
+    m_tree->header()->setMinimumSectionSize(160);
     m_tree->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(m_tree);
     connect(doc, &DesignDocument::changed, this, &PropertyEditor::scheduleRebuild);
@@ -201,6 +202,10 @@ void PropertyEditor::rebuild()
         item->setToolTip(0, def.name);
         m_tree->setItemWidget(item, 1, editorFor(def, node));
     }
+    // Captions get the width their language needs; where the values then
+    // lack room, the tree scrolls sideways rather than cutting either.
+    m_tree->resizeColumnToContents(0);
+    m_tree->setColumnWidth(0, qMax(150, m_tree->columnWidth(0)));
     m_tree->verticalScrollBar()->setValue(scroll);
 }
 
@@ -360,7 +365,7 @@ QWidget* PropertyEditor::editorFor(const PropDef& def, FrNode* node)
     if (def.type == PropType::RichText) {
         const QByteArray raw = QByteArray::fromHex(node->attr(u"PropData").toLatin1());
         const int at = int(raw.indexOf("{\\rtf"));
-        shown = at >= 0 ? QStringLiteral("(formatierter Text)") : QString();
+        shown = at >= 0 ? tr("(formatierter Text)") : QString();
         edit->setReadOnly(true);
     }
     if (def.type == PropType::MultiLine)

@@ -1,4 +1,577 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>tlp::report::Expression</name>
+    <message>
+        <source>Division durch 0</source>
+        <translation>Division by 0</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Kalenders</source>
+        <translation>Date outside the calendar</translation>
+    </message>
+    <message>
+        <source>%1 ist für %2 zu groß</source>
+        <translation>%1 is too large for %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 gibt es nicht</source>
+        <translation>Field %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; ist unbekannt</source>
+        <translation>Variable &quot;%1&quot; is unknown</translation>
+    </message>
+    <message>
+        <source>%1 ist hier nicht verfügbar</source>
+        <translation>%1 is not available here</translation>
+    </message>
+    <message>
+        <source>Ausdruck &quot;%1&quot;: %2</source>
+        <translation>Expression &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Stellenzahl in FORMATFLOAT auf %1 begrenzt</source>
+        <translation>Number of digits in FORMATFLOAT limited to %1</translation>
+    </message>
+    <message>
+        <source>Breite oder Genauigkeit in FORMAT auf %1 begrenzt</source>
+        <translation>Width or precision in FORMAT limited to %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine ganze Zahl</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Zahl</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>unbekannte Funktion %1</source>
+        <translation>unknown function %1</translation>
+    </message>
+    <message>
+        <source>Zeichenkette ohne Ende</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>Feldname ohne schließendes &quot;</source>
+        <translation>field name without closing &quot;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen &apos;%1&apos;</source>
+        <translation>unexpected character &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
+        <translation>Expression is nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>&quot;)&quot; fehlt an Stelle %1</source>
+        <translation>&quot;)&quot; missing at position %1</translation>
+    </message>
+    <message>
+        <source>Ausdruck endet unerwartet</source>
+        <translation>Expression ends unexpectedly</translation>
+    </message>
+    <message>
+        <source>Feldname nach &quot;%1.&quot; erwartet</source>
+        <translation>Field name expected after &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Bandname in %1 erwartet</source>
+        <translation>Band name expected in %1</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; oder &quot;)&quot; erwartet an Stelle %1</source>
+        <translation>&quot;,&quot; or &quot;)&quot; expected at position %1</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Ausdruck</source>
+        <translation>%1 needs an expression</translation>
+    </message>
+    <message>
+        <source>Text länger als %1 Zeichen wurde gekürzt</source>
+        <translation>Text longer than %1 characters was truncated</translation>
+    </message>
+    <message>
+        <source>%1 braucht %2 Argumente</source>
+        <translation>%1 needs %2 arguments</translation>
+    </message>
+    <message>
+        <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
+        <translation>unexpected &quot;%1&quot; at position %2</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Output</name>
+    <message>
+        <source>Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet</source>
+        <translation>Page %1 is too large for %2 dpi; it is drawn at %3 dpi</translation>
+    </message>
+    <message>
+        <source>Das Verzeichnis %1 kann nicht erstellt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht installiert.</source>
+        <translation>The printer &quot;%1&quot; is not installed.</translation>
+    </message>
+    <message>
+        <source>Der Druck auf &quot;%1&quot; konnte nicht gestartet werden.</source>
+        <translation>Printing on &quot;%1&quot; could not be started.</translation>
+    </message>
+    <message>
+        <source>Der Druck auf &quot;%1&quot; ist fehlgeschlagen.</source>
+        <translation>Printing on &quot;%1&quot; failed.</translation>
+    </message>
+    <message>
+        <source>Ungültige Seitenauswahl &quot;%1&quot;: %2</source>
+        <translation>Invalid page selection &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>leerer Eintrag</source>
+        <translation>empty entry</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Seitenzahl und kein Bereich</source>
+        <translation>&quot;%1&quot; is neither a page number nor a range</translation>
+    </message>
+    <message>
+        <source>Seitenzahlen beginnen bei 1</source>
+        <translation>page numbers start at 1</translation>
+    </message>
+    <message>
+        <source>im Bereich &quot;%1&quot; ist das Ende kleiner als der Anfang</source>
+        <translation>in the range &quot;%1&quot; the end is less than the start</translation>
+    </message>
+    <message>
+        <source>der Bericht hat nur %1 Seite(n)</source>
+        <translation>the report has only %1 page(s)</translation>
+    </message>
+    <message>
+        <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
+        <translation>The PDF output has an unexpected structure.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat keine Seiten.</source>
+        <translation>The report has no pages.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>The printer &quot;%1&quot; cannot be reached: no printer is set up or the print service is not running.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>The printer &quot;%1&quot; cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>The printer &quot;%1&quot; is not accepting jobs.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>The printer &quot;%1&quot; is stopped.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>The print job was not accepted by &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Preparer</name>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Band &quot;%2&quot; bleibt leer</source>
+        <translation>Data source &quot;%1&quot; is not available; band &quot;%2&quot; stays empty</translation>
+    </message>
+    <message>
+        <source>Objekt &quot;%1&quot; (%2) wird nicht gedruckt</source>
+        <translation>Object &quot;%1&quot; (%2) is not printed</translation>
+    </message>
+    <message>
+        <source>Papier der Seite &quot;%1&quot; ist größer als %2 mm; es wird auf %2 mm begrenzt</source>
+        <translation>The paper of page &quot;%1&quot; is larger than %2 mm; it is limited to %2 mm</translation>
+    </message>
+    <message>
+        <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
+        <translation>The margins of page &quot;%1&quot; are larger than the paper</translation>
+    </message>
+    <message>
+        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
+        <translation>Page &quot;%1&quot; has %2 columns; %3 are printed</translation>
+    </message>
+    <message>
+        <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
+        <translation>Width or precision of the format limited to %1</translation>
+    </message>
+    <message>
+        <source>Keine Vorlage geladen</source>
+        <translation>No template loaded</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; verweist auf sich selbst</source>
+        <translation>Variable &quot;%1&quot; refers to itself</translation>
+    </message>
+    <message>
+        <source>Die Vorlage ist leer</source>
+        <translation>The template is empty</translation>
+    </message>
+    <message>
+        <source>Die Vorlage enthält Skript-Code; er wird nicht ausgeführt</source>
+        <translation>The template contains script code; it is not run</translation>
+    </message>
+    <message>
+        <source>Dialogseite &quot;%1&quot; wird übergangen</source>
+        <translation>Dialog page &quot;%1&quot; is skipped</translation>
+    </message>
+    <message>
+        <source>Nadeldruckerseite &quot;%1&quot; wird nicht gedruckt</source>
+        <translation>Dot-matrix page &quot;%1&quot; is not printed</translation>
+    </message>
+    <message>
+        <source>Band &quot;%1&quot; für %2 gibt es nicht</source>
+        <translation>Band &quot;%1&quot; for %2 does not exist</translation>
+    </message>
+    <message>
+        <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
+        <translation>Preparing the report was cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::PreviewDialog</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>PDF-Datei ...</source>
+        <translation>PDF file ...</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (XLSX) ...</source>
+        <translation>Excel workbook (XLSX) ...</translation>
+    </message>
+    <message>
+        <source>XML-Tabelle ...</source>
+        <translation>XML spreadsheet ...</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder ...</source>
+        <translation>PNG images ...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom factor in percent.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Seite %1 von %2 </source>
+        <translation> Page %1 of %2 </translation>
+    </message>
+    <message>
+        <source> Keine Seiten </source>
+        <translation> No pages </translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die Bilder</source>
+        <translation>Folder for the images</translation>
+    </message>
+    <message>
+        <source>PDF-Datei (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>XML-Tabelle (*.xml)</source>
+        <translation>XML spreadsheet (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::QtReportUi</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seite %1 wird erstellt ...</source>
+        <translation>Creating page %1 ...</translation>
+    </message>
+    <message>
+        <source>Der Berichtsdesigner ist in dieser Version nicht verfügbar.</source>
+        <translation>The report designer is not available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Render</name>
+    <message>
+        <source>Strichcode-Bibliothek nicht verfügbar</source>
+        <translation>Barcode library not available</translation>
+    </message>
+    <message>
+        <source>Keine Daten für den Strichcode</source>
+        <translation>No data for the barcode</translation>
+    </message>
+    <message>
+        <source>Unbekannter Strichcodetyp %1</source>
+        <translation>Unknown barcode type %1</translation>
+    </message>
+    <message>
+        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
+        <translation>Barcode data too long (%1 characters, at most %2)</translation>
+    </message>
+    <message>
+        <source>Bild in %1 konnte nicht gelesen werden.</source>
+        <translation>The picture in %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Bilddatei %1 konnte nicht gelesen werden.</source>
+        <translation>The picture file %1 could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Report</name>
+    <message>
+        <source>Die Datei %1 wurde nicht gefunden.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage %1 kann nicht gelesen werden.</source>
+        <translation>The template %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; der Vorlage ist nicht installiert; es wird der Standarddrucker verwendet.</source>
+        <translation>The template&apos;s printer &quot;%1&quot; is not installed; the default printer is used.</translation>
+    </message>
+    <message>
+        <source>Bericht wird erstellt ...</source>
+        <translation>Creating report ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Template</name>
+    <message>
+        <source>PropData endet mitten in einem Wert (Byte %1)</source>
+        <translation>PropData ends in the middle of a value (byte %1)</translation>
+    </message>
+    <message>
+        <source>PropData ist zu tief verschachtelt</source>
+        <translation>PropData is nested too deeply</translation>
+    </message>
+    <message>
+        <source>PropData enthält den unbekannten Werttyp %1 (Byte %2)</source>
+        <translation>PropData contains the unknown value type %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; nicht gefunden</source>
+        <translation>Template &quot;%1&quot; not found</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; ist zu groß (%2 MB, höchstens %3 MB)</source>
+        <translation>Template &quot;%1&quot; is too large (%2 MB, at most %3 MB)</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Template &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; kann nicht gespeichert werden: %2</source>
+        <translation>Template &quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot;, Zeile %2, Spalte %3 (%2:%3): %4</source>
+        <translation>Template &quot;%1&quot;, line %2, column %3 (%2:%3): %4</translation>
+    </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>unterminated comment</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsanweisung ohne Ende</source>
+        <translation>unterminated processing instruction</translation>
+    </message>
+    <message>
+        <source>CDATA-Abschnitte kommen in Vorlagen nicht vor</source>
+        <translation>CDATA sections do not occur in templates</translation>
+    </message>
+    <message>
+        <source>Dokumenttyp- und Entitätsdefinitionen werden nicht gelesen</source>
+        <translation>document type and entity definitions are not read</translation>
+    </message>
+    <message>
+        <source>Attributwert &quot;%1&quot; ohne schließendes Anführungszeichen</source>
+        <translation>attribute value &quot;%1&quot; without closing quotation mark</translation>
+    </message>
+    <message>
+        <source>Attribut &quot;%1&quot; ist zu groß (%2 MB)</source>
+        <translation>attribute &quot;%1&quot; is too large (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Attribut &quot;%1&quot; enthält ein Nullzeichen</source>
+        <translation>attribute &quot;%1&quot; contains a null character</translation>
+    </message>
+    <message>
+        <source>ungültiger Zeichenverweis &amp;%1;</source>
+        <translation>invalid character reference &amp;%1;</translation>
+    </message>
+    <message>
+        <source>unbekannte Entität &amp;%1;</source>
+        <translation>unknown entity &amp;%1;</translation>
+    </message>
+    <message>
+        <source>Elementname erwartet</source>
+        <translation>element name expected</translation>
+    </message>
+    <message>
+        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
+        <translation>elements are nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
+        <translation>&quot;%1&quot; is not a report template (expected: TfrxReport)</translation>
+    </message>
+    <message>
+        <source>Datei endet mitten im Element &quot;%1&quot;</source>
+        <translation>file ends in the middle of element &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen &apos;%1&apos; im Element &quot;%2&quot;</source>
+        <translation>unexpected character &apos;%1&apos; in element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Leerzeichen vor dem Attribut erwartet</source>
+        <translation>space expected before the attribute</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; nach dem Attribut &quot;%1&quot; erwartet</source>
+        <translation>&quot;=&quot; expected after attribute &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen für den Wert von &quot;%1&quot; erwartet</source>
+        <translation>quotation mark expected for the value of &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ungültige Hex-Daten im Attribut &quot;%1&quot;</source>
+        <translation>invalid hex data in attribute &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unvollständiges Ende-Tag</source>
+        <translation>incomplete end tag</translation>
+    </message>
+    <message>
+        <source>Ende-Tag &quot;%1&quot; ohne Anfang</source>
+        <translation>end tag &quot;%1&quot; without a start tag</translation>
+    </message>
+    <message>
+        <source>Ende-Tag &quot;%1&quot; passt nicht zum Element &quot;%2&quot;</source>
+        <translation>end tag &quot;%1&quot; does not match element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Datei enthält keine Vorlage (leer)</source>
+        <translation>file contains no template (empty)</translation>
+    </message>
+    <message>
+        <source>Datei enthält nur Designer-Einstellungen, keine Vorlage</source>
+        <translation>file contains only designer settings, no template</translation>
+    </message>
+    <message>
+        <source>Vorlagen im Textformat von Formulardateien werden nicht gelesen</source>
+        <translation>templates in the text format of form files are not read</translation>
+    </message>
+    <message>
+        <source>Datei ist keine XML-Vorlage</source>
+        <translation>file is not an XML template</translation>
+    </message>
+    <message>
+        <source>Datei endet, bevor das Element &quot;%1&quot; geschlossen ist</source>
+        <translation>file ends before element &quot;%1&quot; is closed</translation>
+    </message>
+    <message>
+        <source>Text zwischen Elementen wurde übergangen</source>
+        <translation>Text between elements was skipped</translation>
+    </message>
+    <message>
+        <source>Text nach dem Ende der Vorlage wurde übergangen</source>
+        <translation>Text after the end of the template was skipped</translation>
+    </message>
+    <message>
+        <source>PropData der Vorlage ist beschädigt: %1</source>
+        <translation>the template&apos;s PropData is corrupt: %1</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot;: %2</source>
+        <translation>Template &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
+        <translation>the inherited template names no parent template (ParentReport)</translation>
+    </message>
+    <message>
+        <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
+        <translation>too many levels of inherited templates (cycle?) at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; kann ohne Ordner nicht gefunden werden</source>
+        <translation>the parent template &quot;%1&quot; cannot be found without a folder</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; fehlt im Ordner der Vorlage</source>
+        <translation>the parent template &quot;%1&quot; is missing from the template&apos;s folder</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; kann nicht gelesen werden</source>
+        <translation>the parent template &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>&quot;/&gt;&quot; erwartet</source>
+        <translation>&quot;/&gt;&quot; expected</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,577 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
+<context>
+    <name>tlp::report::Expression</name>
+    <message>
+        <source>Division durch 0</source>
+        <translation>Deling door 0</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Kalenders</source>
+        <translation>Datum buiten de kalender</translation>
+    </message>
+    <message>
+        <source>%1 ist für %2 zu groß</source>
+        <translation>%1 is te groot voor %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 gibt es nicht</source>
+        <translation>Veld %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; ist unbekannt</source>
+        <translation>Variabele &quot;%1&quot; is onbekend</translation>
+    </message>
+    <message>
+        <source>%1 ist hier nicht verfügbar</source>
+        <translation>%1 is hier niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Ausdruck &quot;%1&quot;: %2</source>
+        <translation>Expressie &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Stellenzahl in FORMATFLOAT auf %1 begrenzt</source>
+        <translation>Aantal cijfers in FORMATFLOAT beperkt tot %1</translation>
+    </message>
+    <message>
+        <source>Breite oder Genauigkeit in FORMAT auf %1 begrenzt</source>
+        <translation>Breedte of precisie in FORMAT beperkt tot %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine ganze Zahl</source>
+        <translation>&quot;%1&quot; is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Zahl</source>
+        <translation>&quot;%1&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>unbekannte Funktion %1</source>
+        <translation>onbekende functie %1</translation>
+    </message>
+    <message>
+        <source>Zeichenkette ohne Ende</source>
+        <translation>tekenreeks zonder einde</translation>
+    </message>
+    <message>
+        <source>Feldname ohne schließendes &quot;</source>
+        <translation>veldnaam zonder afsluitend &quot;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen &apos;%1&apos;</source>
+        <translation>onverwacht teken &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
+        <translation>Expressie is dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>&quot;)&quot; fehlt an Stelle %1</source>
+        <translation>&quot;)&quot; ontbreekt op positie %1</translation>
+    </message>
+    <message>
+        <source>Ausdruck endet unerwartet</source>
+        <translation>Expressie eindigt onverwacht</translation>
+    </message>
+    <message>
+        <source>Feldname nach &quot;%1.&quot; erwartet</source>
+        <translation>Veldnaam verwacht na &quot;%1.&quot;</translation>
+    </message>
+    <message>
+        <source>Bandname in %1 erwartet</source>
+        <translation>Bandnaam verwacht in %1</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; oder &quot;)&quot; erwartet an Stelle %1</source>
+        <translation>&quot;,&quot; of &quot;)&quot; verwacht op positie %1</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Ausdruck</source>
+        <translation>%1 heeft een expressie nodig</translation>
+    </message>
+    <message>
+        <source>Text länger als %1 Zeichen wurde gekürzt</source>
+        <translation>Tekst langer dan %1 tekens is ingekort</translation>
+    </message>
+    <message>
+        <source>%1 braucht %2 Argumente</source>
+        <translation>%1 heeft %2 argumenten nodig</translation>
+    </message>
+    <message>
+        <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
+        <translation>onverwacht &quot;%1&quot; op positie %2</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Output</name>
+    <message>
+        <source>Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet</source>
+        <translation>Pagina %1 is te groot voor %2 dpi; ze wordt met %3 dpi getekend</translation>
+    </message>
+    <message>
+        <source>Das Verzeichnis %1 kann nicht erstellt werden.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>Het bestand %1 kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>Er is geen printer ingesteld.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht installiert.</source>
+        <translation>De printer &quot;%1&quot; is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Der Druck auf &quot;%1&quot; konnte nicht gestartet werden.</source>
+        <translation>Het afdrukken op &quot;%1&quot; kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Der Druck auf &quot;%1&quot; ist fehlgeschlagen.</source>
+        <translation>Het afdrukken op &quot;%1&quot; is mislukt.</translation>
+    </message>
+    <message>
+        <source>Ungültige Seitenauswahl &quot;%1&quot;: %2</source>
+        <translation>Ongeldige paginaselectie &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>leerer Eintrag</source>
+        <translation>lege invoer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Seitenzahl und kein Bereich</source>
+        <translation>&quot;%1&quot; is geen paginanummer en geen bereik</translation>
+    </message>
+    <message>
+        <source>Seitenzahlen beginnen bei 1</source>
+        <translation>paginanummers beginnen bij 1</translation>
+    </message>
+    <message>
+        <source>im Bereich &quot;%1&quot; ist das Ende kleiner als der Anfang</source>
+        <translation>in het bereik &quot;%1&quot; is het einde kleiner dan het begin</translation>
+    </message>
+    <message>
+        <source>der Bericht hat nur %1 Seite(n)</source>
+        <translation>het rapport heeft maar %1 pagina(&apos;s)</translation>
+    </message>
+    <message>
+        <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
+        <translation>De PDF-uitvoer heeft een onverwachte structuur.</translation>
+    </message>
+    <message>
+        <source>Der Bericht hat keine Seiten.</source>
+        <translation>Het rapport heeft geen pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar: Es ist kein Drucker eingerichtet oder der Druckdienst läuft nicht.</source>
+        <translation>De printer &quot;%1&quot; is niet bereikbaar: er is geen printer ingesteld of de afdrukservice draait niet.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht erreichbar.</source>
+        <translation>De printer &quot;%1&quot; is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt keine Aufträge an.</source>
+        <translation>De printer &quot;%1&quot; neemt geen opdrachten aan.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist angehalten.</source>
+        <translation>De printer &quot;%1&quot; is gestopt.</translation>
+    </message>
+    <message>
+        <source> Es wurde nichts gedruckt.</source>
+        <translation> Er is niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
+        <translation>De afdrukopdracht is niet aangenomen door &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Preparer</name>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Band &quot;%2&quot; bleibt leer</source>
+        <translation>Gegevensbron &quot;%1&quot; is niet beschikbaar; band &quot;%2&quot; blijft leeg</translation>
+    </message>
+    <message>
+        <source>Objekt &quot;%1&quot; (%2) wird nicht gedruckt</source>
+        <translation>Object &quot;%1&quot; (%2) wordt niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Papier der Seite &quot;%1&quot; ist größer als %2 mm; es wird auf %2 mm begrenzt</source>
+        <translation>Het papier van pagina &quot;%1&quot; is groter dan %2 mm; het wordt beperkt tot %2 mm</translation>
+    </message>
+    <message>
+        <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
+        <translation>De marges van pagina &quot;%1&quot; zijn groter dan het papier</translation>
+    </message>
+    <message>
+        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
+        <translation>Pagina &quot;%1&quot; heeft %2 kolommen; er worden er %3 afgedrukt</translation>
+    </message>
+    <message>
+        <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
+        <translation>Breedte of precisie van de opmaak beperkt tot %1</translation>
+    </message>
+    <message>
+        <source>Keine Vorlage geladen</source>
+        <translation>Geen sjabloon geladen</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; verweist auf sich selbst</source>
+        <translation>Variabele &quot;%1&quot; verwijst naar zichzelf</translation>
+    </message>
+    <message>
+        <source>Die Vorlage ist leer</source>
+        <translation>Het sjabloon is leeg</translation>
+    </message>
+    <message>
+        <source>Die Vorlage enthält Skript-Code; er wird nicht ausgeführt</source>
+        <translation>Het sjabloon bevat scriptcode; deze wordt niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Dialogseite &quot;%1&quot; wird übergangen</source>
+        <translation>Dialoogpagina &quot;%1&quot; wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>Nadeldruckerseite &quot;%1&quot; wird nicht gedruckt</source>
+        <translation>Matrixprinterpagina &quot;%1&quot; wordt niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Band &quot;%1&quot; für %2 gibt es nicht</source>
+        <translation>Band &quot;%1&quot; voor %2 bestaat niet</translation>
+    </message>
+    <message>
+        <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
+        <translation>Het voorbereiden van het rapport is geannuleerd</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::PreviewDialog</name>
+    <message>
+        <source>Vorschau</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>PDF-Datei ...</source>
+        <translation>PDF-bestand ...</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (XLSX) ...</source>
+        <translation>Excel-werkmap (XLSX) ...</translation>
+    </message>
+    <message>
+        <source>XML-Tabelle ...</source>
+        <translation>XML-werkblad ...</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder ...</source>
+        <translation>PNG-afbeeldingen ...</translation>
+    </message>
+    <message>
+        <source>Erste Seite</source>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Letzte Seite</source>
+        <translation>Laatste pagina</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A zoom factor in percent.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source> Seite %1 von %2 </source>
+        <translation> Pagina %1 van %2 </translation>
+    </message>
+    <message>
+        <source> Keine Seiten </source>
+        <translation> Geen pagina&apos;s </translation>
+    </message>
+    <message>
+        <source>Verzeichnis für die Bilder</source>
+        <translation>Map voor de afbeeldingen</translation>
+    </message>
+    <message>
+        <source>PDF-Datei (*.pdf)</source>
+        <translation>PDF-bestand (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (*.xlsx)</source>
+        <translation>Excel-werkmap (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>XML-Tabelle (*.xml)</source>
+        <translation>XML-werkblad (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::QtReportUi</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Seite %1 wird erstellt ...</source>
+        <translation>Pagina %1 wordt gemaakt ...</translation>
+    </message>
+    <message>
+        <source>Der Berichtsdesigner ist in dieser Version nicht verfügbar.</source>
+        <translation>De rapportontwerper is in deze versie niet beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Render</name>
+    <message>
+        <source>Strichcode-Bibliothek nicht verfügbar</source>
+        <translation>Barcodebibliotheek niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Keine Daten für den Strichcode</source>
+        <translation>Geen gegevens voor de barcode</translation>
+    </message>
+    <message>
+        <source>Unbekannter Strichcodetyp %1</source>
+        <translation>Onbekend barcodetype %1</translation>
+    </message>
+    <message>
+        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
+        <translation>Barcodegegevens te lang (%1 tekens, hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>Bild in %1 konnte nicht gelesen werden.</source>
+        <translation>De afbeelding in %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Bilddatei %1 konnte nicht gelesen werden.</source>
+        <translation>Het afbeeldingsbestand %1 kon niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Report</name>
+    <message>
+        <source>Die Datei %1 wurde nicht gefunden.</source>
+        <translation>Het bestand %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Die Vorlage %1 kann nicht gelesen werden.</source>
+        <translation>Het sjabloon %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; der Vorlage ist nicht installiert; es wird der Standarddrucker verwendet.</source>
+        <translation>De printer &quot;%1&quot; van het sjabloon is niet geïnstalleerd; de standaardprinter wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>Bericht wird erstellt ...</source>
+        <translation>Rapport wordt gemaakt ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Template</name>
+    <message>
+        <source>PropData endet mitten in einem Wert (Byte %1)</source>
+        <translation>PropData eindigt midden in een waarde (byte %1)</translation>
+    </message>
+    <message>
+        <source>PropData ist zu tief verschachtelt</source>
+        <translation>PropData is te diep genest</translation>
+    </message>
+    <message>
+        <source>PropData enthält den unbekannten Werttyp %1 (Byte %2)</source>
+        <translation>PropData bevat het onbekende waardetype %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; nicht gefunden</source>
+        <translation>Sjabloon &quot;%1&quot; niet gevonden</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; ist zu groß (%2 MB, höchstens %3 MB)</source>
+        <translation>Sjabloon &quot;%1&quot; is te groot (%2 MB, hoogstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Sjabloon &quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot; kann nicht gespeichert werden: %2</source>
+        <translation>Sjabloon &quot;%1&quot; kan niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot;, Zeile %2, Spalte %3 (%2:%3): %4</source>
+        <translation>Sjabloon &quot;%1&quot;, regel %2, kolom %3 (%2:%3): %4</translation>
+    </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>commentaar zonder einde</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsanweisung ohne Ende</source>
+        <translation>verwerkingsinstructie zonder einde</translation>
+    </message>
+    <message>
+        <source>CDATA-Abschnitte kommen in Vorlagen nicht vor</source>
+        <translation>CDATA-secties komen in sjablonen niet voor</translation>
+    </message>
+    <message>
+        <source>Dokumenttyp- und Entitätsdefinitionen werden nicht gelesen</source>
+        <translation>documenttype- en entiteitsdefinities worden niet gelezen</translation>
+    </message>
+    <message>
+        <source>Attributwert &quot;%1&quot; ohne schließendes Anführungszeichen</source>
+        <translation>attribuutwaarde &quot;%1&quot; zonder afsluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>Attribut &quot;%1&quot; ist zu groß (%2 MB)</source>
+        <translation>attribuut &quot;%1&quot; is te groot (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Attribut &quot;%1&quot; enthält ein Nullzeichen</source>
+        <translation>attribuut &quot;%1&quot; bevat een nulteken</translation>
+    </message>
+    <message>
+        <source>ungültiger Zeichenverweis &amp;%1;</source>
+        <translation>ongeldige tekenverwijzing &amp;%1;</translation>
+    </message>
+    <message>
+        <source>unbekannte Entität &amp;%1;</source>
+        <translation>onbekende entiteit &amp;%1;</translation>
+    </message>
+    <message>
+        <source>Elementname erwartet</source>
+        <translation>elementnaam verwacht</translation>
+    </message>
+    <message>
+        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
+        <translation>elementen zijn dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
+        <translation>&quot;%1&quot; is geen rapportsjabloon (verwacht: TfrxReport)</translation>
+    </message>
+    <message>
+        <source>Datei endet mitten im Element &quot;%1&quot;</source>
+        <translation>bestand eindigt midden in element &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen &apos;%1&apos; im Element &quot;%2&quot;</source>
+        <translation>onverwacht teken &apos;%1&apos; in element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Leerzeichen vor dem Attribut erwartet</source>
+        <translation>spatie verwacht vóór het attribuut</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; nach dem Attribut &quot;%1&quot; erwartet</source>
+        <translation>&quot;=&quot; verwacht na attribuut &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen für den Wert von &quot;%1&quot; erwartet</source>
+        <translation>aanhalingsteken verwacht voor de waarde van &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ungültige Hex-Daten im Attribut &quot;%1&quot;</source>
+        <translation>ongeldige hexgegevens in attribuut &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unvollständiges Ende-Tag</source>
+        <translation>onvolledige eindtag</translation>
+    </message>
+    <message>
+        <source>Ende-Tag &quot;%1&quot; ohne Anfang</source>
+        <translation>eindtag &quot;%1&quot; zonder begintag</translation>
+    </message>
+    <message>
+        <source>Ende-Tag &quot;%1&quot; passt nicht zum Element &quot;%2&quot;</source>
+        <translation>eindtag &quot;%1&quot; past niet bij element &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Datei enthält keine Vorlage (leer)</source>
+        <translation>bestand bevat geen sjabloon (leeg)</translation>
+    </message>
+    <message>
+        <source>Datei enthält nur Designer-Einstellungen, keine Vorlage</source>
+        <translation>bestand bevat alleen ontwerperinstellingen, geen sjabloon</translation>
+    </message>
+    <message>
+        <source>Vorlagen im Textformat von Formulardateien werden nicht gelesen</source>
+        <translation>sjablonen in de tekstindeling van formulierbestanden worden niet gelezen</translation>
+    </message>
+    <message>
+        <source>Datei ist keine XML-Vorlage</source>
+        <translation>bestand is geen XML-sjabloon</translation>
+    </message>
+    <message>
+        <source>Datei endet, bevor das Element &quot;%1&quot; geschlossen ist</source>
+        <translation>bestand eindigt voordat element &quot;%1&quot; is gesloten</translation>
+    </message>
+    <message>
+        <source>Text zwischen Elementen wurde übergangen</source>
+        <translation>Tekst tussen elementen is overgeslagen</translation>
+    </message>
+    <message>
+        <source>Text nach dem Ende der Vorlage wurde übergangen</source>
+        <translation>Tekst na het einde van het sjabloon is overgeslagen</translation>
+    </message>
+    <message>
+        <source>PropData der Vorlage ist beschädigt: %1</source>
+        <translation>PropData van het sjabloon is beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>Vorlage &quot;%1&quot;: %2</source>
+        <translation>Sjabloon &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
+        <translation>het afgeleide sjabloon noemt geen bovenliggend sjabloon (ParentReport)</translation>
+    </message>
+    <message>
+        <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
+        <translation>te veel niveaus van afgeleide sjablonen (kringverwijzing?) bij &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; kann ohne Ordner nicht gefunden werden</source>
+        <translation>het bovenliggende sjabloon &quot;%1&quot; kan zonder map niet worden gevonden</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; fehlt im Ordner der Vorlage</source>
+        <translation>het bovenliggende sjabloon &quot;%1&quot; ontbreekt in de map van het sjabloon</translation>
+    </message>
+    <message>
+        <source>die Elternvorlage &quot;%1&quot; kann nicht gelesen werden</source>
+        <translation>het bovenliggende sjabloon &quot;%1&quot; kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>&quot;/&gt;&quot; erwartet</source>
+        <translation>&quot;/&gt;&quot; verwacht</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,8 @@
 #include "platform/WaitCursor.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 const QString AdrEtikettData::kAdresse = QStringLiteral("Adresse");
@@ -32,14 +34,15 @@ struct Column
 QList<Column> adrColumns()
 {
     QList<Column> c = {
-        {"ADRNR", FT::ftInteger, 0, "AdrNr", "AdrNr.", 10},
-        {"KURZNAME", FT::ftString, 40, "Kurzname", "Kurzname", 40},
-        {"ANSCHRIFT", FT::ftString, 160, "NameFirma", "Name/Firma", 30},
+        {"ADRNR", FT::ftInteger, 0, "AdrNr", QT_TRANSLATE_NOOP("tlp::GridCaptions", "AdrNr."), 10},
+        {"KURZNAME", FT::ftString, 40, "Kurzname", QT_TRANSLATE_NOOP("tlp::GridCaptions", "Kurzname"), 40},
+        {"ANSCHRIFT", FT::ftString, 160, "NameFirma", QT_TRANSLATE_NOOP("tlp::GridCaptions", "Name/Firma"),
+         30},
         {"STR", FT::ftString, 40, "Str", {}},
         {"LANDKENNZ", FT::ftString, 5, "LandKennz", {}},
         {"PLZ", FT::ftString, 10, "PLZ", {}},
-        {"ORT", FT::ftString, 40, "Ort", "Ort", 26},
-        {"LAND", FT::ftString, 40, "Land", "Land", 20},
+        {"ORT", FT::ftString, 40, "Ort", QT_TRANSLATE_NOOP("tlp::GridCaptions", "Ort"), 26},
+        {"LAND", FT::ftString, 40, "Land", QT_TRANSLATE_NOOP("tlp::GridCaptions", "Land"), 20},
         {"SPRACHE", FT::ftString, 1, "Sprache", {}},
         {"TELGESCH", FT::ftString, 30, "TelGesch", {}},
         {"TELPRIV", FT::ftString, 30, "TelPriv", {}},
@@ -82,9 +85,19 @@ QList<Column> adrColumns()
 QList<Column> ansprColumns()
 {
     QList<Column> c = {
-        {"AnsprPartnerKurzname", FT::ftString, 40, {}, "Kurzname", 20},
-        {"AnsprPartnerNachname", FT::ftString, 30, {}, "Nachname", 10},
-        {"AnsprPartnerVorname", FT::ftString, 0, {}, "Vorname", 10},
+        {"AnsprPartnerKurzname",
+         FT::ftString,
+         40,
+         {},
+         QT_TRANSLATE_NOOP("tlp::GridCaptions", "Kurzname"),
+         20},
+        {"AnsprPartnerNachname",
+         FT::ftString,
+         30,
+         {},
+         QT_TRANSLATE_NOOP("tlp::GridCaptions", "Nachname"),
+         10},
+        {"AnsprPartnerVorname", FT::ftString, 0, {}, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Vorname"), 10},
         {"AnsprPartnerAbt", FT::ftString, 50, {}, {}},
         {"AnsprPartnerPerAnrede", FT::ftString, 50, {}, {}},
         {"AnsprPartnerTelGesch", FT::ftString, 30, {}, {}},
@@ -130,10 +143,14 @@ FieldAliases aliasesOf(const QList<Column>& columns)
 QString failureText(std::exception_ptr error)
 {
     const QString text = ErrorText(error);
-    return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
+    return text.isEmpty() ? QCoreApplication::translate("tlp::AdrEtikettData", "Unbekannter Fehler") : text;
 }
 
-const QString kAdrError = QStringLiteral("Fehler bei der Abfrage der Adresse: [LF]");
+QString adrErrorText(std::exception_ptr error)
+{
+    return QCoreApplication::translate("tlp::AdrEtikettData", "Fehler bei der Abfrage der Adresse: [LF]") +
+           failureText(error);
+}
 
 } // namespace
 
@@ -284,7 +301,7 @@ bool AdrEtikettData::LoadAdrEtikett(const QString& sSuchtext)
         qryAdrEtikett.Close();
         CopyTextToClipboard(qryAdrEtikett.sqlText());
         systemServices().beep();
-        ShowMessageDlg(kAdrError + failureText(error), {}, MsgDlgType::Error, MsgDlgButton::OK);
+        ShowMessageDlg(adrErrorText(error), {}, MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
 }
@@ -318,7 +335,7 @@ bool AdrEtikettData::LoadAdrAnsprEtikett()
         const std::exception_ptr error = std::current_exception();
         qryAdrAnsprEtikett.Close();
         systemServices().beep();
-        ShowMessageDlg(kAdrError + failureText(error), {}, MsgDlgType::Error, MsgDlgButton::OK);
+        ShowMessageDlg(adrErrorText(error), {}, MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
 }

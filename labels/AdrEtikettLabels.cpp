@@ -21,8 +21,10 @@
 
 namespace tlp {
 
-const QString AdrEtikettLabels::kNoAddress =
-    QStringLiteral("Es ist keine Adresse geladen.[LF]Es wird nichts gedruckt.");
+QString AdrEtikettLabels::noAddress()
+{
+    return tr("Es ist keine Adresse geladen.[LF]Es wird nichts gedruckt.");
+}
 
 namespace {
 
@@ -111,8 +113,7 @@ void AdrEtikettLabels::pageSetUp()
 {
     m_machinery.frxReport1.IniFile = kSettingsKeyAdrEtikett;
     const ChooserSet set = choosers();
-    m_machinery.setUpPage(set, QStringLiteral("\\AdrEtikett"), QStringLiteral("Formulare in.....: "),
-                          set.printerSlot);
+    m_machinery.setUpPage(set, QStringLiteral("\\AdrEtikett"), tr("Formulare in.....: "), set.printerSlot);
 }
 
 void AdrEtikettLabels::LoadAdrEtikett(const QString& sSuchtext)
@@ -178,7 +179,7 @@ bool AdrEtikettLabels::btnDruckStartAdrEtikettClick(bool preview)
         return false;
     // A failed or empty address load would print empty labels.
     if (!m_data.qryAdrEtikett.Active() || m_data.qryAdrEtikett.IsEmpty()) {
-        ShowMessageDlg(kNoAddress, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(noAddress(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
     RunRequest request;

@@ -47,7 +47,7 @@ class AdrEtikettLabels : public QObject
 
     ChooserSet choosers() const;
 
-    static const QString kNoAddress;
+    static QString noAddress();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

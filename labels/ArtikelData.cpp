@@ -11,6 +11,8 @@
 #include "platform/WaitCursor.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 const QString ArtikelData::kEinzelartikel = QStringLiteral("Einzelartikel");
@@ -63,17 +65,21 @@ struct ArtikelField
 // The fields of qryArtikel. The visible ones come first, in the grid's order;
 // those the host gives no caption get a readable one instead of their name.
 const ArtikelField kArtikelFields[] = {
-    {"EinzelLfdNr", FT::ftInteger, 0, nullptr, "LfdNr.", 5, true},
-    {"InventarNr", FT::ftString, 20, nullptr, "Inventar-Nr", 9, true},
-    {"Bezeichnung", FT::ftString, 255, nullptr, "Bezeichnung", 25, true},
-    {"EinzelStatus", FT::ftString, 4, nullptr, "Status", 5, true},
-    {"ZusInfo2", FT::ftString, 60, nullptr, "Zus.Info2", 15, true},
-    {"ZusInfo1", FT::ftString, 60, nullptr, "Zus.Info1", 15, true},
-    {"SerienNr", FT::ftString, 30, nullptr, "Serien-Nr.", 21, true},
-    {"AltInventarNr", FT::ftString, 16, nullptr, "Alt.Inv.Nr", 16, true},
-    {"ArtNr", FT::ftString, 20, nullptr, "Art.Nr.", 20, true},
-    {"EinzelartikelLagerort", FT::ftString, 10, nullptr, "Lagerort", 17, true},
-    {"Muss_In_Packstueck", FT::ftInteger, 0, nullptr, "Muss in Packstück", 0, true},
+    {"EinzelLfdNr", FT::ftInteger, 0, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "LfdNr."), 5, true},
+    {"InventarNr", FT::ftString, 20, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Inventar-Nr"), 9, true},
+    {"Bezeichnung", FT::ftString, 255, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Bezeichnung"), 25,
+     true},
+    {"EinzelStatus", FT::ftString, 4, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Status"), 5, true},
+    {"ZusInfo2", FT::ftString, 60, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Zus.Info2"), 15, true},
+    {"ZusInfo1", FT::ftString, 60, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Zus.Info1"), 15, true},
+    {"SerienNr", FT::ftString, 30, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Serien-Nr."), 21, true},
+    {"AltInventarNr", FT::ftString, 16, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Alt.Inv.Nr"), 16,
+     true},
+    {"ArtNr", FT::ftString, 20, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Art.Nr."), 20, true},
+    {"EinzelartikelLagerort", FT::ftString, 10, nullptr, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Lagerort"),
+     17, true},
+    {"Muss_In_Packstueck", FT::ftInteger, 0, nullptr,
+     QT_TRANSLATE_NOOP("tlp::GridCaptions", "Muss in Packstück"), 0, true},
     {"Hersteller", FT::ftString, 30},
     {"HerstellerBezeichnung", FT::ftString, 40},
     {"LieferDatum", FT::ftDateTime, 0},
@@ -205,7 +211,7 @@ QString storedCalcText(const QString& text, int size)
 QString failureText(std::exception_ptr error)
 {
     const QString text = ErrorText(error);
-    return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
+    return text.isEmpty() ? QCoreApplication::translate("tlp::ArtikelData", "Unbekannter Fehler") : text;
 }
 
 } // namespace
@@ -432,7 +438,7 @@ bool ArtikelData::load(const ArtikelSelection& selection)
         qryArtikel.Close();
         CopyTextToClipboard(qryArtikel.sqlText());
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Fehler bei der Abfrage der Artikel: [LF]") + failureText(error), {},
+        ShowMessageDlg(tr("Fehler bei der Abfrage der Artikel: [LF]") + failureText(error), {},
                        MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }

@@ -27,8 +27,10 @@
 
 namespace tlp {
 
-const QString ArtikelLabels::kNothingToPrint =
-    QStringLiteral("Es ist kein Einzelartikel zum Drucken vorhanden, es wird nichts gedruckt.");
+QString ArtikelLabels::nothingToPrint()
+{
+    return tr("Es ist kein Einzelartikel zum Drucken vorhanden, es wird nichts gedruckt.");
+}
 
 namespace {
 
@@ -112,13 +114,13 @@ void ArtikelLabels::pageSetUp()
     const ChooserSet set = choosers(form);
     if (form) {
         if (w.labEtikettenCaption)
-            w.labEtikettenCaption->setText(QStringLiteral("Formular"));
+            w.labEtikettenCaption->setText(tr("Formular"));
         if (w.PageControlArtikelEtiketten && w.pageArtikelEtikett)
             w.PageControlArtikelEtiketten->setTabText(
-                w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), QStringLiteral("Formular"));
+                w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), tr("Formular"));
     }
     m_machinery.setUpPage(set, form ? QStringLiteral("\\ItemForms") : QStringLiteral("\\Etiketten"),
-                          QStringLiteral("Formulare in.....: "), w.labLetzterDruckerEtiketten);
+                          tr("Formulare in.....: "), w.labLetzterDruckerEtiketten);
     m_active = true;
 }
 
@@ -216,7 +218,7 @@ bool ArtikelLabels::refuseEmptyItemList()
 {
     if (m_data.qryArtikel.Active() && !m_data.qryArtikel.IsEmpty())
         return false;
-    ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+    ShowMessageDlg(nothingToPrint(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
     return true;
 }
 
@@ -224,11 +226,15 @@ bool ArtikelLabels::reportMissingItem()
 {
     if (!m_data.qryArtikel.Active() || !m_data.qryArtikel.IsEmpty())
         return false;
-    QString text = QStringLiteral("Einzelartikel nicht gefunden: Art.Nr. \"%1\"").arg(m_ctx.sArtNr);
-    if (m_ctx.iLfdNr > 0)
-        text += QStringLiteral(", lfd. Nr. %1").arg(m_ctx.iLfdNr);
-    ShowMessageDlg(text + QStringLiteral(".[LF]Es kann kein Etikett gedruckt werden."), {},
-                   MsgDlgType::Warning, MsgDlgButton::OK);
+    const QString text =
+        m_ctx.iLfdNr > 0
+            ? tr("Einzelartikel nicht gefunden: Art.Nr. \"%1\", lfd. Nr. %2.[LF]Es kann kein Etikett "
+                 "gedruckt werden.")
+                  .arg(m_ctx.sArtNr)
+                  .arg(m_ctx.iLfdNr)
+            : tr("Einzelartikel nicht gefunden: Art.Nr. \"%1\".[LF]Es kann kein Etikett gedruckt werden.")
+                  .arg(m_ctx.sArtNr);
+    ShowMessageDlg(text, {}, MsgDlgType::Warning, MsgDlgButton::OK);
     return true;
 }
 
@@ -236,7 +242,13 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
 {
     m_machinery.DisableReportDatasets();
     // The page returns to the item it stands on, whatever the print loads.
-    const int standing = currentLfdNr();
+    // After a failed load the page holds no rows: it still stands on the
+    // item it showed before (the host's item at first), not on none.
+    int standing = currentLfdNr();
+    if (m_data.qryArtikel.Active())
+        m_lastStanding = standing;
+    else
+        standing = m_lastStanding ? m_lastStanding : m_ctx.iLfdNr;
     struct Restore
     {
         ArtikelLabels* self;
@@ -248,11 +260,11 @@ bool ArtikelLabels::btnDruckStartEtikettClick(bool preview)
     // Without an item "only this item" has nothing to print (and running
     // number 0 would select every item of the article).
     if (onlyThisItem && standing == 0) {
-        ShowMessageDlg(kNothingToPrint, {}, MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(nothingToPrint(), {}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
-    m_data.LoadArtikel(onlyThisItem ? standing : 0);
-    if (refuseEmptyItemList())
+    // A failed load has told its error; "nothing to print" would mislead.
+    if (!m_data.LoadArtikel(onlyThisItem ? standing : 0) || refuseEmptyItemList())
         return false;
 
     RunRequest request;
@@ -298,7 +310,7 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
     if (refuseWithoutTemplate())
         return false;
     const int standing = currentLfdNr();
-    m_data.loadMarked(marked);
+    const bool loaded = m_data.loadMarked(marked);
 
     // Afterwards the grid shows all items of the article again, unmarked and
     // on the item it stood on, also when the print stopped with an error.
@@ -314,6 +326,8 @@ bool ArtikelLabels::btnMehrDruckClick(bool preview)
         }
     } restore{this, standing};
 
+    if (!loaded)
+        return false;
     if (preview)
         return DruckArtikelEtiketten(2, 1);
     return DruckArtikelEtiketten(1, w.editAnzKopienMehrfachdruck ? w.editAnzKopienMehrfachdruck->value() : 1);
@@ -324,9 +338,9 @@ bool ArtikelLabels::btnSerDruckClick(bool preview)
     if (refuseWithoutTemplate())
         return false;
     const int standing = currentLfdNr();
-    m_data.loadRange(w.editSerVonNr ? w.editSerVonNr->text() : QString(),
-                     w.editSerBisNr ? w.editSerBisNr->text() : QString(),
-                     w.chkUmgekehrt && w.chkUmgekehrt->isChecked());
+    const bool loaded = m_data.loadRange(w.editSerVonNr ? w.editSerVonNr->text() : QString(),
+                                         w.editSerBisNr ? w.editSerBisNr->text() : QString(),
+                                         w.chkUmgekehrt && w.chkUmgekehrt->isChecked());
 
     struct Restore
     {
@@ -339,6 +353,8 @@ bool ArtikelLabels::btnSerDruckClick(bool preview)
         }
     } restore{this, standing};
 
+    if (!loaded)
+        return false;
     return DruckArtikelEtiketten(preview ? 2 : 1, 1);
 }
 

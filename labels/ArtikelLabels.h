@@ -39,7 +39,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     // reported (article and running number); true then.
     bool reportMissingItem();
     // Refusal of a print from an empty item list.
-    static const QString kNothingToPrint;
+    static QString nothingToPrint();
 
     // Form mode: /ARTFORM without /ARTETI.
     bool formMode() const;
@@ -98,6 +98,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     ArtikelData& m_data;
     AdoQueryModel* m_model = nullptr;
     bool m_active = false; // set up: reloads follow the page's controls
+    int m_lastStanding = 0; // the item the single print last stood on
 };
 
 } // namespace tlp

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 const QString AuftrEtiData::kKisten = QStringLiteral("Kisten");
@@ -64,16 +66,16 @@ const Field kArticleFields[] = {
 };
 
 const Field kAuftragFields[] = {
-    {"AuftrNr", FT::ftInteger, 0, "Auftr.Nr.", 8},
-    {"AdrKurzname", FT::ftString, 40, "Kunde", 20},
+    {"AuftrNr", FT::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Auftr.Nr."), 8},
+    {"AdrKurzname", FT::ftString, 40, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Kunde"), 20},
     {"Adresse", FT::ftString, 160},
     {"Str", FT::ftString, 40},
     {"LandKennz", FT::ftString, 5},
     {"PLZ", FT::ftString, 10},
     {"Ort", FT::ftString, 40},
     {"Land", FT::ftString, 40},
-    {"VeranstName", FT::ftString, 40, "VA-Name", 30},
-    {"VeranstOrt", FT::ftString, 30, "VA-Ort", 20},
+    {"VeranstName", FT::ftString, 40, QT_TRANSLATE_NOOP("tlp::GridCaptions", "VA-Name"), 30},
+    {"VeranstOrt", FT::ftString, 30, QT_TRANSLATE_NOOP("tlp::GridCaptions", "VA-Ort"), 20},
     {"VeranstRaum", FT::ftString, 20},
     {"VeranstVonDat", FT::ftDateTime},
     {"VeranstVonZeit", FT::ftString, 5},
@@ -92,15 +94,15 @@ const Field kAuftragFields[] = {
 
 // The positions grid shows these, in this order; the rest stays hidden.
 const Field kPositionenVisible[] = {
-    {"AuftrMenge", FT::ftFloat, 0, "Auftr.~Menge", 5},
-    {"FremdMenge", FT::ftFloat, 0, "Fremd-~Menge", 6},
-    {"ReserveMenge", FT::ftFloat, 0, "Reserve-~Menge", 7},
-    {"Einheit", FT::ftString, 10, "Einheit", 6},
-    {"Verp_Einheit", FT::ftFloat, 0, "Verp.~Einheit", 10},
-    {"AnzahlKisten", FT::ftFloat, 0, "Anzahl~Kisten", 6},
-    {"PosNr", FT::ftSmallint, 0, "Kap.", 5},
-    {"UntPosNr", FT::ftSmallint, 0, "Pos.", 7},
-    {"Bezeichnung", FT::ftString, 255, "Bezeichnung", 85},
+    {"AuftrMenge", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Auftr.\nMenge"), 5},
+    {"FremdMenge", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Fremd-\nMenge"), 6},
+    {"ReserveMenge", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Reserve-\nMenge"), 7},
+    {"Einheit", FT::ftString, 10, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Einheit"), 6},
+    {"Verp_Einheit", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Verp.\nEinheit"), 10},
+    {"AnzahlKisten", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Anzahl\nKisten"), 6},
+    {"PosNr", FT::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Kap."), 5},
+    {"UntPosNr", FT::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Pos."), 7},
+    {"Bezeichnung", FT::ftString, 255, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Bezeichnung"), 85},
 };
 
 const Field kPositionenOwn[] = {
@@ -113,10 +115,10 @@ const Field kPositionenOwn[] = {
 };
 
 const Field kKistenVisible[] = {
-    {"KisteNr", FT::ftInteger, 0, "KisteNr", 11},
-    {"Bezeichnung", FT::ftString, 255, "Bezeichnung", 96},
-    {"Verp_Einheit", FT::ftFloat, 0, "Verp_Einheit", 11},
-    {"Einheit", FT::ftString, 10, "Einheit", 15},
+    {"KisteNr", FT::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "KisteNr"), 11},
+    {"Bezeichnung", FT::ftString, 255, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Bezeichnung"), 96},
+    {"Verp_Einheit", FT::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Verp_Einheit"), 11},
+    {"Einheit", FT::ftString, 10, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Einheit"), 15},
 };
 
 bool declared(const AdoQuery& q, const char* name)
@@ -132,8 +134,7 @@ template <std::size_t N> void declare(AdoQuery& q, const Field (&fields)[N], boo
     for (const Field& f : fields)
         if (!declared(q, f.name))
             q.addField(QString::fromLatin1(f.name), f.type, f.size,
-                       f.label ? QString::fromUtf8(f.label).replace(u'~', u'\n') : QString(), f.width,
-                       visible && f.label);
+                       f.label ? QString::fromUtf8(f.label) : QString(), f.width, visible && f.label);
 }
 
 // Templates see the fields under their own names (no alias list); the
@@ -160,7 +161,7 @@ const QStringList kArticleLines = {
 QString failureText(std::exception_ptr error)
 {
     const QString text = ErrorText(error);
-    return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
+    return text.isEmpty() ? QCoreApplication::translate("tlp::AuftrEtiData", "Unbekannter Fehler") : text;
 }
 
 } // namespace
@@ -378,8 +379,8 @@ bool AuftrEtiData::LoadAuftrag(int iFertAuftrNr, bool alsoNonCaseArticles)
         const std::exception_ptr error = std::current_exception();
         CloseAndClearQuery(m_qry1Ado);
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Fehler bei der Abfrage der Serien-Nummern: [LF]") + failureText(error),
-                       {}, MsgDlgType::Error, MsgDlgButton::OK);
+        ShowMessageDlg(tr("Fehler bei der Abfrage der Serien-Nummern: [LF]") + failureText(error), {},
+                       MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
 }

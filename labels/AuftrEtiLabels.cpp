@@ -21,8 +21,10 @@
 
 namespace tlp {
 
-const QString AuftrEtiLabels::kNotLoaded = QStringLiteral(
-    "Die Daten des Auftrags konnten nicht vollständig gelesen werden.[LF]Es wird nichts gedruckt.");
+QString AuftrEtiLabels::notLoaded()
+{
+    return tr("Die Daten des Auftrags konnten nicht vollständig gelesen werden.[LF]Es wird nichts gedruckt.");
+}
 
 namespace {
 
@@ -155,7 +157,7 @@ bool AuftrEtiLabels::btnDruckStartAuftrEtiClick(bool preview)
         return false;
     // Labels from half-read data would be wrong labels.
     if (!m_data.loaded()) {
-        ShowMessageDlg(kNotLoaded, {}, MsgDlgType::Error, MsgDlgButton::OK);
+        ShowMessageDlg(notLoaded(), {}, MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
     m_data.qryAuftrEtiKisten.DisableControls();

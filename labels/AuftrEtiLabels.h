@@ -47,7 +47,7 @@ class AuftrEtiLabels : public QObject
     ChooserSet choosers() const;
 
     // Shown when the order could not be read completely: nothing is printed.
-    static const QString kNotLoaded;
+    static QString notLoaded();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

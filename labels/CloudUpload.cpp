@@ -9,6 +9,7 @@
 #include "platform/System.h"
 #include "platform/WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -125,8 +126,9 @@ bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFil
     std::unique_ptr<QIODevice> source = QFileInfo(local).isFile() ? openFile(local) : nullptr;
     if (!source) {
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Die Datei \"[S]\" konnte nicht gelesen werden."), {sFileName},
-                       MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(
+            QCoreApplication::translate("tlp::CloudUpload", "Die Datei \"[S]\" konnte nicht gelesen werden."),
+            {sFileName}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
 
@@ -136,7 +138,8 @@ bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFil
         return true;
     systemServices().beep();
     if (r.stage == FtpResult::Connect)
-        ShowMessageDlg(QStringLiteral("Verbindung zum Cloud-Server fehlgeschlagen![LF][LF][S]"),
+        ShowMessageDlg(QCoreApplication::translate("tlp::CloudUpload",
+                                                   "Verbindung zum Cloud-Server fehlgeschlagen![LF][LF][S]"),
                        {r.errorText}, MsgDlgType::Warning, MsgDlgButton::OK);
     return false;
 }
@@ -145,8 +148,9 @@ bool CloudUpload::uploadByCopy(const CloudSettings& settings, const QString& sFi
 {
     WaitCursor wait;
     if (settings.copyFolder.trimmed().isEmpty()) {
-        ShowMessageDlg(QStringLiteral("Kein Server-Verzeichnis für File-Copy festgelegt."), {},
-                       MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(QCoreApplication::translate("tlp::CloudUpload",
+                                                   "Kein Server-Verzeichnis für File-Copy festgelegt."),
+                       {}, MsgDlgType::Warning, MsgDlgButton::OK);
         return false;
     }
     return CopyFileShell(sFileName, settings.copyFolder + u'\\' + ownFileName(sFileName), true);
@@ -160,13 +164,15 @@ void CloudUpload::testConnection(const CloudSettings& settings)
         r = m_client.testConnection(ftpSettings(settings), settings.folder);
     }
     if (r.ok) {
-        ShowTaskDlg(QStringLiteral("Verbindung erfolgreich!"), {},
-                    QStringLiteral("Die Verbindung zum Cloud-Server konnte hergestellt werden."), QString(),
-                    QString(), TaskDlgIcon::Information, TaskDlgButton::OK, idOk);
+        ShowTaskDlg(QCoreApplication::translate("tlp::CloudUpload", "Verbindung erfolgreich!"), {},
+                    QCoreApplication::translate("tlp::CloudUpload",
+                                                "Die Verbindung zum Cloud-Server konnte hergestellt werden."),
+                    QString(), QString(), TaskDlgIcon::Information, TaskDlgButton::OK, idOk);
     } else if (r.stage == FtpResult::Connect) {
         systemServices().beep();
-        ShowMessageDlg(QStringLiteral("Verbindung zum Server fehlgeschlagen![LF][LF][S]"), {r.errorText},
-                       MsgDlgType::Warning, MsgDlgButton::OK);
+        ShowMessageDlg(QCoreApplication::translate("tlp::CloudUpload",
+                                                   "Verbindung zum Server fehlgeschlagen![LF][LF][S]"),
+                       {r.errorText}, MsgDlgType::Warning, MsgDlgButton::OK);
     } else {
         messages().messageBox(r.errorText, MsgDlgType::Error, MsgDlgButton::OK, 0);
     }

@@ -1,5 +1,6 @@
 #include "labels/FtpClient.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -220,10 +221,13 @@ FtpResult FtpClient::testConnection(const FtpSettings& settings, const QString& 
 {
     m_protocol.clear();
     if (hasControlCharacters(folder))
-        return failure(FtpResult::Folder, QStringLiteral("Das Ziel-Verzeichnis enthält Steuerzeichen."));
+        return failure(
+            FtpResult::Folder,
+            QCoreApplication::translate("tlp::FtpClient", "Das Ziel-Verzeichnis enthält Steuerzeichen."));
     FtpResult r = run(settings, ftpFolderPath(folder), {}, nullptr, 0, {}, {});
     if (r.ok && folder.isEmpty())
-        return failure(FtpResult::Folder, QStringLiteral("Kein Ziel-Verzeichnis festgelegt."));
+        return failure(FtpResult::Folder,
+                       QCoreApplication::translate("tlp::FtpClient", "Kein Ziel-Verzeichnis festgelegt."));
     return r;
 }
 
@@ -232,13 +236,18 @@ FtpResult FtpClient::upload(const FtpSettings& settings, const QString& folder, 
 {
     m_protocol.clear();
     if (hasControlCharacters(folder))
-        return failure(FtpResult::Folder, QStringLiteral("Das Ziel-Verzeichnis enthält Steuerzeichen."));
+        return failure(
+            FtpResult::Folder,
+            QCoreApplication::translate("tlp::FtpClient", "Das Ziel-Verzeichnis enthält Steuerzeichen."));
     if (remoteName.isEmpty() || remoteName.contains(u'/') || hasControlCharacters(remoteName))
-        return failure(FtpResult::Transfer, QStringLiteral("Ungültiger Dateiname „%1“.").arg(remoteName));
+        return failure(
+            FtpResult::Transfer,
+            QCoreApplication::translate("tlp::FtpClient", "Ungültiger Dateiname „%1“.").arg(remoteName));
     if (folder.isEmpty()) {
         FtpResult r = run(settings, {}, {}, nullptr, 0, {}, {});
         if (r.ok)
-            r = failure(FtpResult::Folder, QStringLiteral("Kein Ziel-Verzeichnis festgelegt."));
+            r = failure(FtpResult::Folder,
+                        QCoreApplication::translate("tlp::FtpClient", "Kein Ziel-Verzeichnis festgelegt."));
         return r;
     }
 
@@ -269,28 +278,35 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
 {
     if (!plainHostName(s.host))
         return failure(FtpResult::Connect,
-                       QStringLiteral("Ungültiger Servername „%1“: erwartet wird ein Rechnername "
-                                      "oder eine IP-Adresse ohne Protokoll, Port und Pfad.")
+                       QCoreApplication::translate("tlp::FtpClient",
+                                                   "Ungültiger Servername „%1“: erwartet wird ein "
+                                                   "Rechnername oder eine IP-Adresse ohne "
+                                                   "Protokoll, Port und Pfad.")
                            .arg(s.host));
     const bool tls = s.tls != FtpTlsMode::None;
     if (tls && (s.version == FtpSslVersion::SSLv2 || s.version == FtpSslVersion::SSLv3))
-        return failure(
-            FtpResult::Connect,
-            QStringLiteral("Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek "
-                           "nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.")
-                .arg(ftpSslVersionName(s.version), versionLabel(s.version)));
+        return failure(FtpResult::Connect,
+                       QCoreApplication::translate(
+                           "tlp::FtpClient", "Die Protokollversion „%1“ (%2) ist unsicher und wird von der "
+                                             "TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ "
+                                             "oder eine TLS-Version wählen.")
+                           .arg(ftpSslVersionName(s.version), versionLabel(s.version)));
     const bool explicitAuth = s.tls == FtpTlsMode::Explicit || s.tls == FtpTlsMode::Require;
     if (explicitAuth && (s.auth == FtpAuthType::TLSC || s.auth == FtpAuthType::TLSP))
-        return failure(
-            FtpResult::Connect,
-            QStringLiteral("Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte "
-                           "„Auto“, „AuthSSL“ oder „AuthTLS“ wählen.")
-                .arg(ftpAuthTypeName(s.auth),
-                     s.auth == FtpAuthType::TLSC ? QStringLiteral("TLS-C") : QStringLiteral("TLS-P")));
+        return failure(FtpResult::Connect,
+                       QCoreApplication::translate("tlp::FtpClient",
+                                                   "Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht "
+                                                   "unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ "
+                                                   "wählen.")
+                           .arg(ftpAuthTypeName(s.auth), s.auth == FtpAuthType::TLSC
+                                                             ? QStringLiteral("TLS-C")
+                                                             : QStringLiteral("TLS-P")));
 
     CurlHandle h;
     if (!h.curl)
-        return failure(FtpResult::Connect, QStringLiteral("Der FTP-Client konnte nicht angelegt werden."));
+        return failure(
+            FtpResult::Connect,
+            QCoreApplication::translate("tlp::FtpClient", "Der FTP-Client konnte nicht angelegt werden."));
     CURL* c = h.curl;
 
     QString url = (s.tls == FtpTlsMode::Implicit ? QStringLiteral("ftps://") : QStringLiteral("ftp://")) +
@@ -349,8 +365,9 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
         const CURLcode set = curl_easy_setopt(c, CURLOPT_SSLVERSION, curlSslVersion(s.version));
         if (set != CURLE_OK)
             return failure(FtpResult::Connect,
-                           QStringLiteral("Die Protokollversion „%1“ (%2) wird von der "
-                                          "TLS-Bibliothek nicht angeboten.")
+                           QCoreApplication::translate("tlp::FtpClient",
+                                                       "Die Protokollversion „%1“ (%2) wird von der "
+                                                       "TLS-Bibliothek nicht angeboten.")
                                .arg(ftpSslVersionName(s.version), versionLabel(s.version)));
         long auth = CURLFTPAUTH_DEFAULT;
         if (s.auth == FtpAuthType::SSL)
@@ -393,18 +410,19 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_USE_SSL_FAILED:
         if (!conv.lastReply.isEmpty() && !text.contains(conv.lastReply))
-            text += QStringLiteral(" (Server: ") + conv.lastReply + u')';
+            text = QCoreApplication::translate("tlp::FtpClient", "%1 (Server: %2)").arg(text, conv.lastReply);
         break;
     case CURLE_PEER_FAILED_VERIFICATION:
-        text = QStringLiteral("Das Zertifikat des Servers wurde nicht anerkannt: ") + text;
+        text = QCoreApplication::translate("tlp::FtpClient",
+                                           "Das Zertifikat des Servers wurde nicht anerkannt: %1")
+                   .arg(text);
         break;
     case CURLE_SSL_CONNECT_ERROR:
         if (s.version != FtpSslVersion::SSLv23)
-            text =
-                QStringLiteral("Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server "
-                               "abgelehnt: ")
-                    .arg(ftpSslVersionName(s.version), versionLabel(s.version)) +
-                text;
+            text = QCoreApplication::translate("tlp::FtpClient",
+                                               "Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek "
+                                               "oder vom Server abgelehnt: %3")
+                       .arg(ftpSslVersionName(s.version), versionLabel(s.version), text);
         break;
     default:
         break;

@@ -5,6 +5,8 @@
 #include "platform/Messages.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 QString actionErrorText(std::exception_ptr error)
@@ -22,7 +24,7 @@ QString actionErrorText(std::exception_ptr error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
+        return QCoreApplication::translate("tlp::LabelErrors", "Unbekannter Fehler");
     }
 }
 

@@ -58,7 +58,7 @@ QrConfig::QrConfig(const QrConfigPageWidgets& widgets, AdoQuery& qry1Ado, CloudU
     chooseFolder = [this](const QString& current) {
         return QFileDialog::getExistingDirectory(w.editQrCopyDirectory ? w.editQrCopyDirectory->window()
                                                                        : nullptr,
-                                                 QStringLiteral("Server-Verzeichnis"), nativePath(current));
+                                                 tr("Server-Verzeichnis"), nativePath(current));
     };
     if (w.btnQrCloudServerTest)
         connect(w.btnQrCloudServerTest, &QPushButton::clicked, this, [this] {

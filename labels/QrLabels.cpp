@@ -61,7 +61,7 @@ ChooserSet QrLabels::choosers() const
 
 void QrLabels::pageSetUp()
 {
-    m_machinery.setUpPage(choosers(), QStringLiteral("\\EtikettenDocQrCode"), QStringLiteral("Formulare in "),
+    m_machinery.setUpPage(choosers(), QStringLiteral("\\EtikettenDocQrCode"), tr("Formulare in "),
                           w.labLetzterDruckerQR);
     m_docs.LoadArtikelDoc(m_ctx.sArtNr, m_ctx.iLfdNr, onlyThisDocument(w.rgrpDruckartQR));
 }
@@ -90,11 +90,11 @@ bool QrLabels::btnDruckStartQRClick(bool preview)
 {
     const CloudSettings settings = m_config.settings();
     if (settings.server.isEmpty()) {
-        ShowTaskDlg(
-            QStringLiteral("Cloud-Server nicht festgelegt!"), {},
-            QStringLiteral("Sie haben den Cloud-Server nicht festgelegt! Bitte in der Konfiguration die "
-                           "notwendigen Angeben machen."),
-            {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+        ShowTaskDlg(tr("Cloud-Server nicht festgelegt!"), {},
+                    tr("Sie haben den Cloud-Server nicht festgelegt! Bitte in der Konfiguration die "
+                       "notwendigen Angeben "
+                       "machen."),
+                    {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
         return false;
     }
     const AdoQuery& q = m_docs.qryArtikelDoc;
@@ -118,9 +118,8 @@ bool QrLabels::uploadCurrentDocument()
 
     if (!m_upload.UploadFile(settings, localFile)) {
         ShowTaskDlg(
-            QStringLiteral("Fehler beim Hochladen!"), {},
-            QStringLiteral("Die Datei konnte nicht hochgeladen werden! Bitte in der Konfiguration Angeben "
-                           "überprüfen."),
+            tr("Fehler beim Hochladen!"), {},
+            tr("Die Datei konnte nicht hochgeladen werden! Bitte in der Konfiguration Angeben überprüfen."),
             {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
         return false;
     }

@@ -23,9 +23,15 @@ const QString kSettingsKeyTypenschilder = QStringLiteral("\\Software\\Talomir\\F
 const QString kSettingsKeyAuftrEti = QStringLiteral("\\Software\\Talomir\\FastReport\\AuftrEti");
 const QString kSettingsKeyAdrEtikett = QStringLiteral("\\Software\\Talomir\\FastReport\\AdrEtikett");
 
-const QString ReportMachinery::kNoTemplateInstruction = QStringLiteral("Kein Formular ausgewählt!");
-const QString ReportMachinery::kNoTemplateContent =
-    QStringLiteral("Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
+QString ReportMachinery::noTemplateInstruction()
+{
+    return tr("Kein Formular ausgewählt!");
+}
+
+QString ReportMachinery::noTemplateContent()
+{
+    return tr("Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
+}
 
 namespace {
 
@@ -94,7 +100,7 @@ void ReportMachinery::showNoPrinterHint(QListWidget* list, bool show)
     if (!hint && !show)
         return;
     if (!hint) {
-        hint = new QLabel(kNoPrinterHint, viewport);
+        hint = new QLabel(noPrinterHint(), viewport);
         hint->setObjectName(QStringLiteral("tlpNoPrinterHint"));
         hint->setAlignment(Qt::AlignCenter);
         hint->setWordWrap(true);
@@ -185,7 +191,7 @@ void ReportMachinery::fillTemplateCombo(QComboBox* combo, const QString& folder)
     combo->clear();
     combo->addItems(names);
     combo->setCurrentIndex(-1);
-    const QString hint = QStringLiteral("Formulare in.....: ") + folder;
+    const QString hint = tr("Formulare in.....: ") + folder;
     combo->setToolTip(hint);
     combo->setStatusTip(hint);
 }
@@ -262,8 +268,10 @@ void ReportMachinery::OpenFolder(const QString& folder)
     systemServices().openDocument(folder);
 }
 
-const QString ReportMachinery::kNoPrinterHint =
-    QStringLiteral("Kein Drucker eingerichtet.\nBitte richten Sie einen Drucker im System ein.");
+QString ReportMachinery::noPrinterHint()
+{
+    return tr("Kein Drucker eingerichtet.\nBitte richten Sie einen Drucker im System ein.");
+}
 
 void ReportMachinery::DisableReportDatasets()
 {
@@ -275,7 +283,8 @@ bool ReportMachinery::refuseWithoutTemplate(const ChooserSet& set)
 {
     if (!selectedTemplateName(set).isEmpty())
         return false;
-    ShowTaskDlg(kNoTemplateInstruction, {}, kNoTemplateContent, {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
+    ShowTaskDlg(noTemplateInstruction(), {}, noTemplateContent(), {}, {}, TaskDlgIcon::Error,
+                TaskDlgButton::OK, idOk);
     return true;
 }
 

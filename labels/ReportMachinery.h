@@ -126,12 +126,13 @@ public:
 
     // Shown over an empty printer list.
     static void showNoPrinterHint(QListWidget* list, bool show);
-    static const QString kNoPrinterHint;
+    static QString noPrinterHint();
 
-    static const QString kNoTemplateInstruction;
-    static const QString kNoTemplateContent;
+    // The refusal of a run without a chosen template.
+    static QString noTemplateInstruction();
+    static QString noTemplateContent();
 
-private:
+  private:
     RunContext& m_ctx;
 };
 

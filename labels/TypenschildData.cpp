@@ -9,6 +9,7 @@
 #include "platform/WaitCursor.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -33,9 +34,9 @@ struct PlateField
 
 // The fields of both serial-number queries; the grid shows the first three.
 const PlateField kPlateFields[] = {
-    {"InventarNr", FT::ftString, 20, "Inv.Nr.", 14},
-    {"SerienNr", FT::ftString, 30, "SerienNr", 20},
-    {"LfdNr", FT::ftInteger, 0, "LfdNr", 5},
+    {"InventarNr", FT::ftString, 20, QT_TRANSLATE_NOOP("tlp::GridCaptions", "Inv.Nr."), 14},
+    {"SerienNr", FT::ftString, 30, QT_TRANSLATE_NOOP("tlp::GridCaptions", "SerienNr"), 20},
+    {"LfdNr", FT::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::GridCaptions", "LfdNr"), 5},
     {"ArtNr", FT::ftString, 20},
     {"Typ", FT::ftString, 40},
     {"Bezeichnung", FT::ftString, 255},
@@ -81,7 +82,7 @@ FieldAliases textAliases()
 QString failureText(std::exception_ptr error)
 {
     const QString text = ErrorText(error);
-    return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
+    return text.isEmpty() ? QCoreApplication::translate("tlp::TypenschildData", "Unbekannter Fehler") : text;
 }
 
 void showQueryError(const QString& what, std::exception_ptr error)
@@ -166,7 +167,7 @@ bool TypenschildData::LoadSeriennummern(int iFertAuftrNr, const QString& auftrNr
         if (iFertAuftrNr > 0)
             artNr.clear();
         m_artNr = artNr;
-        showQueryError(QStringLiteral("Fehler bei der Abfrage der Serien-Nummern: "), error);
+        showQueryError(tr("Fehler bei der Abfrage der Serien-Nummern: "), error);
         return false;
     }
 }
@@ -191,7 +192,7 @@ bool TypenschildData::LoadTypenschildReport(const QString& sInventarNr)
         const std::exception_ptr error = std::current_exception();
         qryTypenschilderReport.Close();
         CopyTextToClipboard(qryTypenschilderReport.sqlText());
-        showQueryError(QStringLiteral("Fehler bei der Abfrage der Inventar-Nummer: "), error);
+        showQueryError(tr("Fehler bei der Abfrage der Inventar-Nummer: "), error);
         return false;
     }
 }

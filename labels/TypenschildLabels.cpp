@@ -212,8 +212,7 @@ bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
 
     if (markedRows().isEmpty()) {
         if (ShowMessageDlg(
-                QStringLiteral("Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren "
-                               "und drucken?"),
+                tr("Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?"),
                 {}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No) != mrYes)
             return false;
         btnMarkAllClick();

@@ -2,6 +2,8 @@
 
 #include "platform/QtMessageService.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
@@ -36,13 +38,13 @@ QString taskDialogTitle(TaskDlgIcon icon)
 {
     switch (icon) {
     case TaskDlgIcon::Error:
-        return QStringLiteral("Fehler");
+        return QCoreApplication::translate("tlp::Messages", "Fehler");
     case TaskDlgIcon::Warning:
-        return QStringLiteral("Warnung");
+        return QCoreApplication::translate("tlp::Messages", "Warnung");
     case TaskDlgIcon::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("tlp::Messages", "Information");
     default:
-        return QStringLiteral("Auswahl");
+        return QCoreApplication::translate("tlp::Messages", "Auswahl");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ProfileDocument.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
@@ -49,7 +51,8 @@ ProfileDocument ProfileDocument::fromBytes(const QByteArray& bytes)
 bool ProfileDocument::toBytes(QByteArray* out) const
 {
     if (!encodeText(m_text, m_encoding, out, *m_ansi)) {
-        m_error = QStringLiteral("Der Text lässt sich in der Kodierung der Datei nicht speichern.");
+        m_error = QCoreApplication::translate(
+            "tlp::ProfileDocument", "Der Text lässt sich in der Kodierung der Datei nicht speichern.");
         return false;
     }
     return true;
@@ -185,26 +188,30 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
     const QString section = trimBlanks(sectionName);
     const QString key = trimBlanks(keyName);
     if (section.isEmpty() || hasLineBreak(section) || section.contains(u']')) {
-        m_error = QStringLiteral("Ungültiger Abschnittsname \"%1\".").arg(sectionName);
+        m_error = QCoreApplication::translate("tlp::ProfileDocument", "Ungültiger Abschnittsname \"%1\".")
+                      .arg(sectionName);
         return false;
     }
     if (key.isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.startsWith(u'[') ||
         key.startsWith(u';')) {
-        m_error = QStringLiteral("Ungültiger Schlüssel \"%1\".").arg(keyName);
+        m_error =
+            QCoreApplication::translate("tlp::ProfileDocument", "Ungültiger Schlüssel \"%1\".").arg(keyName);
         return false;
     }
     if (hasLineBreak(value)) {
-        m_error = QStringLiteral("Der Wert für \"%1\" enthält einen Zeilenumbruch.").arg(key);
+        m_error = QCoreApplication::translate("tlp::ProfileDocument",
+                                              "Der Wert für \"%1\" enthält einen Zeilenumbruch.")
+                      .arg(key);
         return false;
     }
 
     const QString added = section + key + value;
     if (m_encoding == TextEncoding::Ansi && !m_ansi->fits(added)) {
-        m_error =
-            QStringLiteral("Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI, Codepage %2) nicht "
-                           "speichern kann.")
-                .arg(key)
-                .arg(m_ansi->number());
+        m_error = QCoreApplication::translate("tlp::ProfileDocument",
+                                              "Der Wert für \"%1\" enthält Zeichen, die die Datei (ANSI, "
+                                              "Codepage %2) nicht speichern kann.")
+                      .arg(key)
+                      .arg(m_ansi->number());
         return false;
     }
     if (m_encoding == TextEncoding::Ascii) {

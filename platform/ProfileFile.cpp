@@ -98,7 +98,8 @@ DocPtr loadDocument(const QString& path, QString* error)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
             if (error)
-                *error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                *error = QCoreApplication::translate("tlp::ProfileFile",
+                                                     "Die Datei \"%1\" kann nicht gelesen werden: %2")
                              .arg(path, f.errorString());
             return doc; // unreadable: no keys, not cached
         }
@@ -213,7 +214,8 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
 {
     m_error.clear();
     if (m_path.isEmpty()) {
-        m_error = QStringLiteral("Kein Dateiname für die INI-Datei angegeben.");
+        m_error =
+            QCoreApplication::translate("tlp::ProfileFile", "Kein Dateiname für die INI-Datei angegeben.");
         return false;
     }
     QString readError;
@@ -233,10 +235,17 @@ bool ProfileFile::writeString(const QString& section, const QString& key, const 
     if (existed && doc.text() == before)
         return true; // same value: leave the file (and its time stamp) alone
 
+    // The new content goes to a temporary file that replaces the old one only
+    // when every byte was written. Unbuffered, so that a full disk fails the
+    // write itself: a buffered write failing only at commit would still
+    // replace the file by the empty temporary one. Where only the file, not
+    // its folder, may be written, it is written in place.
     QSaveFile out(m_path);
     out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
+        out.error() != QFileDevice::NoError || !out.commit()) {
+        m_error = QCoreApplication::translate("tlp::ProfileFile",
+                                              "Die Datei \"%1\" kann nicht geschrieben werden: %2")
                       .arg(m_path, out.errorString());
         return false;
     }

@@ -148,7 +148,8 @@ QMessageBox* QtMessageService::createMessageBox(const QString& text, MsgDlgType 
             box->addButton(m.standard)->setProperty(kResultProperty, m.result);
     }
     if (buttons.testFlag(MsgDlgButton::All)) {
-        QPushButton* all = box->addButton(QObject::tr("&Alle"), QMessageBox::AcceptRole);
+        QPushButton* all = box->addButton(QCoreApplication::translate("tlp::QtMessageService", "&Alle"),
+                                          QMessageBox::AcceptRole);
         all->setProperty(kResultProperty, int(mrAll));
     }
     // Default: OK, else Yes, else Retry; Escape: Cancel, else No, else OK.
@@ -235,7 +236,8 @@ QDialog* QtMessageService::createTaskDialog(const TaskDialogRequest& r)
     }
 
     if (!r.expandedText.isEmpty()) {
-        auto* toggle = new QPushButton(QObject::tr("Details einblenden"), dlg);
+        auto* toggle =
+            new QPushButton(QCoreApplication::translate("tlp::QtMessageService", "Details einblenden"), dlg);
         toggle->setObjectName(QStringLiteral("taskDetailsToggle"));
         toggle->setCheckable(true);
         toggle->setAutoDefault(false);
@@ -244,7 +246,8 @@ QDialog* QtMessageService::createTaskDialog(const TaskDialogRequest& r)
         expanded->setVisible(false);
         QObject::connect(toggle, &QPushButton::toggled, dlg, [toggle, expanded, dlg](bool on) {
             expanded->setVisible(on);
-            toggle->setText(on ? QObject::tr("Details ausblenden") : QObject::tr("Details einblenden"));
+            toggle->setText(on ? QCoreApplication::translate("tlp::QtMessageService", "Details ausblenden")
+                               : QCoreApplication::translate("tlp::QtMessageService", "Details einblenden"));
             dlg->adjustSize();
         });
         layout->addWidget(toggle, 0, Qt::AlignLeft);

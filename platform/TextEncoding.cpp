@@ -22,6 +22,28 @@ QString decodeUtf16(const QByteArray& bytes, bool bigEndian)
     return s;
 }
 
+// UTF-16 written without a byte-order mark: a text file never holds zero
+// bytes otherwise, and in UTF-16 text of Latin letters every second byte is
+// zero (nine in ten are asked for, so that other text appended to such
+// bytes does not turn them into UTF-16). 0 when the bytes do not look like
+// that, else 1 (little endian) or 2 (big endian).
+int bomLessUtf16(const QByteArray& bytes)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 || !bytes.contains('\0'))
+        return 0;
+    qsizetype zeroEven = 0, zeroOdd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\0')
+            ++(i % 2 ? zeroOdd : zeroEven);
+    }
+    const qsizetype pairs = bytes.size() / 2;
+    if (zeroEven == 0 && zeroOdd * 10 >= pairs * 9)
+        return 1;
+    if (zeroOdd == 0 && zeroEven * 10 >= pairs * 9)
+        return 2;
+    return 0;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes, const AnsiCodePage& ansi)
@@ -38,6 +60,10 @@ DecodedText decodeText(const QByteArray& bytes, const AnsiCodePage& ansi)
         return {decodeUtf16(bytes.mid(2), false), TextEncoding::Utf16LE};
     if (bytes.startsWith("\xFE\xFF"))
         return {decodeUtf16(bytes.mid(2), true), TextEncoding::Utf16BE};
+
+    if (const int utf16 = bomLessUtf16(bytes))
+        return {decodeUtf16(bytes, utf16 == 2),
+                utf16 == 2 ? TextEncoding::Utf16BENoBom : TextEncoding::Utf16LENoBom};
 
     bool ascii = true;
     for (char c : bytes) {
@@ -76,9 +102,12 @@ bool encodeText(const QString& text, TextEncoding encoding, QByteArray* out, con
         out->append(text.toUtf8());
         return true;
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        const bool be = encoding == TextEncoding::Utf16BE;
-        out->append(be ? "\xFE\xFF" : "\xFF\xFE");
+    case TextEncoding::Utf16BE:
+    case TextEncoding::Utf16LENoBom:
+    case TextEncoding::Utf16BENoBom: {
+        const bool be = encoding == TextEncoding::Utf16BE || encoding == TextEncoding::Utf16BENoBom;
+        if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+            out->append(be ? "\xFE\xFF" : "\xFF\xFE");
         for (QChar c : text) {
             const char16_t u = c.unicode();
             const char hi = char(u >> 8), lo = char(u & 0xFF);

@@ -1,6 +1,7 @@
 #pragma once
 // Byte encodings of text files shared with Windows programs: UTF-8 (with or
-// without byte-order mark), UTF-16 with byte-order mark, and the Windows ANSI
+// without byte-order mark), UTF-16 (with byte-order mark, or without one when
+// the zero bytes of Latin text give it away), and the Windows ANSI
 // code page (see AnsiCodePage.h) for everything else. Decoding and encoding
 // round-trip every byte exactly, so untouched parts of a file can be written
 // back unchanged.
@@ -12,7 +13,7 @@
 
 namespace tlp {
 
-enum class TextEncoding { Ascii, Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
+enum class TextEncoding { Ascii, Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE, Utf16LENoBom, Utf16BENoBom };
 
 struct DecodedText
 {

@@ -7,6 +7,7 @@
 #include "report/output/PdfPageStream.h"
 #include "report/output/TableExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,14 +27,19 @@ bool Report::LoadFromFile(const QString& fileName, bool exceptionIfNotFound)
     PrintOptions = PrintOptionsData();
     if (!QFileInfo(fileName).isFile()) {
         if (exceptionIfNotFound)
-            throw ReportError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(fileName));
+            throw ReportError(
+                QCoreApplication::translate("tlp::report::Report", "Die Datei %1 wurde nicht gefunden.")
+                    .arg(fileName));
         return false;
     }
     QString error;
     std::shared_ptr<Template> tmpl = Template::load(fileName, &error);
     if (!tmpl)
-        throw ReportError(error.isEmpty() ? QStringLiteral("Die Vorlage %1 kann nicht gelesen werden.").arg(fileName)
-                                          : error);
+        throw ReportError(error.isEmpty()
+                              ? QCoreApplication::translate("tlp::report::Report",
+                                                            "Die Vorlage %1 kann nicht gelesen werden.")
+                                    .arg(fileName)
+                              : error);
     m_template = std::move(tmpl);
     m_fileName = fileName;
     readPrintOptions();
@@ -58,8 +64,10 @@ void Report::readPrintOptions()
         printer.clear();
     if (!printer.isEmpty() && QPrinterInfo::printerInfo(printer).isNull()) {
         // Templates carry the printer of the machine they were designed on.
-        m_notes.append(QStringLiteral("Der Drucker \"%1\" der Vorlage ist nicht installiert; "
-                                      "es wird der Standarddrucker verwendet.").arg(printer));
+        m_notes.append(QCoreApplication::translate("tlp::report::Report",
+                                                   "Der Drucker \"%1\" der Vorlage ist nicht installiert; "
+                                                   "es wird der Standarddrucker verwendet.")
+                           .arg(printer));
         printer.clear();
     }
     PrintOptions.Printer = printer;
@@ -98,8 +106,8 @@ bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, Prepar
         return value;
     };
     context.pageDone = pageDone;
-    std::unique_ptr<PreparationProgress> progress =
-        reportUi().startProgress(QStringLiteral("Bericht wird erstellt ..."));
+    std::unique_ptr<PreparationProgress> progress = reportUi().startProgress(
+        QCoreApplication::translate("tlp::report::Report", "Bericht wird erstellt ..."));
     bool cancelled = false;
     context.progress = [&](int pages) {
         if (progress && !progress->update(pages))

@@ -4,6 +4,8 @@
 #include "db/SqlLiterals.h"
 #include "db/SqlText.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
@@ -163,65 +165,66 @@ void declareArtikelSearchFields(AdoQuery& query)
         const char* name;
         F type;
         int size;
-        const char* label;
+        const char* label; // column title
         int width;
         bool visible;
     };
     static const Def defs[] = {
-        {"ArtNr", F::ftString, 20, nullptr, 13, true},
-        {"TYP", F::ftString, 40, "Typ", 18, true},
-        {"BEZEICHNUNG", F::ftString, 255, "Bezeichnung", 31, true},
-        {"LfdNr", F::ftSmallint, 0, nullptr, 4, true},
-        {"InventarNr", F::ftString, 20, nullptr, 8, true},
-        {"IDENTNR", F::ftString, 40, "Serien-Nr.", 16, true},
-        {"AlteInvNr", F::ftString, 16, "Alt.InvNr", 10, true},
-        {"Kennzeichen", F::ftString, 2, nullptr, 10, true},
-        {"Hersteller", F::ftString, 30, nullptr, 12, true},
-        {"HerstellerBez", F::ftString, 40, nullptr, 24, true},
-        {"Disponierbar", F::ftSmallint, 0, nullptr, 10, true},
-        {"Status", F::ftString, 4, nullptr, 5, true},
-        {"Lagerort", F::ftString, 10, nullptr, 10, true},
-        {"Raum", F::ftString, 20, nullptr, 20, true},
-        {"Filiale", F::ftString, 8, nullptr, 8, true},
-        {"AktStandort", F::ftString, 40, nullptr, 20, true},
-        {"AdrNummer", F::ftInteger, 0, nullptr, 10, true},
-        {"Eigentuemer", F::ftString, 10, nullptr, 10, true},
-        {"ZusInfo1", F::ftString, 60, nullptr, 33, true},
-        {"ZusInfo2", F::ftString, 60, nullptr, 22, true},
-        {"EINZELARTIKEL", F::ftSmallint, 0, "Einz.art.", 6, true},
-        {"AnlagenNr", F::ftString, 16, nullptr, 0, false},
-        {"Lieferdatum", F::ftDateTime, 0, nullptr, 0, false},
-        {"Lieferant", F::ftString, 10, nullptr, 0, false},
-        {"AnschDatum", F::ftDateTime, 0, nullptr, 0, false},
-        {"ProjektNr", F::ftInteger, 0, nullptr, 0, false},
-        {"ProjektBez", F::ftString, 30, nullptr, 0, false},
-        {"StatusNr", F::ftSmallint, 0, nullptr, 0, false},
-        {"AuftrNr", F::ftInteger, 0, nullptr, 0, false},
-        {"AuftrPos", F::ftSmallint, 0, nullptr, 0, false},
-        {"AuftrUntPos", F::ftSmallint, 0, nullptr, 0, false},
-        {"LiefSchNr", F::ftInteger, 0, nullptr, 0, false},
-        {"LiefPosNr", F::ftSmallint, 0, nullptr, 0, false},
-        {"DatVon", F::ftDateTime, 0, nullptr, 0, false},
-        {"ZeitVon", F::ftString, 5, nullptr, 0, false},
-        {"DatBis", F::ftDateTime, 0, nullptr, 0, false},
-        {"ZeitBis", F::ftString, 5, nullptr, 0, false},
-        {"BetriebsStd", F::ftSmallint, 0, nullptr, 0, false},
-        {"KENNZ1", F::ftString, 15, nullptr, 0, false},
-        {"KENNZ2", F::ftString, 15, nullptr, 0, false},
-        {"KENNZ3", F::ftString, 15, nullptr, 0, false},
-        {"KENNZ4", F::ftString, 15, nullptr, 0, false},
-        {"KENNZ5", F::ftString, 15, nullptr, 0, false},
-        {"WARTDATLETZTE", F::ftDateTime, 0, "Letzte Wart.", 0, false},
-        {"BeschAuftNr", F::ftString, 15, "BeschAuftr", 0, false},
-        {"VDE_PRUEF_DATUM", F::ftDateTime, 0, "VDE-Prüf. am", 0, false},
-        {"VDE_PRUEF_USER", F::ftString, 20, "VDE-Prüfer", 0, false},
-        {"EKPREIS", F::ftFloat, 0, "Wert", 0, false},
-        {"ZEITWERT", F::ftFloat, 0, nullptr, 0, false},
+        {"ArtNr", F::ftString, 20, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ArtNr"), 13, true},
+        {"TYP", F::ftString, 40, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Typ"), 18, true},
+        {"BEZEICHNUNG", F::ftString, 255, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Bezeichnung"), 31, true},
+        {"LfdNr", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "LfdNr"), 4, true},
+        {"InventarNr", F::ftString, 20, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "InventarNr"), 8, true},
+        {"IDENTNR", F::ftString, 40, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Serien-Nr."), 16, true},
+        {"AlteInvNr", F::ftString, 16, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Alt.InvNr"), 10, true},
+        {"Kennzeichen", F::ftString, 2, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Kennzeichen"), 10, true},
+        {"Hersteller", F::ftString, 30, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Hersteller"), 12, true},
+        {"HerstellerBez", F::ftString, 40, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "HerstellerBez"), 24, true},
+        {"Disponierbar", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Disponierbar"), 10, true},
+        {"Status", F::ftString, 4, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Status"), 5, true},
+        {"Lagerort", F::ftString, 10, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Lagerort"), 10, true},
+        {"Raum", F::ftString, 20, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Raum"), 20, true},
+        {"Filiale", F::ftString, 8, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Filiale"), 8, true},
+        {"AktStandort", F::ftString, 40, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AktStandort"), 20, true},
+        {"AdrNummer", F::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AdrNummer"), 10, true},
+        {"Eigentuemer", F::ftString, 10, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Eigentuemer"), 10, true},
+        {"ZusInfo1", F::ftString, 60, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ZusInfo1"), 33, true},
+        {"ZusInfo2", F::ftString, 60, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ZusInfo2"), 22, true},
+        {"EINZELARTIKEL", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Einz.art."), 6, true},
+        {"AnlagenNr", F::ftString, 16, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AnlagenNr"), 0, false},
+        {"Lieferdatum", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Lieferdatum"), 0, false},
+        {"Lieferant", F::ftString, 10, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Lieferant"), 0, false},
+        {"AnschDatum", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AnschDatum"), 0, false},
+        {"ProjektNr", F::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ProjektNr"), 0, false},
+        {"ProjektBez", F::ftString, 30, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ProjektBez"), 0, false},
+        {"StatusNr", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "StatusNr"), 0, false},
+        {"AuftrNr", F::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AuftrNr"), 0, false},
+        {"AuftrPos", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AuftrPos"), 0, false},
+        {"AuftrUntPos", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "AuftrUntPos"), 0, false},
+        {"LiefSchNr", F::ftInteger, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "LiefSchNr"), 0, false},
+        {"LiefPosNr", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "LiefPosNr"), 0, false},
+        {"DatVon", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "DatVon"), 0, false},
+        {"ZeitVon", F::ftString, 5, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ZeitVon"), 0, false},
+        {"DatBis", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "DatBis"), 0, false},
+        {"ZeitBis", F::ftString, 5, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ZeitBis"), 0, false},
+        {"BetriebsStd", F::ftSmallint, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "BetriebsStd"), 0, false},
+        {"KENNZ1", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "KENNZ1"), 0, false},
+        {"KENNZ2", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "KENNZ2"), 0, false},
+        {"KENNZ3", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "KENNZ3"), 0, false},
+        {"KENNZ4", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "KENNZ4"), 0, false},
+        {"KENNZ5", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "KENNZ5"), 0, false},
+        {"WARTDATLETZTE", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Letzte Wart."), 0, false},
+        {"BeschAuftNr", F::ftString, 15, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "BeschAuftr"), 0, false},
+        {"VDE_PRUEF_DATUM", F::ftDateTime, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "VDE-Prüf. am"), 0, false},
+        {"VDE_PRUEF_USER", F::ftString, 20, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "VDE-Prüfer"), 0, false},
+        {"EKPREIS", F::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "Wert"), 0, false},
+        {"ZEITWERT", F::ftFloat, 0, QT_TRANSLATE_NOOP("tlp::ArtikelSearch", "ZEITWERT"), 0, false},
     };
     query.persistentFields().clear();
     for (const Def& d : defs) {
         const QString name = QString::fromLatin1(d.name);
-        query.addField(name, d.type, d.size, d.label ? QString::fromUtf8(d.label) : name, d.width, d.visible);
+        query.addField(name, d.type, d.size, QCoreApplication::translate("tlp::ArtikelSearch", d.label), d.width,
+                       d.visible);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/HtmlWriters.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -15,10 +16,6 @@
 namespace tlp {
 
 namespace {
-
-const QString kManyRecords = QStringLiteral(
-    "Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl "
-    "deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.");
 
 const QString kNbsp = QStringLiteral("&nbsp;");
 
@@ -94,8 +91,12 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
 {
     const int total = query.Active() ? query.RecordCount() : 0;
     if (total > kHardcopyConfirmLimit) {
-        const int answer = ShowMessageDlg(kManyRecords + QStringLiteral("[LF][LF]Wollen Sie trotzdem weitermachen?"),
-                                          {QString::number(total)}, MsgDlgType::Confirmation,
+        const QString question = QCoreApplication::translate(
+            "tlp::GridHardcopy",
+            "Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre "
+            "Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem "
+            "weitermachen?");
+        const int answer = ShowMessageDlg(question, {QString::number(total)}, MsgDlgType::Confirmation,
                                           MsgDlgButton::Yes | MsgDlgButton::No);
         if (answer != mrYes)
             return false;

@@ -1,5 +1,6 @@
 #include "ui/PageKit.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <QTabWidget>
@@ -100,11 +101,13 @@ Header makeHeader(QWidget* parent, const QString& titleName, const QString& titl
     row->addLayout(h.buttons);
 
     if (!helpName.isEmpty()) {
-        h.help = makeHeaderButton(h.bar, helpName, icons::help(), QStringLiteral("Hilfe"));
+        h.help = makeHeaderButton(h.bar, helpName, icons::help(),
+                                  QCoreApplication::translate("tlp::PageKit", "Hilfe"));
         row->addWidget(h.help);
     }
     if (!closeName.isEmpty()) {
-        h.close = makeHeaderButton(h.bar, closeName, icons::close(), QStringLiteral("Programm beenden"));
+        h.close = makeHeaderButton(h.bar, closeName, icons::close(),
+                                   QCoreApplication::translate("tlp::PageKit", "Programm beenden"));
         row->addWidget(h.close);
     }
     return h;

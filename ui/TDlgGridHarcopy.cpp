@@ -45,7 +45,7 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& tex
 TDlgGridHarcopy::TDlgGridHarcopy(const StyleSettings& style, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("DlgGridHarcopy"));
-    setWindowTitle(QStringLiteral("Liste"));
+    setWindowTitle(tr("Liste"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* column = new QVBoxLayout(this);
@@ -57,15 +57,15 @@ TDlgGridHarcopy::TDlgGridHarcopy(const StyleSettings& style, QWidget* owner) : Q
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(8);
-    btnAktStOrtDruck = toolButton(bar, QStringLiteral("btnAktStOrtDruck"), QStringLiteral("Drucken"), imgPrint);
+    btnAktStOrtDruck = toolButton(bar, QStringLiteral("btnAktStOrtDruck"), tr("Drucken"), imgPrint);
     btnCopyToClipBoard =
-        toolButton(bar, QStringLiteral("btnCopyToClipBoard"), QStringLiteral("Zwischenablage"), imgCopy);
-    btnRefresh = toolButton(bar, QStringLiteral("btnRefresh"), QStringLiteral("Aktualisieren"), imgRefresh);
+        toolButton(bar, QStringLiteral("btnCopyToClipBoard"), tr("Zwischenablage"), imgCopy);
+    btnRefresh = toolButton(bar, QStringLiteral("btnRefresh"), tr("Aktualisieren"), imgRefresh);
     row->addWidget(btnAktStOrtDruck);
     row->addWidget(btnCopyToClipBoard);
     row->addWidget(btnRefresh);
     row->addSpacing(12);
-    auto* columnsCaption = new QLabel(QStringLiteral("Anzahl Spalten:"), bar);
+    auto* columnsCaption = new QLabel(tr("Anzahl Spalten:"), bar);
     SpinEditAnzahlSpalten = new QSpinBox(bar);
     SpinEditAnzahlSpalten->setObjectName(QStringLiteral("SpinEditAnzahlSpalten"));
     SpinEditAnzahlSpalten->setRange(2, 999);
@@ -79,14 +79,14 @@ TDlgGridHarcopy::TDlgGridHarcopy(const StyleSettings& style, QWidget* owner) : Q
     LMDProgressFill1->setMaximumWidth(240);
     LMDProgressFill1->hide();
     row->addWidget(LMDProgressFill1);
-    btnAbbruch = toolButton(bar, QStringLiteral("btnAbbruch"), QStringLiteral("Beenden"), imgClose);
+    btnAbbruch = toolButton(bar, QStringLiteral("btnAbbruch"), tr("Beenden"), imgClose);
     row->addWidget(btnAbbruch);
     btnClose = new QToolButton(bar);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAutoRaise(true);
     btnClose->setIcon(iconFromSet(kIconSetStandard, imgCancel));
     btnClose->setIconSize(QSize(20, 20));
-    btnClose->setToolTip(QStringLiteral("Schließen"));
+    btnClose->setToolTip(tr("Schließen"));
     btnClose->setProperty("Tag", 1);
     row->addWidget(btnClose);
     column->addWidget(bar);

@@ -32,8 +32,11 @@ namespace tlp {
 
 namespace {
 
-const QStringList kStatusItems = {QStringLiteral("Alle"), QStringLiteral("Nur am Lager"),
-                                  QStringLiteral("Nur ausgegeben"), QStringLiteral("Nur in Reparatur")};
+// Captions of the status choice by item index, translated when shown.
+const char* const kStatusItems[] = {QT_TRANSLATE_NOOP("tlp::TDlgSuchMArtEinz", "Alle"),
+                                    QT_TRANSLATE_NOOP("tlp::TDlgSuchMArtEinz", "Nur am Lager"),
+                                    QT_TRANSLATE_NOOP("tlp::TDlgSuchMArtEinz", "Nur ausgegeben"),
+                                    QT_TRANSLATE_NOOP("tlp::TDlgSuchMArtEinz", "Nur in Reparatur")};
 
 QGroupBox* group(QWidget* parent, const QString& title, QLayout* content)
 {
@@ -63,7 +66,7 @@ TDlgSuchMArtEinz::TDlgSuchMArtEinz(const SearchDialogContext& context, QWidget* 
     : QDialog(owner), m_ctx(context)
 {
     setObjectName(QStringLiteral("DlgSuchMArtEinz"));
-    setWindowTitle(QStringLiteral("Artikel auswählen"));
+    setWindowTitle(tr("Artikel auswählen"));
     qrySearch.setObjectName(QStringLiteral("qrySearch"));
     qrySearch.setParent(this);
     qrySearch.setConnection(m_ctx.connection);
@@ -119,8 +122,8 @@ void TDlgSuchMArtEinz::buildWidgets()
     EditSearch->setMaxLength(255);
     EditSearch->setMinimumWidth(260);
     EditSearch->setClearButtonEnabled(false);
-    EditSearch->setToolTip(QStringLiteral("Die Suche bezieht sich auf die rechts angezeigte Sortierspalte "
-                                          "(Klick auf eine Spaltenüberschrift).\nPlatzhalter: \"%\""));
+    EditSearch->setToolTip(tr("Die Suche bezieht sich auf die rechts angezeigte Sortierspalte "
+                              "(Klick auf eine Spaltenüberschrift).\nPlatzhalter: \"%\""));
     QFont big = EditSearch->font();
     big.setPointSizeF(big.pointSizeF() * 1.2);
     EditSearch->setFont(big);
@@ -128,14 +131,14 @@ void TDlgSuchMArtEinz::buildWidgets()
     editSQLAbStelle->setObjectName(QStringLiteral("editSQLAbStelle"));
     editSQLAbStelle->setRange(1, 10);
     editSQLAbStelle->setValue(1);
-    editSQLAbStelle->setToolTip(QStringLiteral("Legt fest, ab welcher Stellenanzahl die Suche beginnt"));
-    editSQLAbStelle->setStatusTip(QStringLiteral("Stellenanzahl ändern"));
-    auto* abStelle = new QLabel(QStringLiteral("ab Stelle:"));
+    editSQLAbStelle->setToolTip(tr("Legt fest, ab welcher Stellenanzahl die Suche beginnt"));
+    editSQLAbStelle->setStatusTip(tr("Stellenanzahl ändern"));
+    auto* abStelle = new QLabel(tr("ab Stelle:"));
     abStelle->setBuddy(editSQLAbStelle);
     searchRow->addWidget(EditSearch, 0, 0);
     searchRow->addWidget(abStelle, 0, 1);
     searchRow->addWidget(editSQLAbStelle, 0, 2);
-    auto* searchGroup = group(this, QStringLiteral("Suchen:"), searchRow);
+    auto* searchGroup = group(this, tr("Suchen:"), searchRow);
     searchGroup->setObjectName(QStringLiteral("grpSuchen"));
     top->addWidget(searchGroup, 3);
 
@@ -144,24 +147,24 @@ void TDlgSuchMArtEinz::buildWidgets()
     labOrderBy = new QLabel;
     labOrderBy->setObjectName(QStringLiteral("labOrderBy"));
     labOrderBy->setMinimumWidth(120);
-    labOrderBy->setToolTip(QStringLiteral("Sortierung wählen durch Klick auf die Tabellen-Überschrift"));
+    labOrderBy->setToolTip(tr("Sortierung wählen durch Klick auf die Tabellen-Überschrift"));
     QFont bold = labOrderBy->font();
     bold.setBold(true);
     labOrderBy->setFont(bold);
     sortRow->addWidget(labOrderBy);
-    auto* sortGroup = group(this, QStringLiteral("Sortieren:"), sortRow);
+    auto* sortGroup = group(this, tr("Sortieren:"), sortRow);
     sortGroup->setObjectName(QStringLiteral("grpSortieren"));
     sortGroup->setToolTip(labOrderBy->toolTip());
     top->addWidget(sortGroup, 1);
 
     // Status choice, two columns.
     auto* statusGrid = new QGridLayout;
-    rgrpStatus = new QGroupBox(QStringLiteral("Option:"), this);
+    rgrpStatus = new QGroupBox(tr("Option:"), this);
     rgrpStatus->setObjectName(QStringLiteral("rgrpStatus"));
     rgrpStatus->setLayout(statusGrid);
     m_status = new QButtonGroup(rgrpStatus);
-    for (int i = 0; i < kStatusItems.size(); ++i) {
-        auto* b = new QRadioButton(kStatusItems[i], rgrpStatus);
+    for (int i = 0; i < int(std::size(kStatusItems)); ++i) {
+        auto* b = new QRadioButton(tr(kStatusItems[i]), rgrpStatus);
         b->setObjectName(QStringLiteral("rgrpStatusItem%1").arg(i));
         m_status->addButton(b, i);
         statusGrid->addWidget(b, i % 2, i / 2);
@@ -172,13 +175,13 @@ void TDlgSuchMArtEinz::buildWidgets()
 
     // Hard copy.
     auto* printRow = new QVBoxLayout;
-    btnDrucken = new QPushButton(QStringLiteral("Liste"));
+    btnDrucken = new QPushButton(tr("Liste"));
     btnDrucken->setObjectName(QStringLiteral("btnDrucken"));
-    btnDrucken->setToolTip(QStringLiteral("Die angezeigte Liste drucken oder kopieren"));
+    btnDrucken->setToolTip(tr("Die angezeigte Liste drucken oder kopieren"));
     btnDrucken->setIconSize(QSize(24, 24));
     setImageIndex(btnDrucken, imgPrint);
     printRow->addWidget(btnDrucken);
-    auto* printGroup = group(this, QStringLiteral("Drucken:"), printRow);
+    auto* printGroup = group(this, tr("Drucken:"), printRow);
     printGroup->setObjectName(QStringLiteral("grpDrucken"));
     top->addWidget(printGroup, 0);
     column->addLayout(top);
@@ -217,15 +220,15 @@ void TDlgSuchMArtEinz::buildWidgets()
     // OK and cancel.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    BtnOk = new QPushButton(QStringLiteral("OK"));
+    BtnOk = new QPushButton(tr("OK"));
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
-    BtnOk->setToolTip(QStringLiteral("Markierten Datensatz übernehmen"));
+    BtnOk->setToolTip(tr("Markierten Datensatz übernehmen"));
     BtnOk->setMinimumSize(120, 36);
     BtnOk->setIconSize(QSize(24, 24));
     setImageIndex(BtnOk, imgOk);
-    BtnAbbruch = new QPushButton(QStringLiteral("Abbrechen"));
+    BtnAbbruch = new QPushButton(tr("Abbrechen"));
     BtnAbbruch->setObjectName(QStringLiteral("BtnAbbruch"));
-    BtnAbbruch->setToolTip(QStringLiteral("Auswahl abbrechen"));
+    BtnAbbruch->setToolTip(tr("Auswahl abbrechen"));
     BtnAbbruch->setMinimumSize(120, 36);
     BtnAbbruch->setIconSize(QSize(24, 24));
     setImageIndex(BtnAbbruch, imgCancel);
@@ -308,8 +311,7 @@ bool TDlgSuchMArtEinz::openSearch(const QStringList& lines)
         error = ErrorText(std::current_exception());
     }
     systemServices().beep();
-    messages().messageBox(QStringLiteral("Fehler bei der Abfrage\r\n") + qrySearch.sqlText() +
-                              QStringLiteral("\r\n\r\n") + error,
+    messages().messageBox(tr("Fehler bei der Abfrage\r\n%1\r\n\r\n%2").arg(qrySearch.sqlText(), error),
                           MsgDlgType::Warning, MsgDlgButton::OK, 0);
     if (qrySearch.Active())
         qrySearch.Close();

@@ -6,11 +6,13 @@
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
 #include "designer/Designer.h"
+#include "platform/HeapSettings.h"
 
 #include <QHashSeed>
 
 int main(int argc, char* argv[])
 {
+    tlp::configureHeapForThroughput();
     // QPdfWriter writes fonts in hash order: a fixed seed makes the same
     // pages give the same PDF file from run to run.
     QHashSeed::setDeterministicGlobalSeed();

@@ -5,6 +5,7 @@
 #include "ui/Icons.h"
 #include "ui/PageKit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,8 +28,10 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
 {
     AdrEtikettPageWidgets p;
     const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsAdrEtikett"), QStringLiteral("Adress-Etiketten"),
-                      QStringLiteral("labAdrEtikettCaption"), QStringLiteral("Adresse drucken"),
+        makeLabelPage(PageControlMain, QStringLiteral("tsAdrEtikett"),
+                      QCoreApplication::translate("tlp::AdrEtikettPage", "Adress-Etiketten"),
+                      QStringLiteral("labAdrEtikettCaption"),
+                      QCoreApplication::translate("tlp::AdrEtikettPage", "Adresse drucken"),
                       QStringLiteral("LMDSpeedButton14"), QStringLiteral("btnCloseAdrEtikett"));
     p.tsAdrEtikett = lp.page;
     const Header& h = lp.header;
@@ -41,18 +44,22 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
-    p.btnDruckStartAdrEtikett =
-        makeActionButton(body, QStringLiteral("btnDruckStartAdrEtikett"), QStringLiteral("&Drucken"),
-                         icons::printer(), QString(), true);
-    p.btnVorschauStartAdrEtikett = makeActionButton(body, QStringLiteral("btnVorschauStartAdrEtikett"),
-                                                    QStringLiteral("&Vorschau"), icons::preview());
+    p.btnDruckStartAdrEtikett = makeActionButton(
+        body, QStringLiteral("btnDruckStartAdrEtikett"),
+        QCoreApplication::translate("tlp::AdrEtikettPage", "&Drucken"), icons::printer(), QString(), true);
+    p.btnVorschauStartAdrEtikett =
+        makeActionButton(body, QStringLiteral("btnVorschauStartAdrEtikett"),
+                         QCoreApplication::translate("tlp::AdrEtikettPage", "&Vorschau"), icons::preview());
     p.btnAdrEtikettSuchen =
-        makeActionButton(body, QStringLiteral("btnAdrEtikettSuchen"), QStringLiteral("Suchen..."),
-                         icons::search(), QStringLiteral("Adresse suchen"));
-    p.btnEditReportAdrEtikett = makeActionButton(body, QStringLiteral("btnEditReportAdrEtikett"),
-                                                 QStringLiteral("Designer..."), icons::designer());
-    p.btnUpdateFileListAdrEtikett = makeActionButton(body, QStringLiteral("btnUpdateFileListAdrEtikett"),
-                                                     QStringLiteral("Liste aktualisieren"), icons::refresh());
+        makeActionButton(body, QStringLiteral("btnAdrEtikettSuchen"),
+                         QCoreApplication::translate("tlp::AdrEtikettPage", "Suchen..."), icons::search(),
+                         QCoreApplication::translate("tlp::AdrEtikettPage", "Adresse suchen"));
+    p.btnEditReportAdrEtikett = makeActionButton(
+        body, QStringLiteral("btnEditReportAdrEtikett"),
+        QCoreApplication::translate("tlp::AdrEtikettPage", "Designer..."), icons::designer());
+    p.btnUpdateFileListAdrEtikett = makeActionButton(
+        body, QStringLiteral("btnUpdateFileListAdrEtikett"),
+        QCoreApplication::translate("tlp::AdrEtikettPage", "Liste aktualisieren"), icons::refresh());
     tools->addWidget(p.btnDruckStartAdrEtikett);
     tools->addWidget(p.btnVorschauStartAdrEtikett);
     tools->addSpacing(16);
@@ -73,7 +80,8 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     ll->setSpacing(kSpacing + 2);
 
     // The address
-    auto* address = makeGroup(left, QStringLiteral("panAdrEtikettAnzeigeAdr"), QStringLiteral("Adresse"));
+    auto* address = makeGroup(left, QStringLiteral("panAdrEtikettAnzeigeAdr"),
+                              QCoreApplication::translate("tlp::AdrEtikettPage", "Adresse"));
     p.panAdrEtikettAnzeigeAdr = address;
     auto* ag = new QGridLayout(address);
     ag->setHorizontalSpacing(kSpacing + 4);
@@ -88,32 +96,37 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     p.LMDSpinEdit1->setValue(0);
     p.LMDSpinEdit1->setMinimumWidth(80);
     p.LMDSpinEdit1->setAlignment(Qt::AlignRight);
-    ag->addWidget(makeCaption(address, QStringLiteral("Adr.Nr.:")), 0, 0);
+    ag->addWidget(makeCaption(address, QCoreApplication::translate("tlp::AdrEtikettPage", "Adr.Nr.:")), 0, 0);
     p.labAdrNr->setMaximumWidth(180);
     ag->addWidget(p.labAdrNr, 0, 1, Qt::AlignLeft);
-    ag->addWidget(makeCaption(address, QStringLiteral("Exemplare:"), p.LMDSpinEdit1), 0, 2, Qt::AlignRight);
+    ag->addWidget(makeCaption(address, QCoreApplication::translate("tlp::AdrEtikettPage", "Exemplare:"),
+                              p.LMDSpinEdit1),
+                  0, 2, Qt::AlignRight);
     ag->addWidget(p.LMDSpinEdit1, 0, 3);
-    ag->addWidget(makeCaption(address, QStringLiteral("Kurzname:")), 1, 0);
+    ag->addWidget(makeCaption(address, QCoreApplication::translate("tlp::AdrEtikettPage", "Kurzname:")), 1,
+                  0);
     ag->addWidget(p.labAdrKurzname, 1, 1, 1, 3);
-    addFieldRow(ag, 2, QStringLiteral("Name:"), p.labAdrName, 3);
-    ag->addWidget(makeCaption(address, QStringLiteral("Ort:")), 3, 0);
+    addFieldRow(ag, 2, QCoreApplication::translate("tlp::AdrEtikettPage", "Name:"), p.labAdrName, 3);
+    ag->addWidget(makeCaption(address, QCoreApplication::translate("tlp::AdrEtikettPage", "Ort:")), 3, 0);
     ag->addWidget(p.labAdrOrt, 3, 1, 1, 3);
     ag->setColumnStretch(1, 1);
     ll->addWidget(address);
 
     // Search for another address (shown by "Suchen...")
-    auto* searchPanel =
-        makeGroup(left, QStringLiteral("panAdrEtikettSuchenAdr"), QStringLiteral("Adresse suchen:"));
+    auto* searchPanel = makeGroup(left, QStringLiteral("panAdrEtikettSuchenAdr"),
+                                  QCoreApplication::translate("tlp::AdrEtikettPage", "Adresse suchen:"));
     p.panAdrEtikettSuchenAdr = searchPanel;
     auto* sl = new QVBoxLayout(searchPanel);
     auto* searchRow = new QHBoxLayout;
     p.editAdrEtikettAdrSuchen = new QLineEdit(searchPanel);
     p.editAdrEtikettAdrSuchen->setObjectName(QStringLiteral("editAdrEtikettAdrSuchen"));
     p.editAdrEtikettAdrSuchen->setClearButtonEnabled(true);
-    p.editAdrEtikettAdrSuchen->setPlaceholderText(QStringLiteral("Nummer, Kurzname oder Name"));
+    p.editAdrEtikettAdrSuchen->setPlaceholderText(
+        QCoreApplication::translate("tlp::AdrEtikettPage", "Nummer, Kurzname oder Name"));
     searchRow->addWidget(p.editAdrEtikettAdrSuchen, 1);
     searchRow->addSpacing(kMargin);
-    searchRow->addWidget(new QLabel(QStringLiteral("Anzahl Etiketten:"), searchPanel));
+    searchRow->addWidget(
+        new QLabel(QCoreApplication::translate("tlp::AdrEtikettPage", "Anzahl Etiketten:"), searchPanel));
     p.labAdrEtikettSuchenAnzahl = new QLabel(QStringLiteral("0"), searchPanel);
     p.labAdrEtikettSuchenAnzahl->setObjectName(QStringLiteral("labAdrEtikettSuchenAnzahl"));
     p.labAdrEtikettSuchenAnzahl->setMinimumWidth(40);
@@ -124,8 +137,9 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     sl->addLayout(searchRow);
     p.wwDBGrid2 = makeGrid(searchPanel, QStringLiteral("wwDBGrid2"), false);
     sl->addWidget(p.wwDBGrid2, 1);
-    p.btnAdrEtikettSuchenClose = makeButton(searchPanel, QStringLiteral("btnAdrEtikettSuchenClose"),
-                                            QStringLiteral("Adresse übernehmen"));
+    p.btnAdrEtikettSuchenClose =
+        makeButton(searchPanel, QStringLiteral("btnAdrEtikettSuchenClose"),
+                   QCoreApplication::translate("tlp::AdrEtikettPage", "Adresse übernehmen"));
     p.btnAdrEtikettSuchenClose->setIcon(QIcon(icons::back()));
     p.btnAdrEtikettSuchenClose->setMinimumHeight(32);
     sl->addWidget(p.btnAdrEtikettSuchenClose, 0, Qt::AlignRight);
@@ -133,22 +147,25 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     ll->addWidget(searchPanel, 2);
 
     // Contact persons: one, or all in a grid
-    auto* single =
-        makeGroup(left, QStringLiteral("panAnsprechpartnerEinzeln"), QStringLiteral("Ansprechpartner"));
+    auto* single = makeGroup(left, QStringLiteral("panAnsprechpartnerEinzeln"),
+                             QCoreApplication::translate("tlp::AdrEtikettPage", "Ansprechpartner"));
     p.panAnsprechpartnerEinzeln = single;
     auto* eg = new QGridLayout(single);
     eg->setHorizontalSpacing(kSpacing + 4);
     p.labAnsprPartnerKurzname = makeDataField(single, QStringLiteral("labAnsprPartnerKurzname"));
     p.labAnsprPartnerAbt = makeDataField(single, QStringLiteral("labAnsprPartnerAbt"));
-    eg->addWidget(makeCaption(single, QStringLiteral("Ansprechpartner:")), 0, 0);
+    eg->addWidget(makeCaption(single, QCoreApplication::translate("tlp::AdrEtikettPage", "Ansprechpartner:")),
+                  0, 0);
     eg->addWidget(p.labAnsprPartnerKurzname, 0, 1);
-    eg->addWidget(makeCaption(single, QStringLiteral("Abteilung:")), 1, 0);
+    eg->addWidget(makeCaption(single, QCoreApplication::translate("tlp::AdrEtikettPage", "Abteilung:")), 1,
+                  0);
     eg->addWidget(p.labAnsprPartnerAbt, 1, 1);
     eg->setColumnStretch(1, 1);
     p.panAnsprechpartnerEinzeln->hide();
     ll->addWidget(single);
 
-    auto* all = makeGroup(left, QStringLiteral("panAnsprechpartnerGrid"), QStringLiteral("Ansprechpartner"));
+    auto* all = makeGroup(left, QStringLiteral("panAnsprechpartnerGrid"),
+                          QCoreApplication::translate("tlp::AdrEtikettPage", "Ansprechpartner"));
     p.panAnsprechpartnerGrid = all;
     auto* gl = new QVBoxLayout(all);
     p.wwDBGrid1 = makeGrid(all, QStringLiteral("wwDBGrid1"), false);
@@ -167,12 +184,13 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     reports->setChildrenCollapsible(false);
     reports->setHandleWidth(8);
     p.panAdrEtikettReports = reports;
-    auto* templates =
-        makeGroup(reports, QStringLiteral("grpDruckformularAdrEtikett"), QStringLiteral("Vorlage"));
+    auto* templates = makeGroup(reports, QStringLiteral("grpDruckformularAdrEtikett"),
+                                QCoreApplication::translate("tlp::AdrEtikettPage", "Vorlage"));
     auto* tl = new QVBoxLayout(templates);
     p.flbxDruckformularAdrEtikett = makeList(templates, QStringLiteral("flbxDruckformularAdrEtikett"));
     tl->addWidget(p.flbxDruckformularAdrEtikett);
-    auto* printers = makeGroup(reports, QStringLiteral("grpDruckerAdrEtikett"), QStringLiteral("Drucker"));
+    auto* printers = makeGroup(reports, QStringLiteral("grpDruckerAdrEtikett"),
+                               QCoreApplication::translate("tlp::AdrEtikettPage", "Drucker"));
     auto* pl = new QVBoxLayout(printers);
     p.lbxDruckerAdrEtikett = makeList(printers, QStringLiteral("lbxDruckerAdrEtikett"));
     pl->addWidget(p.lbxDruckerAdrEtikett);

@@ -8,6 +8,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,9 +30,21 @@ using namespace pagekit;
 
 namespace {
 
-const QString kHintDruck = QStringLiteral("Drucken");
-const QString kHintVorschau = QStringLiteral("Vorschau anzeigen");
-const QString kHintDesigner = QStringLiteral("Designer öffnen, ausgewählten Report ändern");
+// Hints shared by the sub-pages, translated when the page is built.
+QString hintDruck()
+{
+    return QCoreApplication::translate("tlp::ArtikelPage", "Drucken");
+}
+
+QString hintVorschau()
+{
+    return QCoreApplication::translate("tlp::ArtikelPage", "Vorschau anzeigen");
+}
+
+QString hintDesigner()
+{
+    return QCoreApplication::translate("tlp::ArtikelPage", "Designer öffnen, ausgewählten Report ändern");
+}
 
 QSpinBox* copiesField(QWidget* parent, const QString& name, int initial)
 {
@@ -66,20 +79,22 @@ QWidget* buildArtikelReportPanel(ArtikelPageWidgets& p)
     p.splitArtEtiReportDrucker->setHandleWidth(8);
     column->addWidget(p.splitArtEtiReportDrucker);
 
-    auto* templates =
-        makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckformular"), QStringLiteral("Vorlage"));
+    auto* templates = makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckformular"),
+                                QCoreApplication::translate("tlp::ArtikelPage", "Vorlage"));
     auto* tl = new QVBoxLayout(templates);
     p.flbxDruckformular = makeList(templates, QStringLiteral("flbxDruckformular"));
     tl->addWidget(p.flbxDruckformular, 1);
     p.btnUpdateFileList =
-        makeButton(templates, QStringLiteral("btnUpdateFileList"), QStringLiteral("Liste aktualisieren"),
-                   QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer "
-                                  "hinzugekommen ist)."));
+        makeButton(templates, QStringLiteral("btnUpdateFileList"),
+                   QCoreApplication::translate("tlp::ArtikelPage", "Liste aktualisieren"),
+                   QCoreApplication::translate(
+                       "tlp::ArtikelPage", "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer "
+                                           "hinzugekommen ist)."));
     p.btnUpdateFileList->setIcon(icons::refresh());
     tl->addWidget(p.btnUpdateFileList, 0, Qt::AlignRight);
 
     auto* printers = makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckerEtiketten"),
-                               QStringLiteral("Drucker"));
+                               QCoreApplication::translate("tlp::ArtikelPage", "Drucker"));
     auto* pl = new QVBoxLayout(printers);
     p.lbxDruckerEtiketten = makeList(printers, QStringLiteral("lbxDruckerEtiketten"));
     pl->addWidget(p.lbxDruckerEtiketten);
@@ -100,14 +115,18 @@ QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
     QHBoxLayout* tools = nullptr;
     column->addWidget(makeToolBar(p.pageArtikelEtikett, &tools));
     p.btnDruckStartEtikett = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnDruckStartEtikett"),
-                                              QStringLiteral("&Druck"), icons::printer(), kHintDruck, true);
+                                              QCoreApplication::translate("tlp::ArtikelPage", "&Druck"),
+                                              icons::printer(), hintDruck(), true);
     p.btnPreviewEtikett = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnPreviewEtikett"),
-                                           QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
+                                           QCoreApplication::translate("tlp::ArtikelPage", "&Vorschau"),
+                                           icons::preview(), hintVorschau());
     p.LMDSpeedButton2 =
-        makeActionButton(p.pageArtikelEtikett, QStringLiteral("LMDSpeedButton2"), QStringLiteral("Suchen..."),
-                         icons::search(), QStringLiteral("Anderen Einzel-Artikel suchen"));
+        makeActionButton(p.pageArtikelEtikett, QStringLiteral("LMDSpeedButton2"),
+                         QCoreApplication::translate("tlp::ArtikelPage", "Suchen..."), icons::search(),
+                         QCoreApplication::translate("tlp::ArtikelPage", "Anderen Einzel-Artikel suchen"));
     p.btnEditReport = makeActionButton(p.pageArtikelEtikett, QStringLiteral("btnEditReport"),
-                                       QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
+                                       QCoreApplication::translate("tlp::ArtikelPage", "Designer..."),
+                                       icons::designer(), hintDesigner());
     tools->addWidget(p.btnDruckStartEtikett);
     tools->addWidget(p.btnPreviewEtikett);
     tools->addSpacing(16);
@@ -123,8 +142,8 @@ QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
     left->setSpacing(kSpacing + 2);
     content->addLayout(left, 3);
 
-    auto* item =
-        makeGroup(p.pageArtikelEtikett, QStringLiteral("grpArtikelDaten"), QStringLiteral("Einzel-Artikel"));
+    auto* item = makeGroup(p.pageArtikelEtikett, QStringLiteral("grpArtikelDaten"),
+                           QCoreApplication::translate("tlp::ArtikelPage", "Einzel-Artikel"));
     auto* grid = new QGridLayout(item);
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
@@ -133,11 +152,12 @@ QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
     p.labArtikelInventarNr = makeDataField(item, QStringLiteral("labArtikelInventarNr"));
     p.labArtikelSerienNr = makeDataField(item, QStringLiteral("labArtikelSerienNr"));
     p.labArtikelTyp = makeDataField(item, QStringLiteral("labArtikelTyp"));
-    const QList<QPair<QString, QLabel*>> rows = {{QStringLiteral("Art.Nr.:"), p.labArtikelArtNr},
-                                                 {QStringLiteral("Bezeichnung:"), p.labArtikelBezeichnung},
-                                                 {QStringLiteral("Inventar-Nr.:"), p.labArtikelInventarNr},
-                                                 {QStringLiteral("Serien-Nr.:"), p.labArtikelSerienNr},
-                                                 {QStringLiteral("Typ:"), p.labArtikelTyp}};
+    const QList<QPair<QString, QLabel*>> rows = {
+        {QCoreApplication::translate("tlp::ArtikelPage", "Art.Nr.:"), p.labArtikelArtNr},
+        {QCoreApplication::translate("tlp::ArtikelPage", "Bezeichnung:"), p.labArtikelBezeichnung},
+        {QCoreApplication::translate("tlp::ArtikelPage", "Inventar-Nr.:"), p.labArtikelInventarNr},
+        {QCoreApplication::translate("tlp::ArtikelPage", "Serien-Nr.:"), p.labArtikelSerienNr},
+        {QCoreApplication::translate("tlp::ArtikelPage", "Typ:"), p.labArtikelTyp}};
     for (int r = 0; r < rows.size(); ++r)
         addFieldRow(grid, r, rows[r].first, rows[r].second);
     grid->setColumnStretch(1, 1);
@@ -146,15 +166,16 @@ QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
     auto* options = new QHBoxLayout;
     options->setSpacing(kMargin + 4);
     p.rgrpDruckartEtikett =
-        new RadioGroup(QStringLiteral("Drucken:"),
-                       {QStringLiteral("Alle Einzelteile"), QStringLiteral("Nur dieses Einzelteil")},
+        new RadioGroup(QCoreApplication::translate("tlp::ArtikelPage", "Drucken:"),
+                       {QCoreApplication::translate("tlp::ArtikelPage", "Alle Einzelteile"),
+                        QCoreApplication::translate("tlp::ArtikelPage", "Nur dieses Einzelteil")},
                        Qt::Vertical, p.pageArtikelEtikett);
     p.rgrpDruckartEtikett->setObjectName(QStringLiteral("rgrpDruckartEtikett"));
     p.rgrpDruckartEtikett->setItemIndex(1);
     options->addWidget(p.rgrpDruckartEtikett);
 
-    auto* copies =
-        makeGroup(p.pageArtikelEtikett, QStringLiteral("grpAnzKopien"), QStringLiteral("Exemplare:"));
+    auto* copies = makeGroup(p.pageArtikelEtikett, QStringLiteral("grpAnzKopien"),
+                             QCoreApplication::translate("tlp::ArtikelPage", "Exemplare:"));
     auto* cl = new QVBoxLayout(copies);
     p.editAnzKopien = copiesField(copies, QStringLiteral("editAnzKopien"), 1);
     cl->addWidget(p.editAnzKopien);
@@ -172,7 +193,7 @@ QWidget* buildArtikelEinzelPage(ArtikelPageWidgets& p)
     p.LMDNImage1->setAlignment(Qt::AlignCenter);
     p.LMDNImage1->setMinimumSize(200, 200);
     p.LMDNImage1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setHint(p.LMDNImage1, QStringLiteral("Bild des ausgewählten Formulars"));
+    setHint(p.LMDNImage1, QCoreApplication::translate("tlp::ArtikelPage", "Bild des ausgewählten Formulars"));
     content->addWidget(p.LMDNImage1, 2);
     return p.pageArtikelEtikett;
 }
@@ -186,9 +207,11 @@ QWidget* buildMehrfachdruckPage(ArtikelPageWidgets& p)
     QHBoxLayout* tools = nullptr;
     column->addWidget(makeToolBar(p.pageMehrfachdruck, &tools));
     p.btnMehrDruck = makeActionButton(p.pageMehrfachdruck, QStringLiteral("btnMehrDruck"),
-                                      QStringLiteral("&Druck"), icons::printer(), kHintDruck, true);
+                                      QCoreApplication::translate("tlp::ArtikelPage", "&Druck"),
+                                      icons::printer(), hintDruck(), true);
     p.btnMehrDruckVorschau = makeActionButton(p.pageMehrfachdruck, QStringLiteral("btnMehrDruckVorschau"),
-                                              QStringLiteral("&Vorschau"), icons::preview(), kHintVorschau);
+                                              QCoreApplication::translate("tlp::ArtikelPage", "&Vorschau"),
+                                              icons::preview(), hintVorschau());
     tools->addWidget(p.btnMehrDruck);
     tools->addWidget(p.btnMehrDruckVorschau);
     tools->addStretch(1);
@@ -196,20 +219,22 @@ QWidget* buildMehrfachdruckPage(ArtikelPageWidgets& p)
     auto* settings = new QHBoxLayout;
     settings->setSpacing(kMargin + 4);
     auto* copies = makeGroup(p.pageMehrfachdruck, QStringLiteral("grpAnzKopienMehrfachdruck"),
-                             QStringLiteral("Exemplare:"));
+                             QCoreApplication::translate("tlp::ArtikelPage", "Exemplare:"));
     auto* cl = new QVBoxLayout(copies);
     p.editAnzKopienMehrfachdruck = copiesField(copies, QStringLiteral("editAnzKopienMehrfachdruck"), 1);
     cl->addWidget(p.editAnzKopienMehrfachdruck);
-    p.chkMehrfachdruckCollate = new QCheckBox(QStringLiteral("Zusammenstellen"), copies);
+    p.chkMehrfachdruckCollate =
+        new QCheckBox(QCoreApplication::translate("tlp::ArtikelPage", "Zusammenstellen"), copies);
     p.chkMehrfachdruckCollate->setObjectName(QStringLiteral("chkMehrfachdruckCollate"));
     cl->addWidget(p.chkMehrfachdruckCollate);
     settings->addWidget(copies);
 
-    p.rgrpMehrfachdruckSort = new RadioGroup(QStringLiteral("Sortierung:"),
-                                             {QStringLiteral("Inventar-Nr."), QStringLiteral("Lfd.Nr.")},
+    p.rgrpMehrfachdruckSort = new RadioGroup(QCoreApplication::translate("tlp::ArtikelPage", "Sortierung:"),
+                                             {QCoreApplication::translate("tlp::ArtikelPage", "Inventar-Nr."),
+                                              QCoreApplication::translate("tlp::ArtikelPage", "Lfd.Nr.")},
                                              Qt::Vertical, p.pageMehrfachdruck);
     p.rgrpMehrfachdruckSort->setObjectName(QStringLiteral("rgrpMehrfachdruckSort"));
-    setHint(p.rgrpMehrfachdruckSort, QStringLiteral("Sortierung festlegen"));
+    setHint(p.rgrpMehrfachdruckSort, QCoreApplication::translate("tlp::ArtikelPage", "Sortierung festlegen"));
     p.rgrpMehrfachdruckSort->setItemIndex(0);
     settings->addWidget(p.rgrpMehrfachdruckSort);
     settings->addStretch(1);
@@ -217,16 +242,22 @@ QWidget* buildMehrfachdruckPage(ArtikelPageWidgets& p)
 
     auto* markRow = new QHBoxLayout;
     markRow->setSpacing(kSpacing);
-    markRow->addWidget(
-        makeSectionTitle(p.pageMehrfachdruck, QStringLiteral("Markieren Sie die gewünschten Teile:")));
-    p.btnMehrMarkAlle = makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkAlle"),
-                                   QStringLiteral("Alle"), QStringLiteral("Alle Positionen markieren"));
-    p.btnMehrMarkKeine = makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkKeine"),
-                                    QStringLiteral("Keine"), QStringLiteral("Keine Positionen markieren"));
+    markRow->addWidget(makeSectionTitle(
+        p.pageMehrfachdruck,
+        QCoreApplication::translate("tlp::ArtikelPage", "Markieren Sie die gewünschten Teile:")));
+    p.btnMehrMarkAlle =
+        makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkAlle"),
+                   QCoreApplication::translate("tlp::ArtikelPage", "Alle"),
+                   QCoreApplication::translate("tlp::ArtikelPage", "Alle Positionen markieren"));
+    p.btnMehrMarkKeine =
+        makeButton(p.pageMehrfachdruck, QStringLiteral("btnMehrMarkKeine"),
+                   QCoreApplication::translate("tlp::ArtikelPage", "Keine"),
+                   QCoreApplication::translate("tlp::ArtikelPage", "Keine Positionen markieren"));
     markRow->addWidget(p.btnMehrMarkAlle);
     markRow->addWidget(p.btnMehrMarkKeine);
     markRow->addStretch(1);
-    markRow->addWidget(new QLabel(QStringLiteral("Markiert:"), p.pageMehrfachdruck));
+    markRow->addWidget(
+        new QLabel(QCoreApplication::translate("tlp::ArtikelPage", "Markiert:"), p.pageMehrfachdruck));
     p.labMarkiert = new QLabel(QStringLiteral("0"), p.pageMehrfachdruck);
     p.labMarkiert->setObjectName(QStringLiteral("labMarkiert"));
     p.labMarkiert->setMinimumWidth(40);
@@ -250,19 +281,21 @@ QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
     QHBoxLayout* tools = nullptr;
     column->addWidget(makeToolBar(p.pageSeriendruck, &tools));
     p.btnSerDruck = makeActionButton(p.pageSeriendruck, QStringLiteral("btnSerDruck"),
-                                     QStringLiteral("&Druck"), icons::printer(), QString(), true);
-    p.btnSerVorschau = makeActionButton(p.pageSeriendruck, QStringLiteral("btnSerVorschau"),
-                                        QStringLiteral("&Vorschau"), icons::preview());
-    p.btnEditReportSerienDruck =
-        makeActionButton(p.pageSeriendruck, QStringLiteral("btnEditReportSerienDruck"),
-                         QStringLiteral("Designer..."), icons::designer(), kHintDesigner);
+                                     QCoreApplication::translate("tlp::ArtikelPage", "&Druck"),
+                                     icons::printer(), QString(), true);
+    p.btnSerVorschau =
+        makeActionButton(p.pageSeriendruck, QStringLiteral("btnSerVorschau"),
+                         QCoreApplication::translate("tlp::ArtikelPage", "&Vorschau"), icons::preview());
+    p.btnEditReportSerienDruck = makeActionButton(
+        p.pageSeriendruck, QStringLiteral("btnEditReportSerienDruck"),
+        QCoreApplication::translate("tlp::ArtikelPage", "Designer..."), icons::designer(), hintDesigner());
     tools->addWidget(p.btnSerDruck);
     tools->addWidget(p.btnSerVorschau);
     tools->addStretch(1);
     tools->addWidget(p.btnEditReportSerienDruck);
 
-    auto* range =
-        makeGroup(p.pageSeriendruck, QStringLiteral("grpSerNummernkreis"), QStringLiteral("Nummernkreis"));
+    auto* range = makeGroup(p.pageSeriendruck, QStringLiteral("grpSerNummernkreis"),
+                            QCoreApplication::translate("tlp::ArtikelPage", "Nummernkreis"));
     auto* grid = new QGridLayout(range);
     grid->setHorizontalSpacing(kSpacing);
     grid->setVerticalSpacing(kSpacing);
@@ -271,8 +304,8 @@ QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
         edit = new QLineEdit(range);
         edit->setObjectName(editName);
         edit->setMinimumWidth(180);
-        search =
-            makeButton(range, searchName, QStringLiteral("..."), QStringLiteral("Einzel-Artikel suchen"));
+        search = makeButton(range, searchName, QStringLiteral("..."),
+                            QCoreApplication::translate("tlp::ArtikelPage", "Einzel-Artikel suchen"));
         search->setIcon(icons::search());
         search->setText(QString());
         search->setFixedWidth(36);
@@ -280,17 +313,21 @@ QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
         grid->addWidget(edit, row, 1);
         grid->addWidget(search, row, 2);
     };
-    rangeRow(0, QStringLiteral("Inventar-Nr. von:"), p.editSerVonNr, QStringLiteral("editSerVonNr"),
-             p.btnSerDruckSucheVon, QStringLiteral("btnSerDruckSucheVon"));
-    rangeRow(1, QStringLiteral("bis:"), p.editSerBisNr, QStringLiteral("editSerBisNr"), p.btnSerDruckSucheBis,
-             QStringLiteral("btnSerDruckSucheBis"));
+    rangeRow(0, QCoreApplication::translate("tlp::ArtikelPage", "Inventar-Nr. von:"), p.editSerVonNr,
+             QStringLiteral("editSerVonNr"), p.btnSerDruckSucheVon, QStringLiteral("btnSerDruckSucheVon"));
+    rangeRow(1, QCoreApplication::translate("tlp::ArtikelPage", "bis:"), p.editSerBisNr,
+             QStringLiteral("editSerBisNr"), p.btnSerDruckSucheBis, QStringLiteral("btnSerDruckSucheBis"));
     grid->setColumnStretch(3, 1);
 
-    p.chkUmgekehrt = new QCheckBox(QStringLiteral("Umgekehrte Reihenfolge verwenden!"), range);
+    p.chkUmgekehrt = new QCheckBox(
+        QCoreApplication::translate("tlp::ArtikelPage", "Umgekehrte Reihenfolge verwenden!"), range);
     p.chkUmgekehrt->setObjectName(QStringLiteral("chkUmgekehrt"));
-    p.chkSeriendruckPause = new QCheckBox(QStringLiteral("Pause nach jeder Seite"), range);
+    p.chkSeriendruckPause =
+        new QCheckBox(QCoreApplication::translate("tlp::ArtikelPage", "Pause nach jeder Seite"), range);
     p.chkSeriendruckPause->setObjectName(QStringLiteral("chkSeriendruckPause"));
-    setHint(p.chkSeriendruckPause, QStringLiteral("Wartet nach jeder gedruckten Seite eine Sekunde."));
+    setHint(
+        p.chkSeriendruckPause,
+        QCoreApplication::translate("tlp::ArtikelPage", "Wartet nach jeder gedruckten Seite eine Sekunde."));
     grid->addWidget(p.chkUmgekehrt, 2, 1, 1, 3);
     grid->addWidget(p.chkSeriendruckPause, 3, 1, 1, 3);
     column->addWidget(range);
@@ -306,12 +343,15 @@ QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
     il->setContentsMargins(kMargin + 4, kMargin, kMargin + 4, kMargin);
     il->addWidget(makeHtmlLabel(
         info, QStringLiteral("labSerInfo"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "tlp::ArtikelPage",
             "<p>Sie können hiermit Etiketten innerhalb eines Nummernkreises von <b>Inventarnummern</b> "
             "drucken.</p><p>Den Nummernkreis dazu können Sie frei wählen.</p>"
             "<p>Es werden nur <b>vorhandene</b> Inventarnummern gedruckt.</p>")));
-    il->addWidget(makeHtmlLabel(info, QStringLiteral("labSerInfoRechts"),
-                                QStringLiteral("Wählen Sie das Etikett und den Drucker <b>rechts</b> aus!")));
+    il->addWidget(
+        makeHtmlLabel(info, QStringLiteral("labSerInfoRechts"),
+                      QCoreApplication::translate(
+                          "tlp::ArtikelPage", "Wählen Sie das Etikett und den Drucker <b>rechts</b> aus!")));
     column->addWidget(info);
     column->addStretch(1);
     return p.pageSeriendruck;
@@ -322,10 +362,11 @@ QWidget* buildSeriendruckPage(ArtikelPageWidgets& p)
 ArtikelPageWidgets buildArtikelPage(QTabWidget* PageControlMain)
 {
     ArtikelPageWidgets p;
-    const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsEtikettArtikel"), QStringLiteral("Etiketten"),
-                      QStringLiteral("labEtikettenCaption"), QStringLiteral("Etiketten für Artikel"),
-                      QStringLiteral("btnExportArtikelHelp"), QStringLiteral("btnCloseEtikettArtikel"));
+    const LabelPage lp = makeLabelPage(
+        PageControlMain, QStringLiteral("tsEtikettArtikel"),
+        QCoreApplication::translate("tlp::ArtikelPage", "Etiketten"), QStringLiteral("labEtikettenCaption"),
+        QCoreApplication::translate("tlp::ArtikelPage", "Etiketten für Artikel"),
+        QStringLiteral("btnExportArtikelHelp"), QStringLiteral("btnCloseEtikettArtikel"));
     p.tsEtikettArtikel = lp.page;
     QVBoxLayout* column = lp.column;
     const Header& h = lp.header;
@@ -347,9 +388,12 @@ ArtikelPageWidgets buildArtikelPage(QTabWidget* PageControlMain)
     p.PageControlArtikelEtiketten = new QTabWidget(p.splitArtikel);
     p.PageControlArtikelEtiketten->setObjectName(QStringLiteral("PageControlArtikelEtiketten"));
     p.PageControlArtikelEtiketten->setTabPosition(QTabWidget::West);
-    p.PageControlArtikelEtiketten->addTab(buildArtikelEinzelPage(p), QStringLiteral("Artikel-Etikett"));
-    p.PageControlArtikelEtiketten->addTab(buildMehrfachdruckPage(p), QStringLiteral("Mehrfach-Druck"));
-    p.PageControlArtikelEtiketten->addTab(buildSeriendruckPage(p), QStringLiteral("Seriendruck"));
+    p.PageControlArtikelEtiketten->addTab(buildArtikelEinzelPage(p),
+                                          QCoreApplication::translate("tlp::ArtikelPage", "Artikel-Etikett"));
+    p.PageControlArtikelEtiketten->addTab(buildMehrfachdruckPage(p),
+                                          QCoreApplication::translate("tlp::ArtikelPage", "Mehrfach-Druck"));
+    p.PageControlArtikelEtiketten->addTab(buildSeriendruckPage(p),
+                                          QCoreApplication::translate("tlp::ArtikelPage", "Seriendruck"));
     p.splitArtikel->addWidget(p.PageControlArtikelEtiketten);
     p.splitArtikel->addWidget(buildArtikelReportPanel(p));
     p.splitArtikel->setStretchFactor(0, 1);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,10 +64,11 @@ QLabel* noteLabel(QWidget* parent, const QString& text)
 AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
 {
     AuftrEtiPageWidgets p;
-    const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsAuftrEti"), QStringLiteral("Auftragsetiketten"),
-                      QStringLiteral("labAuftrEtiCaption"), QStringLiteral("Auftragsetiketten"),
-                      QStringLiteral("LMDSpeedButton3"), QStringLiteral("btnCloseAuftrEti"));
+    const LabelPage lp = makeLabelPage(PageControlMain, QStringLiteral("tsAuftrEti"),
+                                       QCoreApplication::translate("tlp::AuftrEtiPage", "Auftragsetiketten"),
+                                       QStringLiteral("labAuftrEtiCaption"),
+                                       QCoreApplication::translate("tlp::AuftrEtiPage", "Auftragsetiketten"),
+                                       QStringLiteral("LMDSpeedButton3"), QStringLiteral("btnCloseAuftrEti"));
     p.tsAuftrEti = lp.page;
     const Header& h = lp.header;
     p.labAuftrEtiCaption = h.title;
@@ -79,19 +81,23 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
     p.btnDruckStartAuftrEti =
-        makeActionButton(body, QStringLiteral("btnDruckStartAuftrEti"), QStringLiteral("&Druck"),
-                         icons::printer(), QStringLiteral("Drucken"), true);
+        makeActionButton(body, QStringLiteral("btnDruckStartAuftrEti"),
+                         QCoreApplication::translate("tlp::AuftrEtiPage", "&Druck"), icons::printer(),
+                         QCoreApplication::translate("tlp::AuftrEtiPage", "Drucken"), true);
     p.btnPreviewStartAuftrEti =
-        makeActionButton(body, QStringLiteral("btnPreviewStartAuftrEti"), QStringLiteral("&Vorschau"),
-                         icons::preview(), QStringLiteral("Vorschau anzeigen"));
+        makeActionButton(body, QStringLiteral("btnPreviewStartAuftrEti"),
+                         QCoreApplication::translate("tlp::AuftrEtiPage", "&Vorschau"), icons::preview(),
+                         QCoreApplication::translate("tlp::AuftrEtiPage", "Vorschau anzeigen"));
     p.btnUpdateFileListAuftrEti = makeActionButton(
-        body, QStringLiteral("btnUpdateFileListAuftrEti"), QStringLiteral("Liste aktualisieren"),
-        icons::refresh(),
-        QStringLiteral(
+        body, QStringLiteral("btnUpdateFileListAuftrEti"),
+        QCoreApplication::translate("tlp::AuftrEtiPage", "Liste aktualisieren"), icons::refresh(),
+        QCoreApplication::translate(
+            "tlp::AuftrEtiPage",
             "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
-    p.btnEditReportAuftrEti =
-        makeActionButton(body, QStringLiteral("btnEditReportAuftrEti"), QStringLiteral("Designer..."),
-                         icons::designer(), QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
+    p.btnEditReportAuftrEti = makeActionButton(
+        body, QStringLiteral("btnEditReportAuftrEti"),
+        QCoreApplication::translate("tlp::AuftrEtiPage", "Designer..."), icons::designer(),
+        QCoreApplication::translate("tlp::AuftrEtiPage", "Designer öffnen, ausgewählten Report ändern"));
     tools->addWidget(p.btnDruckStartAuftrEti);
     tools->addWidget(p.btnPreviewStartAuftrEti);
     tools->addStretch(1);
@@ -103,7 +109,8 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     bodyLayout->addLayout(top);
 
     // Input panel
-    auto* input = makeGroup(body, QStringLiteral("panAuftrEtiEingabe"), QStringLiteral("Druck"));
+    auto* input = makeGroup(body, QStringLiteral("panAuftrEtiEingabe"),
+                            QCoreApplication::translate("tlp::AuftrEtiPage", "Druck"));
     auto* grid = new QGridLayout(input);
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
@@ -135,40 +142,58 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     p.editSeitenAuftrEti = new QLineEdit(input);
     p.editSeitenAuftrEti->setObjectName(QStringLiteral("editSeitenAuftrEti"));
     p.editSeitenAuftrEti->setMaximumWidth(140);
-    setHint(p.editSeitenAuftrEti, QStringLiteral("Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""));
+    setHint(p.editSeitenAuftrEti,
+            QCoreApplication::translate("tlp::AuftrEtiPage",
+                                        "Seitenauswahl für den Druck, z.B. \"1-5\", \"1,3,5,7,9\""));
 
-    p.chkPromptBeforeAuftrEti = new QCheckBox(QStringLiteral("Drucker-Fenster einblenden"), input);
+    p.chkPromptBeforeAuftrEti =
+        new QCheckBox(QCoreApplication::translate("tlp::AuftrEtiPage", "Drucker-Fenster einblenden"), input);
     p.chkPromptBeforeAuftrEti->setObjectName(QStringLiteral("chkPromptBeforeAuftrEti"));
 
-    grid->addWidget(makeCaption(input, QStringLiteral("Auftrag:"), p.editAuftrNrAuftrEti), 0, 0);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Auftrag:"),
+                                p.editAuftrNrAuftrEti),
+                    0, 0);
     grid->addWidget(p.editAuftrNrAuftrEti, 0, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Formular:"), p.cboDruckformularAuftrEti), 1, 0);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Formular:"),
+                                p.cboDruckformularAuftrEti),
+                    1, 0);
     grid->addWidget(p.cboDruckformularAuftrEti, 1, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Anzahl:"), p.editAnzKopienAuftrEti), 1, 2);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Anzahl:"),
+                                p.editAnzKopienAuftrEti),
+                    1, 2);
     grid->addWidget(p.editAnzKopienAuftrEti, 1, 3, Qt::AlignLeft);
-    grid->addWidget(makeCaption(input, QStringLiteral("Drucker:"), p.cboDruckerAuftrEti), 2, 0);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Drucker:"),
+                                p.cboDruckerAuftrEti),
+                    2, 0);
     grid->addWidget(p.cboDruckerAuftrEti, 2, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Seiten:"), p.editSeitenAuftrEti), 2, 2);
+    grid->addWidget(
+        makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Seiten:"), p.editSeitenAuftrEti),
+        2, 2);
     grid->addWidget(p.editSeitenAuftrEti, 2, 3);
     grid->addWidget(p.chkPromptBeforeAuftrEti, 3, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     top->addWidget(input, 3);
 
     // Counts of the order
-    auto* counts = makeGroup(body, QStringLiteral("panAuftrEtiAnzahl"), QStringLiteral("Auftrag"));
+    auto* counts = makeGroup(body, QStringLiteral("panAuftrEtiAnzahl"),
+                             QCoreApplication::translate("tlp::AuftrEtiPage", "Auftrag"));
     auto* cg = new QGridLayout(counts);
     cg->setHorizontalSpacing(kSpacing + 4);
     cg->setVerticalSpacing(kSpacing);
     p.labAnzahlPackstuecke = countLabel(counts, QStringLiteral("labAnzahlPackstuecke"));
     p.labAnzahlKisten = countLabel(counts, QStringLiteral("labAnzahlKisten"));
-    cg->addWidget(new QLabel(QStringLiteral("Anzahl Packstücke:"), counts), 0, 0);
+    cg->addWidget(new QLabel(QCoreApplication::translate("tlp::AuftrEtiPage", "Anzahl Packstücke:"), counts),
+                  0, 0);
     cg->addWidget(p.labAnzahlPackstuecke, 0, 1);
-    cg->addWidget(noteLabel(counts, QStringLiteral("(incl. No-Case-Artikel)")), 0, 2);
-    cg->addWidget(new QLabel(QStringLiteral("Anzahl Cases:"), counts), 1, 0);
+    cg->addWidget(
+        noteLabel(counts, QCoreApplication::translate("tlp::AuftrEtiPage", "(incl. No-Case-Artikel)")), 0, 2);
+    cg->addWidget(new QLabel(QCoreApplication::translate("tlp::AuftrEtiPage", "Anzahl Cases:"), counts), 1,
+                  0);
     cg->addWidget(p.labAnzahlKisten, 1, 1);
-    cg->addWidget(noteLabel(counts, QStringLiteral("(NurCase-Artikel)")), 1, 2);
-    p.chkAusPosMitNichtCaseArtikeln =
-        new QCheckBox(QStringLiteral("Auch Positionen mit Nicht-Case-Artikeln"), counts);
+    cg->addWidget(noteLabel(counts, QCoreApplication::translate("tlp::AuftrEtiPage", "(NurCase-Artikel)")), 1,
+                  2);
+    p.chkAusPosMitNichtCaseArtikeln = new QCheckBox(
+        QCoreApplication::translate("tlp::AuftrEtiPage", "Auch Positionen mit Nicht-Case-Artikeln"), counts);
     p.chkAusPosMitNichtCaseArtikeln->setObjectName(QStringLiteral("chkAusPosMitNichtCaseArtikeln"));
     cg->addWidget(p.chkAusPosMitNichtCaseArtikeln, 2, 0, 1, 3);
     cg->setColumnStretch(2, 1);
@@ -182,17 +207,20 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
 
     QVBoxLayout* l = nullptr;
     p.tsAuftrEtiPositionen = tabPage(QStringLiteral("tsAuftrEtiPositionen"), &l);
-    l->addWidget(makeSectionTitle(p.tsAuftrEtiPositionen, QStringLiteral("Positionen mit Cases:")));
+    l->addWidget(makeSectionTitle(p.tsAuftrEtiPositionen,
+                                  QCoreApplication::translate("tlp::AuftrEtiPage", "Positionen mit Cases:")));
     p.grdAuftrPositionen = makeGrid(p.tsAuftrEtiPositionen, QStringLiteral("grdAuftrPositionen"), false);
     l->addWidget(p.grdAuftrPositionen, 1);
-    p.LMDPageControl1->addTab(p.tsAuftrEtiPositionen, QStringLiteral("Positionen"));
+    p.LMDPageControl1->addTab(p.tsAuftrEtiPositionen,
+                              QCoreApplication::translate("tlp::AuftrEtiPage", "Positionen"));
 
     p.tsAuftrEtiKisten = tabPage(QStringLiteral("tsAuftrEtiKisten"), &l);
-    l->addWidget(
-        makeSectionTitle(p.tsAuftrEtiKisten, QStringLiteral("Kisten, die aus dem ZL gefahren wurden:")));
+    l->addWidget(makeSectionTitle(
+        p.tsAuftrEtiKisten,
+        QCoreApplication::translate("tlp::AuftrEtiPage", "Kisten, die aus dem ZL gefahren wurden:")));
     p.grdAuftrEtiKisten = makeGrid(p.tsAuftrEtiKisten, QStringLiteral("grdAuftrEtiKisten"), false);
     l->addWidget(p.grdAuftrEtiKisten, 1);
-    p.LMDPageControl1->addTab(p.tsAuftrEtiKisten, QStringLiteral("Kisten"));
+    p.LMDPageControl1->addTab(p.tsAuftrEtiKisten, QCoreApplication::translate("tlp::AuftrEtiPage", "Kisten"));
 
     p.tsProt = tabPage(QStringLiteral("tsProt"), &l);
     p.memoProt = new QPlainTextEdit(p.tsProt);
@@ -201,7 +229,7 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     p.memoProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     p.memoProt->setPlainText(QStringLiteral("Protokoll:"));
     l->addWidget(p.memoProt, 1);
-    p.LMDPageControl1->addTab(p.tsProt, QStringLiteral("Protokoll"));
+    p.LMDPageControl1->addTab(p.tsProt, QCoreApplication::translate("tlp::AuftrEtiPage", "Protokoll"));
 
     p.tsAuftrag = tabPage(QStringLiteral("tsAuftrag"), &l);
     auto* head = new QGridLayout;
@@ -211,11 +239,14 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     p.labAuftragKunde = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragKunde"));
     p.labAuftragVeranstName = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragVeranstName"));
     p.labAuftragVeranstOrt = makeDataField(p.tsAuftrag, QStringLiteral("labAuftragVeranstOrt"));
-    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("Auftr.Nr.:")), 0, 0);
+    head->addWidget(makeCaption(p.tsAuftrag, QCoreApplication::translate("tlp::AuftrEtiPage", "Auftr.Nr.:")),
+                    0, 0);
     head->addWidget(p.labAuftragAuftrNr, 0, 1);
-    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("Kunde:")), 1, 0);
+    head->addWidget(makeCaption(p.tsAuftrag, QCoreApplication::translate("tlp::AuftrEtiPage", "Kunde:")), 1,
+                    0);
     head->addWidget(p.labAuftragKunde, 1, 1);
-    head->addWidget(makeCaption(p.tsAuftrag, QStringLiteral("VA-Name:")), 2, 0);
+    head->addWidget(makeCaption(p.tsAuftrag, QCoreApplication::translate("tlp::AuftrEtiPage", "VA-Name:")), 2,
+                    0);
     head->addWidget(p.labAuftragVeranstName, 2, 1);
     head->addWidget(p.labAuftragVeranstOrt, 2, 2);
     head->setColumnStretch(1, 2);
@@ -223,7 +254,7 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     l->addLayout(head);
     p.grdAuftragPositionen = makeGrid(p.tsAuftrag, QStringLiteral("grdAuftragPositionen"), false);
     l->addWidget(p.grdAuftragPositionen, 1);
-    p.LMDPageControl1->addTab(p.tsAuftrag, QStringLiteral("Auftrag"));
+    p.LMDPageControl1->addTab(p.tsAuftrag, QCoreApplication::translate("tlp::AuftrEtiPage", "Auftrag"));
     return p;
 }
 

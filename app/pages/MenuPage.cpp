@@ -4,6 +4,7 @@
 #include "ui/Icons.h"
 #include "ui/PageKit.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +43,7 @@ MenuPageWidgets buildMenuPage(QTabWidget* PageControlMain)
     MenuPageWidgets p;
     p.tsMenu = new QWidget;
     p.tsMenu->setObjectName(QStringLiteral("tsMenu"));
-    PageControlMain->addTab(p.tsMenu, QStringLiteral("Menü"));
+    PageControlMain->addTab(p.tsMenu, QCoreApplication::translate("tlp::MenuPage", "Menü"));
 
     auto* outer = new QVBoxLayout(p.tsMenu);
     outer->setContentsMargins(40, 40, 40, 40);
@@ -66,9 +67,11 @@ MenuPageWidgets buildMenuPage(QTabWidget* PageControlMain)
     title->setStyleSheet(QStringLiteral("color: #22344a;"));
     column->addWidget(title);
 
-    p.labMenuText = makeHtmlLabel(card, QStringLiteral("labMenuText"),
-                                  QStringLiteral("Hiermit können Sie Reports drucken, exportieren.<br><br>"
-                                                 "Wählen Sie aus welche Daten Sie drucken wollen:"));
+    p.labMenuText =
+        makeHtmlLabel(card, QStringLiteral("labMenuText"),
+                      QCoreApplication::translate("tlp::MenuPage",
+                                                  "Hiermit können Sie Reports drucken, exportieren.<br><br>"
+                                                  "Wählen Sie aus welche Daten Sie drucken wollen:"));
     QFont mf = p.labMenuText->font();
     mf.setPointSizeF(mf.pointSizeF() * 1.1);
     p.labMenuText->setFont(mf);
@@ -77,12 +80,13 @@ MenuPageWidgets buildMenuPage(QTabWidget* PageControlMain)
     column->addWidget(p.labMenuText);
     column->addSpacing(6);
 
-    p.btnMenuEtiketten =
-        linkButton(card, QStringLiteral("btnMenuEtiketten"), QStringLiteral("Etiketten"), true);
-    p.btnMenuAdressen = linkButton(card, QStringLiteral("btnMenuAdressen"),
-                                   QStringLiteral("Kontakt-Adressen und Ansprechpartner"), false);
-    p.btnMenuTabelle =
-        linkButton(card, QStringLiteral("btnMenuTabelle"), QStringLiteral("Eine andere Tabelle"), false);
+    p.btnMenuEtiketten = linkButton(card, QStringLiteral("btnMenuEtiketten"),
+                                    QCoreApplication::translate("tlp::MenuPage", "Etiketten"), true);
+    p.btnMenuAdressen = linkButton(
+        card, QStringLiteral("btnMenuAdressen"),
+        QCoreApplication::translate("tlp::MenuPage", "Kontakt-Adressen und Ansprechpartner"), false);
+    p.btnMenuTabelle = linkButton(card, QStringLiteral("btnMenuTabelle"),
+                                  QCoreApplication::translate("tlp::MenuPage", "Eine andere Tabelle"), false);
     for (QPushButton* b : {p.btnMenuEtiketten, p.btnMenuAdressen, p.btnMenuTabelle})
         column->addWidget(b, 0, Qt::AlignLeft);
     column->addStretch(1);

@@ -8,6 +8,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -31,8 +32,9 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
 {
     QrPageWidgets p;
     const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsQRCode"), QStringLiteral("QR-Code"),
-                      QStringLiteral("labQRCaption"), QStringLiteral("QR-Code-Etiketten drucken"),
+        makeLabelPage(PageControlMain, QStringLiteral("tsQRCode"),
+                      QCoreApplication::translate("tlp::QrPages", "QR-Code"), QStringLiteral("labQRCaption"),
+                      QCoreApplication::translate("tlp::QrPages", "QR-Code-Etiketten drucken"),
                       QStringLiteral("LMDSpeedButton10"), QStringLiteral("btnCloseQR"));
     p.tsQRCode = lp.page;
     const Header& h = lp.header;
@@ -40,7 +42,8 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     p.LMDSpeedButton10 = h.help;
     p.btnCloseQR = h.close;
     p.btnZumMenuQR = makeHeaderButton(h.bar, QStringLiteral("btnZumMenuQR"), icons::back(),
-                                      QStringLiteral("Zurück zum Menü"), QStringLiteral("Menü"));
+                                      QCoreApplication::translate("tlp::QrPages", "Zurück zum Menü"),
+                                      QCoreApplication::translate("tlp::QrPages", "Menü"));
     h.buttons->addWidget(p.btnZumMenuQR);
 
     QWidget* body = nullptr;
@@ -48,22 +51,28 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
-    p.btnDruckStartQR =
-        makeActionButton(body, QStringLiteral("btnDruckStartQR"), QStringLiteral("&Drucken"),
-                         icons::printer(), QStringLiteral("Etikett erzeugen, hochladen und drucken"), true);
-    p.btnPreviewQR =
-        makeActionButton(body, QStringLiteral("btnPreviewQR"), QStringLiteral("&Vorschau"), icons::preview(),
-                         QStringLiteral("Etikett erzeugen, hochladen und anzeigen"));
+    p.btnDruckStartQR = makeActionButton(
+        body, QStringLiteral("btnDruckStartQR"), QCoreApplication::translate("tlp::QrPages", "&Drucken"),
+        icons::printer(),
+        QCoreApplication::translate("tlp::QrPages", "Etikett erzeugen, hochladen und drucken"), true);
+    p.btnPreviewQR = makeActionButton(
+        body, QStringLiteral("btnPreviewQR"), QCoreApplication::translate("tlp::QrPages", "&Vorschau"),
+        icons::preview(),
+        QCoreApplication::translate("tlp::QrPages", "Etikett erzeugen, hochladen und anzeigen"));
     p.btnConfigQRCloud =
-        makeActionButton(body, QStringLiteral("btnConfigQRCloud"), QStringLiteral("Konfigurieren"),
-                         icons::settings(), QStringLiteral("Cloud-Zugang konfigurieren"));
-    p.btnEditReportQr =
-        makeActionButton(body, QStringLiteral("btnEditReportQr"), QStringLiteral("Designer..."),
-                         icons::designer(), QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
-    p.btnUpdateFileListQr = makeActionButton(
-        body, QStringLiteral("btnUpdateFileListQr"), QStringLiteral("Liste aktualisieren"), icons::refresh(),
-        QStringLiteral("Liste der angezeigten Reports aktualisieren (wenn z.B. ein "
-                       "neuer hinzugekommen ist)."));
+        makeActionButton(body, QStringLiteral("btnConfigQRCloud"),
+                         QCoreApplication::translate("tlp::QrPages", "Konfigurieren"), icons::settings(),
+                         QCoreApplication::translate("tlp::QrPages", "Cloud-Zugang konfigurieren"));
+    p.btnEditReportQr = makeActionButton(
+        body, QStringLiteral("btnEditReportQr"), QCoreApplication::translate("tlp::QrPages", "Designer..."),
+        icons::designer(),
+        QCoreApplication::translate("tlp::QrPages", "Designer öffnen, ausgewählten Report ändern"));
+    p.btnUpdateFileListQr =
+        makeActionButton(body, QStringLiteral("btnUpdateFileListQr"),
+                         QCoreApplication::translate("tlp::QrPages", "Liste aktualisieren"), icons::refresh(),
+                         QCoreApplication::translate(
+                             "tlp::QrPages", "Liste der angezeigten Reports aktualisieren (wenn z.B. ein "
+                                             "neuer hinzugekommen ist)."));
     tools->addWidget(p.btnDruckStartQR);
     tools->addWidget(p.btnPreviewQR);
     tools->addSpacing(16);
@@ -84,7 +93,8 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(kSpacing + 2);
 
-    auto* doc = makeGroup(left, QStringLiteral("panQRDokument"), QStringLiteral("Dokument"));
+    auto* doc = makeGroup(left, QStringLiteral("panQRDokument"),
+                          QCoreApplication::translate("tlp::QrPages", "Dokument"));
     auto* grid = new QGridLayout(doc);
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
@@ -92,10 +102,11 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     p.labQrTyp = makeDataField(doc, QStringLiteral("labQrTyp"));
     p.labQrBezeichnung = makeDataField(doc, QStringLiteral("labQrBezeichnung"), true, 2);
     p.labQrDokument = makeDataField(doc, QStringLiteral("labQrDokument"), true, 2);
-    const QList<QPair<QString, QLabel*>> rows = {{QStringLiteral("Art.Nr.:"), p.labQrArtNr},
-                                                 {QStringLiteral("Typ:"), p.labQrTyp},
-                                                 {QStringLiteral("Bezeichnung:"), p.labQrBezeichnung},
-                                                 {QStringLiteral("Dokument:"), p.labQrDokument}};
+    const QList<QPair<QString, QLabel*>> rows = {
+        {QCoreApplication::translate("tlp::QrPages", "Art.Nr.:"), p.labQrArtNr},
+        {QCoreApplication::translate("tlp::QrPages", "Typ:"), p.labQrTyp},
+        {QCoreApplication::translate("tlp::QrPages", "Bezeichnung:"), p.labQrBezeichnung},
+        {QCoreApplication::translate("tlp::QrPages", "Dokument:"), p.labQrDokument}};
     for (int r = 0; r < rows.size(); ++r)
         addFieldRow(grid, r, rows[r].first, rows[r].second);
     grid->setColumnStretch(1, 1);
@@ -108,14 +119,16 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     p.editAnzKopienQR->setValue(0);
     p.editAnzKopienQR->setMinimumWidth(80);
     p.editAnzKopienQR->setAlignment(Qt::AlignRight);
-    copiesRow->addWidget(makeCaption(left, QStringLiteral("Exemplare:"), p.editAnzKopienQR));
+    copiesRow->addWidget(
+        makeCaption(left, QCoreApplication::translate("tlp::QrPages", "Exemplare:"), p.editAnzKopienQR));
     copiesRow->addWidget(p.editAnzKopienQR);
     copiesRow->addStretch(1);
     ll->addLayout(copiesRow);
 
-    p.rgrpDruckartQR =
-        new RadioGroup(QString(), {QStringLiteral("Alle Dokumente"), QStringLiteral("Nur dieses Dokument")},
-                       Qt::Horizontal, left);
+    p.rgrpDruckartQR = new RadioGroup(QString(),
+                                      {QCoreApplication::translate("tlp::QrPages", "Alle Dokumente"),
+                                       QCoreApplication::translate("tlp::QrPages", "Nur dieses Dokument")},
+                                      Qt::Horizontal, left);
     p.rgrpDruckartQR->setObjectName(QStringLiteral("rgrpDruckartQR"));
     p.rgrpDruckartQR->setItemIndex(1);
     p.rgrpDruckartQR->hide();
@@ -131,11 +144,13 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     p.panQRNeuHochladen->setObjectName(QStringLiteral("panQRNeuHochladen"));
     auto* rl = new QVBoxLayout(reupload);
     rl->setContentsMargins(kMargin + 4, kMargin, kMargin + 4, kMargin);
-    rl->addWidget(
-        makeHtmlLabel(reupload, QStringLiteral("labQRNeuHochladen"),
-                      QStringLiteral("Das Dokument <b>wurde schon</b> in die Cloud hochgeladen. Mit dieser "
-                                     "Option können Sie das Dokument <b>neu hochladen</b>.")));
-    p.chkQRNeuHochladen = new QCheckBox(QStringLiteral("Dokument neu hochladen"), reupload);
+    rl->addWidget(makeHtmlLabel(
+        reupload, QStringLiteral("labQRNeuHochladen"),
+        QCoreApplication::translate("tlp::QrPages",
+                                    "Das Dokument <b>wurde schon</b> in die Cloud hochgeladen. Mit dieser "
+                                    "Option können Sie das Dokument <b>neu hochladen</b>.")));
+    p.chkQRNeuHochladen =
+        new QCheckBox(QCoreApplication::translate("tlp::QrPages", "Dokument neu hochladen"), reupload);
     p.chkQRNeuHochladen->setObjectName(QStringLiteral("chkQRNeuHochladen"));
     rl->addWidget(p.chkQRNeuHochladen);
     p.panQRNeuHochladen->hide(); // only while the document has a link
@@ -148,11 +163,13 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     right->setObjectName(QStringLiteral("panQRReportDrucker"));
     right->setChildrenCollapsible(false);
     right->setHandleWidth(8);
-    auto* templates = makeGroup(right, QStringLiteral("grpDruckformularQR"), QStringLiteral("Vorlage"));
+    auto* templates = makeGroup(right, QStringLiteral("grpDruckformularQR"),
+                                QCoreApplication::translate("tlp::QrPages", "Vorlage"));
     auto* tl = new QVBoxLayout(templates);
     p.flbxDruckformularQR = makeList(templates, QStringLiteral("flbxDruckformularQR"));
     tl->addWidget(p.flbxDruckformularQR);
-    auto* printers = makeGroup(right, QStringLiteral("grpDruckerQr"), QStringLiteral("Drucker"));
+    auto* printers = makeGroup(right, QStringLiteral("grpDruckerQr"),
+                               QCoreApplication::translate("tlp::QrPages", "Drucker"));
     auto* pl = new QVBoxLayout(printers);
     p.lbxDruckerQr = makeList(printers, QStringLiteral("lbxDruckerQr"));
     pl->addWidget(p.lbxDruckerQr);
@@ -169,10 +186,11 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
 QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
 {
     QrConfigPageWidgets p;
-    const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsQRCodeConfig"), QStringLiteral("Cloud-Server"),
-                      QStringLiteral("labQRConfigCaption"), QStringLiteral("Cloud-Server"),
-                      QStringLiteral("btnQRConfigHelp"), QString());
+    const LabelPage lp = makeLabelPage(PageControlMain, QStringLiteral("tsQRCodeConfig"),
+                                       QCoreApplication::translate("tlp::QrPages", "Cloud-Server"),
+                                       QStringLiteral("labQRConfigCaption"),
+                                       QCoreApplication::translate("tlp::QrPages", "Cloud-Server"),
+                                       QStringLiteral("btnQRConfigHelp"), QString());
     p.tsQRCodeConfig = lp.page;
     const Header& h = lp.header;
     p.btnQRConfigHelp = h.help;
@@ -182,15 +200,16 @@ QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
 
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
-    p.btnQRConfigZurueck =
-        makeActionButton(body, QStringLiteral("btnQRConfigZurueck"), QStringLiteral("Zurück"), icons::back(),
-                         QStringLiteral("Zurück ohne zu speichern"));
-    p.btnQrCloudServerTest =
-        makeActionButton(body, QStringLiteral("btnQrCloudServerTest"), QStringLiteral("Testen"),
-                         icons::search(), QStringLiteral("FTP-Verbindung testen"));
+    p.btnQRConfigZurueck = makeActionButton(
+        body, QStringLiteral("btnQRConfigZurueck"), QCoreApplication::translate("tlp::QrPages", "Zurück"),
+        icons::back(), QCoreApplication::translate("tlp::QrPages", "Zurück ohne zu speichern"));
+    p.btnQrCloudServerTest = makeActionButton(
+        body, QStringLiteral("btnQrCloudServerTest"), QCoreApplication::translate("tlp::QrPages", "Testen"),
+        icons::search(), QCoreApplication::translate("tlp::QrPages", "FTP-Verbindung testen"));
     p.LMDSpeedButton5 =
-        makeActionButton(body, QStringLiteral("LMDSpeedButton5"), QStringLiteral("Optionen speichern"),
-                         icons::save(), QStringLiteral("Optionen speichern"), true);
+        makeActionButton(body, QStringLiteral("LMDSpeedButton5"),
+                         QCoreApplication::translate("tlp::QrPages", "Optionen speichern"), icons::save(),
+                         QCoreApplication::translate("tlp::QrPages", "Optionen speichern"), true);
     tools->addWidget(p.btnQRConfigZurueck);
     tools->addStretch(1);
     tools->addWidget(p.btnQrCloudServerTest);
@@ -198,7 +217,8 @@ QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
 
     auto* intro = makeHtmlLabel(
         body, QStringLiteral("labQRConfigInfo"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "tlp::QrPages",
             "<p>Hiermit können Sie die Konfiguration des Cloud-Servers festlegen, auf dem die "
             "Artikel-Dokumente (PDF-Dateien) hochgeladen werden. Das wird benötigt, wenn man die "
             "Dokumente auf einem Smartphone/Tablet anzeigen will.</p>"
@@ -211,7 +231,8 @@ QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
     bodyLayout->addLayout(columns);
 
     // Server and account
-    auto* server = makeGroup(body, QStringLiteral("grpQrServer"), QStringLiteral("Server"));
+    auto* server =
+        makeGroup(body, QStringLiteral("grpQrServer"), QCoreApplication::translate("tlp::QrPages", "Server"));
     auto* form = new QGridLayout(server);
     form->setHorizontalSpacing(kSpacing + 4);
     form->setVerticalSpacing(kSpacing);
@@ -228,80 +249,93 @@ QrConfigPageWidgets buildQrConfigPage(QTabWidget* PageControlMain)
         return l;
     };
     int r = 0;
-    p.rgrpUploadMethod =
-        new RadioGroup(QStringLiteral("Upload-Methode:"),
-                       {QStringLiteral("FTP-Upload"), QStringLiteral("File-Copy")}, Qt::Horizontal, server);
+    p.rgrpUploadMethod = new RadioGroup(QCoreApplication::translate("tlp::QrPages", "Upload-Methode:"),
+                                        {QCoreApplication::translate("tlp::QrPages", "FTP-Upload"),
+                                         QCoreApplication::translate("tlp::QrPages", "File-Copy")},
+                                        Qt::Horizontal, server);
     p.rgrpUploadMethod->setObjectName(QStringLiteral("rgrpUploadMethod"));
     form->addWidget(p.rgrpUploadMethod, r++, 0, 1, 3);
 
     p.editQrUploadServer = edit(QStringLiteral("editQrUploadServer"));
-    form->addWidget(makeCaption(server, QStringLiteral("Cloud-Server:"), p.editQrUploadServer), r, 0);
+    form->addWidget(makeCaption(server, QCoreApplication::translate("tlp::QrPages", "Cloud-Server:"),
+                                p.editQrUploadServer),
+                    r, 0);
     form->addWidget(p.editQrUploadServer, r++, 1, 1, 2);
 
     p.editQrUploadPort = edit(QStringLiteral("editQrUploadPort"));
     p.editQrUploadPort->setMinimumWidth(80);
     p.editQrUploadPort->setMaximumWidth(100);
     p.editQrUploadPort->setText(QStringLiteral("0"));
-    p.labQrUploadPort = makeCaption(server, QStringLiteral("Port:"), p.editQrUploadPort);
+    p.labQrUploadPort =
+        makeCaption(server, QCoreApplication::translate("tlp::QrPages", "Port:"), p.editQrUploadPort);
     p.labQrUploadPort->setObjectName(QStringLiteral("labQrUploadPort"));
     form->addWidget(p.labQrUploadPort, r, 0);
     form->addWidget(p.editQrUploadPort, r++, 1);
 
     p.editQrUploadUser = edit(QStringLiteral("editQrUploadUser"));
-    p.labQrUploadUser = makeCaption(server, QStringLiteral("FTP-Benutzer:"), p.editQrUploadUser);
+    p.labQrUploadUser =
+        makeCaption(server, QCoreApplication::translate("tlp::QrPages", "FTP-Benutzer:"), p.editQrUploadUser);
     p.labQrUploadUser->setObjectName(QStringLiteral("labQrUploadUser"));
     form->addWidget(p.labQrUploadUser, r, 0);
     form->addWidget(p.editQrUploadUser, r++, 1, 1, 2);
 
     p.editQrUploadPassword = edit(QStringLiteral("editQrUploadPassword"));
     p.editQrUploadPassword->setEchoMode(QLineEdit::Password);
-    p.labQrUploadPassword = makeCaption(server, QStringLiteral("Passwort:"), p.editQrUploadPassword);
+    p.labQrUploadPassword =
+        makeCaption(server, QCoreApplication::translate("tlp::QrPages", "Passwort:"), p.editQrUploadPassword);
     p.labQrUploadPassword->setObjectName(QStringLiteral("labQrUploadPassword"));
     form->addWidget(p.labQrUploadPassword, r, 0);
     form->addWidget(p.editQrUploadPassword, r++, 1, 1, 2);
 
     p.editQrUploadDirectory = edit(QStringLiteral("editQrUploadDirectory"));
-    form->addWidget(makeCaption(server, QStringLiteral("Ziel-Verzeichnis:"), p.editQrUploadDirectory), r, 0);
+    form->addWidget(makeCaption(server, QCoreApplication::translate("tlp::QrPages", "Ziel-Verzeichnis:"),
+                                p.editQrUploadDirectory),
+                    r, 0);
     form->addWidget(p.editQrUploadDirectory, r++, 1, 1, 2);
     form->addWidget(hintLabel(QStringLiteral("labQrUploadDirectoryBeispiel"),
-                              QStringLiteral("Beispiel: /dokumente/artikel<br><b>Achtung! Groß- und "
-                                             "Kleinschreibung beachten!</b>")),
+                              QCoreApplication::translate(
+                                  "tlp::QrPages", "Beispiel: /dokumente/artikel<br><b>Achtung! Groß- und "
+                                                  "Kleinschreibung beachten!</b>")),
                     r++, 1, 1, 2);
 
     p.editQrCopyDirectory = edit(QStringLiteral("editQrCopyDirectory"));
-    p.labQrCopyDirectory = makeCaption(server, QStringLiteral("Server-Verzeichnis:"), p.editQrCopyDirectory);
+    p.labQrCopyDirectory = makeCaption(
+        server, QCoreApplication::translate("tlp::QrPages", "Server-Verzeichnis:"), p.editQrCopyDirectory);
     p.labQrCopyDirectory->setObjectName(QStringLiteral("labQrCopyDirectory"));
-    p.btnQrCopyDirectory = makeHeaderButton(server, QStringLiteral("btnQrCopyDirectory"), icons::folder(),
-                                            QStringLiteral("Verzeichnis auswählen"));
+    p.btnQrCopyDirectory =
+        makeHeaderButton(server, QStringLiteral("btnQrCopyDirectory"), icons::folder(),
+                         QCoreApplication::translate("tlp::QrPages", "Verzeichnis auswählen"));
     p.btnQrCopyDirectory->setAutoRaise(false);
     form->addWidget(p.labQrCopyDirectory, r, 0);
     form->addWidget(p.editQrCopyDirectory, r, 1);
     form->addWidget(p.btnQrCopyDirectory, r++, 2);
-    p.labQrCopyDirectoryBeispiel = hintLabel(QStringLiteral("labQrCopyDirectoryBeispiel"),
-                                             QStringLiteral("Beispiel: \\\\server\\freigabe\\dokumente"));
+    p.labQrCopyDirectoryBeispiel =
+        hintLabel(QStringLiteral("labQrCopyDirectoryBeispiel"),
+                  QCoreApplication::translate("tlp::QrPages", "Beispiel: \\\\server\\freigabe\\dokumente"));
     form->addWidget(p.labQrCopyDirectoryBeispiel, r++, 1, 1, 2);
     form->setColumnStretch(1, 1);
     columns->addWidget(server, 3);
 
     // TLS options of the FTP connection
-    auto* tls = makeGroup(body, QStringLiteral("grpQrTLS"), QStringLiteral("Verschlüsselung"));
+    auto* tls = makeGroup(body, QStringLiteral("grpQrTLS"),
+                          QCoreApplication::translate("tlp::QrPages", "Verschlüsselung"));
     auto* tl = new QGridLayout(tls);
     tl->setSpacing(kSpacing);
-    p.rgrpUseTLS = new RadioGroup(QStringLiteral("TLS:"),
+    p.rgrpUseTLS = new RadioGroup(QCoreApplication::translate("tlp::QrPages", "TLS:"),
                                   {QStringLiteral("NoTLSSupport"), QStringLiteral("UseExplicitTLS (STARTLS)"),
                                    QStringLiteral("UseImplicitTLS"), QStringLiteral("UseRequireTLS")},
                                   Qt::Vertical, tls);
     p.rgrpUseTLS->setObjectName(QStringLiteral("rgrpUseTLS"));
     p.rgrpUseTLS->setItemIndex(2);
-    p.rgrpSSLVeersion = new RadioGroup(QStringLiteral("SSL-Version:"),
+    p.rgrpSSLVeersion = new RadioGroup(QCoreApplication::translate("tlp::QrPages", "SSL-Version:"),
                                        {QStringLiteral("sslvSSLv2"), QStringLiteral("sslvSSLv23"),
                                         QStringLiteral("sslvSSLv3"), QStringLiteral("sslvTLSv1"),
                                         QStringLiteral("sslvTLSv1_1"), QStringLiteral("sslvTLSv1_2")},
                                        Qt::Vertical, tls);
     p.rgrpSSLVeersion->setObjectName(QStringLiteral("rgrpSSLVeersion"));
-    p.rgrpSSLVeersion->setItemIndex(1);   // sslvSSLv23: the highest version both sides support
+    p.rgrpSSLVeersion->setItemIndex(1); // sslvSSLv23: the highest version both sides support
     p.grpAuthType =
-        new RadioGroup(QStringLiteral("Auth.-Type:"),
+        new RadioGroup(QCoreApplication::translate("tlp::QrPages", "Auth.-Type:"),
                        {QStringLiteral("Auto"), QStringLiteral("AuthSSL"), QStringLiteral("AuthTLS"),
                         QStringLiteral("AuthTLSC"), QStringLiteral("AuthTLSP")},
                        Qt::Vertical, tls);

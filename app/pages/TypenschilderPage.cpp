@@ -7,6 +7,7 @@
 #include "ui/PageKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,8 +28,10 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
 {
     TypenschilderPageWidgets p;
     const LabelPage lp =
-        makeLabelPage(PageControlMain, QStringLiteral("tsTypenschilder"), QStringLiteral("Typenschilder"),
-                      QStringLiteral("labTypenschilderCaption"), QStringLiteral("Typenschilder drucken"),
+        makeLabelPage(PageControlMain, QStringLiteral("tsTypenschilder"),
+                      QCoreApplication::translate("tlp::TypenschilderPage", "Typenschilder"),
+                      QStringLiteral("labTypenschilderCaption"),
+                      QCoreApplication::translate("tlp::TypenschilderPage", "Typenschilder drucken"),
                       QStringLiteral("LMDSpeedButton4"), QStringLiteral("btnCloseTypenschilder"));
     p.tsTypenschilder = lp.page;
     const Header& h = lp.header;
@@ -42,19 +45,23 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
     QHBoxLayout* tools = nullptr;
     bodyLayout->addWidget(makeToolBar(body, &tools));
     p.btnDruckStartTypenschilder =
-        makeActionButton(body, QStringLiteral("btnDruckStartTypenschilder"), QStringLiteral("&Druck"),
-                         icons::printer(), QStringLiteral("Drucken"), true);
+        makeActionButton(body, QStringLiteral("btnDruckStartTypenschilder"),
+                         QCoreApplication::translate("tlp::TypenschilderPage", "&Druck"), icons::printer(),
+                         QCoreApplication::translate("tlp::TypenschilderPage", "Drucken"), true);
     p.btnPreviewStartTypenschilder =
-        makeActionButton(body, QStringLiteral("btnPreviewStartTypenschilder"), QStringLiteral("&Vorschau"),
-                         icons::preview(), QStringLiteral("Vorschau anzeigen"));
+        makeActionButton(body, QStringLiteral("btnPreviewStartTypenschilder"),
+                         QCoreApplication::translate("tlp::TypenschilderPage", "&Vorschau"), icons::preview(),
+                         QCoreApplication::translate("tlp::TypenschilderPage", "Vorschau anzeigen"));
     p.btnUpdateFileListTypenschilder = makeActionButton(
-        body, QStringLiteral("btnUpdateFileListTypenschilder"), QStringLiteral("Liste aktualisieren"),
-        icons::refresh(),
-        QStringLiteral(
+        body, QStringLiteral("btnUpdateFileListTypenschilder"),
+        QCoreApplication::translate("tlp::TypenschilderPage", "Liste aktualisieren"), icons::refresh(),
+        QCoreApplication::translate(
+            "tlp::TypenschilderPage",
             "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist)."));
-    p.btnEditReportTypenschilder =
-        makeActionButton(body, QStringLiteral("btnEditReportTypenschilder"), QStringLiteral("Designer..."),
-                         icons::designer(), QStringLiteral("Designer öffnen, ausgewählten Report ändern"));
+    p.btnEditReportTypenschilder = makeActionButton(
+        body, QStringLiteral("btnEditReportTypenschilder"),
+        QCoreApplication::translate("tlp::TypenschilderPage", "Designer..."), icons::designer(),
+        QCoreApplication::translate("tlp::TypenschilderPage", "Designer öffnen, ausgewählten Report ändern"));
     tools->addWidget(p.btnDruckStartTypenschilder);
     tools->addWidget(p.btnPreviewStartTypenschilder);
     tools->addStretch(1);
@@ -62,7 +69,8 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
     tools->addWidget(p.btnUpdateFileListTypenschilder);
 
     // Input panel: template, copies, printer, order and article.
-    auto* input = makeGroup(body, QStringLiteral("panTypenschilderEingabe"), QStringLiteral("Druck"));
+    auto* input = makeGroup(body, QStringLiteral("panTypenschilderEingabe"),
+                            QCoreApplication::translate("tlp::TypenschilderPage", "Druck"));
     auto* grid = new QGridLayout(input);
     grid->setHorizontalSpacing(kSpacing + 4);
     grid->setVerticalSpacing(kSpacing);
@@ -97,17 +105,27 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
         e->setFont(f);
     }
 
-    grid->addWidget(makeCaption(input, QStringLiteral("Formularname:"), p.cboDruckformularTypenschilder), 0,
-                    0);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::TypenschilderPage", "Formularname:"),
+                                p.cboDruckformularTypenschilder),
+                    0, 0);
     grid->addWidget(p.cboDruckformularTypenschilder, 0, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Kopien:"), p.editAnzKopienTypenschilder), 0, 2);
+    grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::TypenschilderPage", "Kopien:"),
+                                p.editAnzKopienTypenschilder),
+                    0, 2);
     grid->addWidget(p.editAnzKopienTypenschilder, 0, 3, Qt::AlignLeft);
-    grid->addWidget(makeCaption(input, QStringLiteral("Benutzter Drucker:"), p.cboDruckerTypenschilder), 1,
-                    0);
+    grid->addWidget(makeCaption(input,
+                                QCoreApplication::translate("tlp::TypenschilderPage", "Benutzter Drucker:"),
+                                p.cboDruckerTypenschilder),
+                    1, 0);
     grid->addWidget(p.cboDruckerTypenschilder, 1, 1);
-    grid->addWidget(makeCaption(input, QStringLiteral("Fertigungs-Auftrag:"), p.editAuftrNr), 0, 4);
+    grid->addWidget(makeCaption(input,
+                                QCoreApplication::translate("tlp::TypenschilderPage", "Fertigungs-Auftrag:"),
+                                p.editAuftrNr),
+                    0, 4);
     grid->addWidget(p.editAuftrNr, 0, 5);
-    grid->addWidget(makeCaption(input, QStringLiteral("Artikel:"), p.editArtNr), 1, 4);
+    grid->addWidget(
+        makeCaption(input, QCoreApplication::translate("tlp::TypenschilderPage", "Artikel:"), p.editArtNr), 1,
+        4);
     grid->addWidget(p.editArtNr, 1, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(5, 1);
@@ -121,20 +139,27 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
     bodyLayout->addWidget(split, 1);
 
     // Serial numbers
-    auto* serials = makeGroup(split, QStringLiteral("grpSeriennummern"), QStringLiteral("Serienummern:"));
+    auto* serials = makeGroup(split, QStringLiteral("grpSeriennummern"),
+                              QCoreApplication::translate("tlp::TypenschilderPage", "Serienummern:"));
     auto* sl = new QVBoxLayout(serials);
     auto* markRow = new QHBoxLayout;
-    p.btnMarkAll = makeButton(serials, QStringLiteral("btnMarkAll"), QStringLiteral("Alle"),
-                              QStringLiteral("Alle Seriennummern markieren"));
-    p.btnMarkNone = makeButton(serials, QStringLiteral("btnMarkNone"), QStringLiteral("Keine"),
-                               QStringLiteral("Keine Seriennummer markieren"));
+    p.btnMarkAll = makeButton(
+        serials, QStringLiteral("btnMarkAll"), QCoreApplication::translate("tlp::TypenschilderPage", "Alle"),
+        QCoreApplication::translate("tlp::TypenschilderPage", "Alle Seriennummern markieren"));
+    p.btnMarkNone =
+        makeButton(serials, QStringLiteral("btnMarkNone"),
+                   QCoreApplication::translate("tlp::TypenschilderPage", "Keine"),
+                   QCoreApplication::translate("tlp::TypenschilderPage", "Keine Seriennummer markieren"));
     markRow->addWidget(p.btnMarkAll);
     markRow->addWidget(p.btnMarkNone);
     markRow->addStretch(1);
     sl->addLayout(markRow);
     p.grdSeriennummern = makeGrid(serials, QStringLiteral("grdSeriennummern"), true);
     sl->addWidget(p.grdSeriennummern, 1);
-    auto* note = new QLabel(QStringLiteral("Markierung mit Strg+Linke Maustaste setzen/entfernen!"), serials);
+    auto* note =
+        new QLabel(QCoreApplication::translate("tlp::TypenschilderPage",
+                                               "Markierung mit Strg+Linke Maustaste setzen/entfernen!"),
+                   serials);
     note->setObjectName(QStringLiteral("labTypenschilderMarkierung"));
     note->setStyleSheet(QStringLiteral("color: #5b6673;"));
     sl->addWidget(note);
@@ -142,7 +167,8 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
 
     // The ten texts of the article
     auto* texts =
-        makeGroup(split, QStringLiteral("grpTypenTexte"), QStringLiteral("Texte für die Typenschilder:"));
+        makeGroup(split, QStringLiteral("grpTypenTexte"),
+                  QCoreApplication::translate("tlp::TypenschilderPage", "Texte für die Typenschilder:"));
     auto* tl = new QGridLayout(texts);
     tl->setHorizontalSpacing(kSpacing + 4);
     tl->setVerticalSpacing(kSpacing - 2);
@@ -152,7 +178,10 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
         auto* e = new QLineEdit(texts);
         e->setObjectName(QStringLiteral("LMDEdit%1").arg(i + 1));
         *edits[i] = e;
-        tl->addWidget(makeCaption(texts, QStringLiteral("Feld %1:").arg(i + 1), e), i, 0);
+        tl->addWidget(
+            makeCaption(texts, QCoreApplication::translate("tlp::TypenschilderPage", "Feld %1:").arg(i + 1),
+                        e),
+            i, 0);
         tl->addWidget(e, i, 1);
     }
     tl->setColumnStretch(1, 1);

@@ -18,6 +18,7 @@
 #include "db/AdoQuery.h"
 #include "labels/ArtikelData.h"
 #include "labels/ReportMachinery.h"
+#include "platform/HeapSettings.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/System.h"
 #include "report/Report.h"
@@ -133,6 +134,8 @@ double ms(qint64 ns)
 
 int main(int argc, char** argv)
 {
+    // As the program does.
+    configureHeapForThroughput();
     Application app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.pdf\n", argv[0]);

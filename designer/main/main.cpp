@@ -5,6 +5,7 @@
 
 #include "designer/Designer.h"
 #include "designer/DesignerWindow.h"
+#include "platform/HeapSettings.h"
 #include "platform/Messages.h"
 #include "report/Report.h"
 #include "report/cli/CsvReader.h"
@@ -12,27 +13,64 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 using namespace tlp;
 
+// Resources of an object file in a static library are registered only when
+// something refers to them.
+static void initTranslationResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
+
 namespace {
 
 int usage(const QString& problem)
 {
     std::fprintf(stderr, "talomir-designer: %s\n", problem.toLocal8Bit().constData());
-    std::fprintf(stderr, "Aufruf: talomir-designer [VORLAGE.fr3] [--data NAME=DATEI.csv]...\n");
+    const QString call = QCoreApplication::translate("tlp::designer::Main",
+                                                     "Aufruf: %1 [VORLAGE.fr3] [--data NAME=DATEI.csv]...")
+                             .arg(QStringLiteral("talomir-designer"));
+    std::fprintf(stderr, "%s\n", call.toLocal8Bit().constData());
     return 2;
+}
+
+// Without the host program the designer speaks the desktop's language where
+// a translation exists; German otherwise, as the templates' own texts are.
+void installTranslations(QCoreApplication& app)
+{
+    initTranslationResources();
+    const QLocale locale;
+    if (locale.language() == QLocale::German)
+        return;
+    auto* own = new QTranslator(&app);
+    if (!own->load(locale, QStringLiteral("talomir"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete own;
+        return;
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    configureHeapForThroughput();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talomir-designer"));
+    installTranslations(app);
     QString templatePath;
     std::vector<std::unique_ptr<report::TableDataSet>> dataSets;
     const QStringList args = app.arguments().mid(1);
@@ -40,11 +78,14 @@ int main(int argc, char** argv)
         const QString& a = args[i];
         if (a == u"--data") {
             if (i + 1 >= args.size())
-                return usage(QStringLiteral("--data braucht NAME=DATEI.csv"));
+                return usage(
+                    QCoreApplication::translate("tlp::designer::Main", "--data braucht NAME=DATEI.csv"));
             const QString pair = args[++i];
             const int eq = int(pair.indexOf(u'='));
             if (eq <= 0)
-                return usage(QStringLiteral("--data braucht NAME=DATEI.csv, nicht \"%1\"").arg(pair));
+                return usage(QCoreApplication::translate("tlp::designer::Main",
+                                                         "--data braucht NAME=DATEI.csv, nicht \"%1\"")
+                                 .arg(pair));
             report::cli::CsvTable table;
             QString error;
             if (!report::cli::readCsvFile(pair.mid(eq + 1), &table, &error)) {
@@ -54,11 +95,11 @@ int main(int argc, char** argv)
             dataSets.push_back(std::make_unique<report::TableDataSet>(pair.left(eq).trimmed(),
                                                                       table.fieldNames, table.rows));
         } else if (a.startsWith(u"--")) {
-            return usage(QStringLiteral("unbekannte Option %1").arg(a));
+            return usage(QCoreApplication::translate("tlp::designer::Main", "unbekannte Option %1").arg(a));
         } else if (templatePath.isEmpty()) {
             templatePath = a;
         } else {
-            return usage(QStringLiteral("nur eine Vorlage"));
+            return usage(QCoreApplication::translate("tlp::designer::Main", "nur eine Vorlage"));
         }
     }
 

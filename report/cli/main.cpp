@@ -5,6 +5,7 @@
 //                  [--xlsx OUT.xlsx] [--xml OUT.xml]
 //                  [--data NAME=FILE.csv]... [--var NAME=VALUE]...
 
+#include "platform/HeapSettings.h"
 #include "report/Report.h"
 #include "report/ReportUi.h"
 #include "report/cli/CsvReader.h"
@@ -60,6 +61,7 @@ bool splitPair(const QString& arg, QString* name, QString* value)
 
 int main(int argc, char** argv)
 {
+    tlp::configureHeapForThroughput();
     // Fonts and painting need a GUI application; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

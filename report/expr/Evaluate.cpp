@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -20,7 +22,7 @@ QVariant negated(qlonglong x)
 
 QVariant divisionByZero(ExprEnv& env)
 {
-    env.problem(QStringLiteral("Division durch 0"));
+    env.problem(QCoreApplication::translate("tlp::report::Expression", "Division durch 0"));
     return {};
 }
 
@@ -46,7 +48,8 @@ QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
         const double d = toNumber(b);
         qlonglong ms = 0;
         if (!toInt64(std::round((op == OpAdd ? d : -d) * 86400000.0), &ms)) {
-            env.problem(QStringLiteral("Datum außerhalb des Kalenders"));
+            env.problem(
+                QCoreApplication::translate("tlp::report::Expression", "Datum außerhalb des Kalenders"));
             return {};
         }
         return toDateTime(a, env.locale()).addMSecs(ms);
@@ -90,7 +93,7 @@ QVariant arithmetic(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
     case OpMod: {
         qlonglong xi = 0, yi = 0;
         if (!toInt64(std::trunc(x), &xi) || !toInt64(std::trunc(y), &yi)) {
-            env.problem(QStringLiteral("%1 ist für %2 zu groß")
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 ist für %2 zu groß")
                             .arg(displayText(std::fabs(x) > std::fabs(y) ? x : y, env.locale()),
                                  op == OpIntDiv ? QStringLiteral("div") : QStringLiteral("mod")));
             return {};
@@ -149,13 +152,16 @@ QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
     case ExprNode::Field:
         return env.field(n.binding, n.index);
     case ExprNode::MissingField:
-        env.problem(QStringLiteral("Feld %1 gibt es nicht").arg(n.name));
+        env.problem(
+            QCoreApplication::translate("tlp::report::Expression", "Feld %1 gibt es nicht").arg(n.name));
         return {};
     case ExprNode::Variable: {
         bool found = false;
         QVariant v = env.variable(n.name, &found);
         if (!found)
-            env.problem(QStringLiteral("Variable \"%1\" ist unbekannt").arg(n.name));
+            env.problem(
+                QCoreApplication::translate("tlp::report::Expression", "Variable \"%1\" ist unbekannt")
+                    .arg(n.name));
         return v;
     }
     case ExprNode::Unary: {
@@ -193,7 +199,8 @@ QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
         return callFunction(n, env);
     case ExprNode::Aggregate:
         if (n.aggregateId < 0) {
-            env.problem(QStringLiteral("%1 ist hier nicht verfügbar").arg(n.name));
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 ist hier nicht verfügbar")
+                            .arg(n.name));
             return {};
         }
         return env.aggregate(n.aggregateId);

@@ -2,6 +2,8 @@
 
 #include "report/expr/Parser.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 Expression Expression::compile(const QString& text, ExprResolver* resolver)
@@ -15,7 +17,8 @@ Expression Expression::compile(const QString& text, ExprResolver* resolver)
     QString err;
     e.m_root = parseExpression(text, resolver, &err);
     if (!e.m_root)
-        e.m_error = QStringLiteral("Ausdruck \"%1\": %2").arg(text, err);
+        e.m_error =
+            QCoreApplication::translate("tlp::report::Expression", "Ausdruck \"%1\": %2").arg(text, err);
     return e;
 }
 

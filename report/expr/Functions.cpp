@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 bool isKnownFunction(const QString& u)
@@ -61,7 +63,9 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
     auto arg = [&](size_t i) { return i < argc ? evaluateNode(*n.args[i], env) : QVariant(); };
     auto need = [&](size_t count) {
         if (argc < count) {
-            env.problem(QStringLiteral("%1 braucht %2 Argumente").arg(f).arg(count));
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 braucht %2 Argumente")
+                            .arg(f)
+                            .arg(count));
             return false;
         }
         return true;
@@ -124,7 +128,9 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         bool capped = false;
         const QString s = formatFloatMask(textOf(arg(0), env), toNumber(arg(1)), locale, nullptr, &capped);
         if (capped)
-            limitNote(env, QStringLiteral("Stellenzahl in FORMATFLOAT auf %1 begrenzt").arg(kMaxFormatWidth));
+            limitNote(env, QCoreApplication::translate("tlp::report::Expression",
+                                                       "Stellenzahl in FORMATFLOAT auf %1 begrenzt")
+                               .arg(kMaxFormatWidth));
         return s;
     }
     if (f == u"FORMAT") {
@@ -133,7 +139,9 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         bool capped = false;
         const QString s = formatDelphi(textOf(arg(0), env), arg(1), locale, nullptr, &capped);
         if (capped)
-            limitNote(env, QStringLiteral("Breite oder Genauigkeit in FORMAT auf %1 begrenzt").arg(kMaxFormatWidth));
+            limitNote(env, QCoreApplication::translate("tlp::report::Expression",
+                                                       "Breite oder Genauigkeit in FORMAT auf %1 begrenzt")
+                               .arg(kMaxFormatWidth));
         return s;
     }
     if (f == u"FORMATDATETIME") {
@@ -183,14 +191,16 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         bool ok = false;
         const qlonglong v = textOf(arg(0), env).trimmed().toLongLong(&ok);
         if (!ok)
-            env.problem(QStringLiteral("\"%1\" ist keine ganze Zahl").arg(textOf(arg(0), env)));
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "\"%1\" ist keine ganze Zahl")
+                            .arg(textOf(arg(0), env)));
         return v;
     }
     if (f == u"STRTOFLOAT") {
         bool ok = false;
         const double v = toNumber(textOf(arg(0), env), &ok);
         if (!ok)
-            env.problem(QStringLiteral("\"%1\" ist keine Zahl").arg(textOf(arg(0), env)));
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "\"%1\" ist keine Zahl")
+                            .arg(textOf(arg(0), env)));
         return v;
     }
     if (f == u"STRTODATE")
@@ -219,7 +229,7 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         return env.now().time();
     if (f == u"NOW")
         return env.now();
-    env.problem(QStringLiteral("unbekannte Funktion %1").arg(f));
+    env.problem(QCoreApplication::translate("tlp::report::Expression", "unbekannte Funktion %1").arg(f));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "report/expr/Lexer.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -64,7 +66,7 @@ bool Lexer::next(Token* t, QString* error)
         qsizetype p = m_p + 1;
         while (true) {
             if (p >= s.size()) {
-                *error = QStringLiteral("Zeichenkette ohne Ende");
+                *error = QCoreApplication::translate("tlp::report::Expression", "Zeichenkette ohne Ende");
                 return false;
             }
             if (s[p] == u'\'') {
@@ -112,7 +114,7 @@ bool Lexer::next(Token* t, QString* error)
     if (c == u'"') {
         const qsizetype e = s.indexOf(u'"', m_p + 1);
         if (e < 0) {
-            *error = QStringLiteral("Feldname ohne schließendes \"");
+            *error = QCoreApplication::translate("tlp::report::Expression", "Feldname ohne schließendes \"");
             return false;
         }
         t->type = Token::QuotedName;
@@ -154,7 +156,7 @@ bool Lexer::next(Token* t, QString* error)
         ++m_p;
         return true;
     }
-    *error = QStringLiteral("unerwartetes Zeichen '%1'").arg(c);
+    *error = QCoreApplication::translate("tlp::report::Expression", "unerwartetes Zeichen '%1'").arg(c);
     return false;
 }
 

@@ -4,6 +4,8 @@
 #include "report/expr/Lexer.h"
 #include "report/expr/Limits.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -28,7 +30,10 @@ public:
         if (!n)
             return fail(error);
         if (m_tok.type != Token::End) {
-            m_error = QStringLiteral("unerwartetes \"%1\" an Stelle %2").arg(m_tok.text).arg(m_tok.pos + 1);
+            m_error =
+                QCoreApplication::translate("tlp::report::Expression", "unerwartetes \"%1\" an Stelle %2")
+                    .arg(m_tok.text)
+                    .arg(m_tok.pos + 1);
             return fail(error);
         }
         // Aggregates are registered only once the whole text has parsed:
@@ -69,7 +74,9 @@ private:
         {
             if (m_p->m_nesting <= kMaxExpressionDepth)
                 return false;
-            m_p->m_error = QStringLiteral("Ausdruck ist tiefer als %1 Ebenen verschachtelt").arg(kMaxExpressionDepth);
+            m_p->m_error = QCoreApplication::translate("tlp::report::Expression",
+                                                       "Ausdruck ist tiefer als %1 Ebenen verschachtelt")
+                               .arg(kMaxExpressionDepth);
             return true;
         }
 
@@ -84,7 +91,9 @@ private:
         n->depth = qMax(n->depth, childDepth + 1);
         if (n->depth <= kMaxExpressionDepth)
             return true;
-        m_error = QStringLiteral("Ausdruck ist tiefer als %1 Ebenen verschachtelt").arg(kMaxExpressionDepth);
+        m_error = QCoreApplication::translate("tlp::report::Expression",
+                                              "Ausdruck ist tiefer als %1 Ebenen verschachtelt")
+                      .arg(kMaxExpressionDepth);
         return false;
     }
     std::unique_ptr<ExprNode> binary(int op, std::unique_ptr<ExprNode> a, std::unique_ptr<ExprNode> b)
@@ -291,17 +300,22 @@ private:
                 if (!inner)
                     return nullptr;
                 if (!isSymbol(")")) {
-                    m_error = QStringLiteral("\")\" fehlt an Stelle %1").arg(m_tok.pos + 1);
+                    m_error =
+                        QCoreApplication::translate("tlp::report::Expression", "\")\" fehlt an Stelle %1")
+                            .arg(m_tok.pos + 1);
                     return nullptr;
                 }
                 return advance() ? std::move(inner) : nullptr;
             }
             [[fallthrough]];
         default:
-            m_error = m_tok.type == Token::End ? QStringLiteral("Ausdruck endet unerwartet")
-                                               : QStringLiteral("unerwartetes \"%1\" an Stelle %2")
-                                                     .arg(m_tok.text)
-                                                     .arg(m_tok.pos + 1);
+            m_error =
+                m_tok.type == Token::End
+                    ? QCoreApplication::translate("tlp::report::Expression", "Ausdruck endet unerwartet")
+                    : QCoreApplication::translate("tlp::report::Expression",
+                                                  "unerwartetes \"%1\" an Stelle %2")
+                          .arg(m_tok.text)
+                          .arg(m_tok.pos + 1);
             return nullptr;
         }
     }
@@ -322,7 +336,9 @@ private:
             if (!advance())
                 return nullptr;
             if (m_tok.type != Token::QuotedName && m_tok.type != Token::Ident) {
-                m_error = QStringLiteral("Feldname nach \"%1.\" erwartet").arg(name);
+                m_error =
+                    QCoreApplication::translate("tlp::report::Expression", "Feldname nach \"%1.\" erwartet")
+                        .arg(name);
                 return nullptr;
             }
             const QString field = m_tok.text;
@@ -351,7 +367,8 @@ private:
                         return nullptr;
                     continue;
                 }
-                m_error = QStringLiteral("Bandname in %1 erwartet").arg(n->name);
+                m_error = QCoreApplication::translate("tlp::report::Expression", "Bandname in %1 erwartet")
+                              .arg(n->name);
                 return nullptr;
             }
             auto arg = parseOr();
@@ -364,7 +381,9 @@ private:
                 continue;
             }
             if (!isSymbol(")")) {
-                m_error = QStringLiteral("\",\" oder \")\" erwartet an Stelle %1").arg(m_tok.pos + 1);
+                m_error = QCoreApplication::translate("tlp::report::Expression",
+                                                      "\",\" oder \")\" erwartet an Stelle %1")
+                              .arg(m_tok.pos + 1);
                 return nullptr;
             }
         }
@@ -373,7 +392,8 @@ private:
         if (aggregate) {
             n->kind = ExprNode::Aggregate;
             if (n->name != u"COUNT" && n->args.empty()) {
-                m_error = QStringLiteral("%1 braucht einen Ausdruck").arg(n->name);
+                m_error = QCoreApplication::translate("tlp::report::Expression", "%1 braucht einen Ausdruck")
+                              .arg(n->name);
                 return nullptr;
             }
             // The argument belongs to the aggregate: it is evaluated per row
@@ -385,7 +405,8 @@ private:
             return n;
         }
         if (!isKnownFunction(n->name)) {
-            m_error = QStringLiteral("unbekannte Funktion %1").arg(name);
+            m_error =
+                QCoreApplication::translate("tlp::report::Expression", "unbekannte Funktion %1").arg(name);
             return nullptr;
         }
         return n;

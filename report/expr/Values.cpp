@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -37,7 +39,9 @@ void limitNote(ExprEnv& env, const QString& what)
 QString cappedText(QString text, ExprEnv& env)
 {
     if (text.size() > kMaxTextLength) {
-        limitNote(env, QStringLiteral("Text länger als %1 Zeichen wurde gekürzt").arg(kMaxTextLength));
+        limitNote(env, QCoreApplication::translate("tlp::report::Expression",
+                                                   "Text länger als %1 Zeichen wurde gekürzt")
+                           .arg(kMaxTextLength));
         text.truncate(kMaxTextLength);
     }
     return text;

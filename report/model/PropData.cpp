@@ -2,6 +2,7 @@
 
 #include "report/model/TemplateReader.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <cmath>
@@ -67,7 +68,9 @@ public:
     bool fail()
     {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("PropData endet mitten in einem Wert (Byte %1)").arg(m_pos);
+            m_error = QCoreApplication::translate("tlp::report::Template",
+                                                  "PropData endet mitten in einem Wert (Byte %1)")
+                          .arg(m_pos);
         return false;
     }
     bool fail(const QString& msg)
@@ -92,7 +95,8 @@ private:
 bool StreamReader::value(PropValue* v, int depth)
 {
     if (depth > 64)
-        return fail(QStringLiteral("PropData ist zu tief verschachtelt"));
+        return fail(
+            QCoreApplication::translate("tlp::report::Template", "PropData ist zu tief verschachtelt"));
     quint8 t;
     if (!u8(&t))
         return false;
@@ -253,7 +257,10 @@ bool StreamReader::value(PropValue* v, int depth)
         v->integer = qFromLittleEndian<qint64>(b.constData());
         return true;
     default:
-        return fail(QStringLiteral("PropData enthält den unbekannten Werttyp %1 (Byte %2)").arg(t).arg(pos() - 1));
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "PropData enthält den unbekannten Werttyp %1 (Byte %2)")
+                        .arg(t)
+                        .arg(pos() - 1));
     }
 }
 

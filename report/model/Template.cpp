@@ -3,6 +3,7 @@
 #include "report/model/TemplateReader.h"
 #include "report/model/TemplateWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,15 +20,19 @@ std::shared_ptr<Template> Template::load(const QString& path, QString* error)
         return std::shared_ptr<Template>();
     };
     if (!info.exists() || !info.isFile())
-        return fail(QStringLiteral("Vorlage \"%1\" nicht gefunden").arg(path));
+        return fail(
+            QCoreApplication::translate("tlp::report::Template", "Vorlage \"%1\" nicht gefunden").arg(path));
     if (info.size() > TemplateReader::kMaxFileSize)
-        return fail(QStringLiteral("Vorlage \"%1\" ist zu groß (%2 MB, höchstens %3 MB)")
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "Vorlage \"%1\" ist zu groß (%2 MB, höchstens %3 MB)")
                         .arg(path)
                         .arg(info.size() / (1024 * 1024))
                         .arg(TemplateReader::kMaxFileSize / (1024 * 1024)));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Vorlage \"%1\" kann nicht gelesen werden: %2").arg(path, f.errorString()));
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "Vorlage \"%1\" kann nicht gelesen werden: %2")
+                        .arg(path, f.errorString()));
     const QByteArray bytes = f.read(TemplateReader::kMaxFileSize + 1);
     auto t = std::make_shared<Template>();
     t->m_fileName = path;
@@ -61,7 +66,9 @@ bool Template::save(const QString& path, QString* error) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(toBytes()) < 0 || !f.commit()) {
         if (error)
-            *error = QStringLiteral("Vorlage \"%1\" kann nicht gespeichert werden: %2").arg(path, f.errorString());
+            *error = QCoreApplication::translate("tlp::report::Template",
+                                                 "Vorlage \"%1\" kann nicht gespeichert werden: %2")
+                         .arg(path, f.errorString());
         return false;
     }
     return true;

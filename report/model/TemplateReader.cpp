@@ -4,11 +4,12 @@
 #include "platform/AnsiCodePage.h"
 #include "report/model/PropData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
-#include <QFileInfo>
 #include <atomic>
 #include <vector>
 
@@ -117,7 +118,8 @@ bool Tokenizer::fail(qsizetype offset, const QString& message)
             lineStart = i + 1;
         }
     const qsizetype column = offset - lineStart + 1;
-    m_error = QStringLiteral("Vorlage \"%1\", Zeile %2, Spalte %3 (%2:%3): %4")
+    m_error = QCoreApplication::translate("tlp::report::Template",
+                                          "Vorlage \"%1\", Zeile %2, Spalte %3 (%2:%3): %4")
                   .arg(m_file)
                   .arg(line)
                   .arg(column)
@@ -132,20 +134,23 @@ bool Tokenizer::skipSpecial(qsizetype& p)
     if (m_d.mid(p, 4) == "<!--") {
         const qsizetype end = m_d.indexOf("-->", p + 4);
         if (end < 0)
-            return fail(p, QStringLiteral("Kommentar ohne Ende"));
+            return fail(p, QCoreApplication::translate("tlp::report::Template", "Kommentar ohne Ende"));
         p = end + 3;
         return true;
     }
     if (p + 1 < n && d[p + 1] == '?') {
         const qsizetype end = m_d.indexOf("?>", p + 2);
         if (end < 0)
-            return fail(p, QStringLiteral("Verarbeitungsanweisung ohne Ende"));
+            return fail(
+                p, QCoreApplication::translate("tlp::report::Template", "Verarbeitungsanweisung ohne Ende"));
         p = end + 2;
         return true;
     }
     if (m_d.mid(p, 9) == "<![CDATA[")
-        return fail(p, QStringLiteral("CDATA-Abschnitte kommen in Vorlagen nicht vor"));
-    return fail(p, QStringLiteral("Dokumenttyp- und Entitätsdefinitionen werden nicht gelesen"));
+        return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                   "CDATA-Abschnitte kommen in Vorlagen nicht vor"));
+    return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                               "Dokumenttyp- und Entitätsdefinitionen werden nicht gelesen"));
 }
 
 bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
@@ -155,9 +160,13 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
     const qsizetype start = p;
     const qsizetype end = m_d.indexOf(quote, p);
     if (end < 0)
-        return fail(start - 1, QStringLiteral("Attributwert \"%1\" ohne schließendes Anführungszeichen").arg(attr.name));
+        return fail(start - 1,
+                    QCoreApplication::translate("tlp::report::Template",
+                                                "Attributwert \"%1\" ohne schließendes Anführungszeichen")
+                        .arg(attr.name));
     if (end - start > TemplateReader::kMaxAttributeSize)
-        return fail(start - 1, QStringLiteral("Attribut \"%1\" ist zu groß (%2 MB)")
+        return fail(start - 1, QCoreApplication::translate("tlp::report::Template",
+                                                           "Attribut \"%1\" ist zu groß (%2 MB)")
                                    .arg(attr.name)
                                    .arg((end - start) / (1024 * 1024)));
     bool ascii = true;
@@ -171,7 +180,9 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
         else if (c == '\0')
             // Not text: refused as the reference &#0; is, so that every
             // template that opens can also be saved and opened again.
-            return fail(i, QStringLiteral("Attribut \"%1\" enthält ein Nullzeichen").arg(attr.name));
+            return fail(i, QCoreApplication::translate("tlp::report::Template",
+                                                       "Attribut \"%1\" enthält ein Nullzeichen")
+                               .arg(attr.name));
     }
     p = end + 1;
     if (ascii && !hasRef) {
@@ -207,7 +218,9 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
             const uint v = ent.startsWith("#x") || ent.startsWith("#X") ? ent.mid(2).toUInt(&ok, 16)
                                                                           : ent.mid(1).toUInt(&ok, 10);
             if (!ok || v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-                return fail(i, QStringLiteral("ungültiger Zeichenverweis &%1;").arg(QString::fromLatin1(ent)));
+                return fail(
+                    i, QCoreApplication::translate("tlp::report::Template", "ungültiger Zeichenverweis &%1;")
+                           .arg(QString::fromLatin1(ent)));
             code = v;
         } else if (ent == "lt") {
             code = '<';
@@ -225,7 +238,8 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
                 plainName = plainName && isNameChar(c);
             if (!plainName)
                 continue;
-            return fail(i, QStringLiteral("unbekannte Entität &%1;").arg(QString::fromLatin1(ent)));
+            return fail(i, QCoreApplication::translate("tlp::report::Template", "unbekannte Entität &%1;")
+                               .arg(QString::fromLatin1(ent)));
         }
         decodeRun(run, i);
         if (QChar::requiresSurrogates(code)) {
@@ -251,12 +265,14 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
     const qsizetype tagStart = m_pos;
     qsizetype p = m_pos + 1;
     if (p >= n || !isNameStart(d[p]))
-        return fail(tagStart, QStringLiteral("Elementname erwartet"));
+        return fail(tagStart, QCoreApplication::translate("tlp::report::Template", "Elementname erwartet"));
     const qsizetype nameStart = p;
     while (p < n && isNameChar(d[p]))
         ++p;
     if (int(stack.size()) >= TemplateReader::kMaxDepth)
-        return fail(tagStart, QStringLiteral("Elemente sind tiefer als %1 Ebenen verschachtelt").arg(TemplateReader::kMaxDepth));
+        return fail(tagStart, QCoreApplication::translate("tlp::report::Template",
+                                                          "Elemente sind tiefer als %1 Ebenen verschachtelt")
+                                  .arg(TemplateReader::kMaxDepth));
     FrNode* node;
     std::unique_ptr<FrNode> owned;
     if (stack.empty()) {
@@ -270,16 +286,21 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
     node->spaceBefore = space;
     space.clear();
     if (stack.empty() && node->tag != u"TfrxReport" && node->tag != u"inherited")
-        return fail(tagStart, QStringLiteral("\"%1\" ist keine Berichtsvorlage (erwartet: TfrxReport)").arg(node->tag));
+        return fail(tagStart,
+                    QCoreApplication::translate("tlp::report::Template",
+                                                "\"%1\" ist keine Berichtsvorlage (erwartet: TfrxReport)")
+                        .arg(node->tag));
     while (true) {
         const qsizetype before = p;
         while (p < n && isSpace(d[p]))
             ++p;
         if (p >= n)
-            return fail(tagStart, QStringLiteral("Datei endet mitten im Element \"%1\"").arg(node->tag));
+            return fail(tagStart, QCoreApplication::translate("tlp::report::Template",
+                                                              "Datei endet mitten im Element \"%1\"")
+                                      .arg(node->tag));
         if (d[p] == '/') {
             if (p + 1 >= n || d[p + 1] != '>')
-                return fail(p, QStringLiteral("\"/>\" erwartet"));
+                return fail(p, QCoreApplication::translate("tlp::report::Template", "\"/>\" erwartet"));
             node->selfClosing = true;
             m_pos = p + 2;
             break;
@@ -291,11 +312,13 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
             break;
         }
         if (!isNameStart(d[p]))
-            return fail(p, QStringLiteral("unerwartetes Zeichen '%1' im Element \"%2\"")
+            return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                       "unerwartetes Zeichen '%1' im Element \"%2\"")
                                .arg(QChar::fromLatin1(isprint((unsigned char)d[p]) ? d[p] : '?'))
                                .arg(node->tag));
         if (p == before)
-            return fail(p, QStringLiteral("Leerzeichen vor dem Attribut erwartet"));
+            return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                       "Leerzeichen vor dem Attribut erwartet"));
         const qsizetype attrStart = p;
         while (p < n && isNameChar(d[p]))
             ++p;
@@ -304,12 +327,16 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
         while (p < n && isSpace(d[p]))
             ++p;
         if (p >= n || d[p] != '=')
-            return fail(p, QStringLiteral("\"=\" nach dem Attribut \"%1\" erwartet").arg(attr.name));
+            return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                       "\"=\" nach dem Attribut \"%1\" erwartet")
+                               .arg(attr.name));
         ++p;
         while (p < n && isSpace(d[p]))
             ++p;
         if (p >= n || (d[p] != '"' && d[p] != '\''))
-            return fail(p, QStringLiteral("Anführungszeichen für den Wert von \"%1\" erwartet").arg(attr.name));
+            return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                       "Anführungszeichen für den Wert von \"%1\" erwartet")
+                               .arg(attr.name));
         const char quote = d[p];
         ++p;
         const qsizetype valueStart = p;
@@ -320,7 +347,9 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
             qsizetype bad = 0;
             if (!decodeHex(attr.value, &bin, &bad))
                 return fail(valueStart + bad,
-                            QStringLiteral("ungültige Hex-Daten im Attribut \"%1\"").arg(attr.name));
+                            QCoreApplication::translate("tlp::report::Template",
+                                                        "ungültige Hex-Daten im Attribut \"%1\"")
+                                .arg(attr.name));
             if (stack.empty() && attr.name == u"PropData")
                 m_rootPropData = valueStart;
         }
@@ -344,12 +373,16 @@ bool Tokenizer::parseEndTag(std::vector<FrNode*>& stack, QByteArray& space)
     while (p < n && isSpace(d[p]))
         ++p;
     if (p >= n || d[p] != '>')
-        return fail(tagStart, QStringLiteral("unvollständiges Ende-Tag"));
+        return fail(tagStart,
+                    QCoreApplication::translate("tlp::report::Template", "unvollständiges Ende-Tag"));
     if (stack.empty())
-        return fail(tagStart, QStringLiteral("Ende-Tag \"%1\" ohne Anfang").arg(QString::fromUtf8(name)));
+        return fail(tagStart,
+                    QCoreApplication::translate("tlp::report::Template", "Ende-Tag \"%1\" ohne Anfang")
+                        .arg(QString::fromUtf8(name)));
     FrNode* top = stack.back();
     if (QString::fromUtf8(name) != top->tag)
-        return fail(tagStart, QStringLiteral("Ende-Tag \"%1\" passt nicht zum Element \"%2\"")
+        return fail(tagStart, QCoreApplication::translate("tlp::report::Template",
+                                                          "Ende-Tag \"%1\" passt nicht zum Element \"%2\"")
                                   .arg(QString::fromUtf8(name), top->tag));
     top->spaceBeforeEnd = space;
     space.clear();
@@ -372,13 +405,19 @@ bool Tokenizer::run(std::unique_ptr<FrNode>* rootOut, QByteArray* prolog, QByteA
         while (p < n && isSpace(d[p]))
             ++p;
         if (p >= n)
-            return fail(p, QStringLiteral("Datei enthält keine Vorlage (leer)"));
+            return fail(p, QCoreApplication::translate("tlp::report::Template",
+                                                       "Datei enthält keine Vorlage (leer)"));
         if (d[p] != '<') {
             if (d[p] == '[')
-                return fail(p, QStringLiteral("Datei enthält nur Designer-Einstellungen, keine Vorlage"));
+                return fail(p, QCoreApplication::translate(
+                                   "tlp::report::Template",
+                                   "Datei enthält nur Designer-Einstellungen, keine Vorlage"));
             if (m_d.mid(p, 7) == "object " || m_d.mid(p, 10) == "inherited ")
-                return fail(p, QStringLiteral("Vorlagen im Textformat von Formulardateien werden nicht gelesen"));
-            return fail(p, QStringLiteral("Datei ist keine XML-Vorlage"));
+                return fail(p, QCoreApplication::translate(
+                                   "tlp::report::Template",
+                                   "Vorlagen im Textformat von Formulardateien werden nicht gelesen"));
+            return fail(p,
+                        QCoreApplication::translate("tlp::report::Template", "Datei ist keine XML-Vorlage"));
         }
         if (p + 1 < n && (d[p + 1] == '?' || d[p + 1] == '!')) {
             if (!skipSpecial(p))
@@ -397,7 +436,10 @@ bool Tokenizer::run(std::unique_ptr<FrNode>* rootOut, QByteArray* prolog, QByteA
     while (!stack.empty()) {
         p = m_pos;
         if (p >= n)
-            return fail(n, QStringLiteral("Datei endet, bevor das Element \"%1\" geschlossen ist").arg(stack.back()->tag));
+            return fail(n,
+                        QCoreApplication::translate("tlp::report::Template",
+                                                    "Datei endet, bevor das Element \"%1\" geschlossen ist")
+                            .arg(stack.back()->tag));
         if (d[p] == '<') {
             if (p + 1 < n && d[p + 1] == '/') {
                 if (!parseEndTag(stack, space))
@@ -422,14 +464,16 @@ bool Tokenizer::run(std::unique_ptr<FrNode>* rootOut, QByteArray* prolog, QByteA
             space.append(d + p, e - p);
         } else if (!m_textWarned) {
             m_textWarned = true;
-            warnings->append(QStringLiteral("Text zwischen Elementen wurde übergangen"));
+            warnings->append(QCoreApplication::translate("tlp::report::Template",
+                                                         "Text zwischen Elementen wurde übergangen"));
         }
         m_pos = e;
     }
     *trailer = m_d.mid(m_pos);
     for (char c : *trailer)
         if (!isSpace(c)) {
-            warnings->append(QStringLiteral("Text nach dem Ende der Vorlage wurde übergangen"));
+            warnings->append(QCoreApplication::translate("tlp::report::Template",
+                                                         "Text nach dem Ende der Vorlage wurde übergangen"));
             break;
         }
     *rootPropDataOffset = m_rootPropData;
@@ -478,7 +522,10 @@ bool collectLists(const FrNode& root, qsizetype propDataOffset, Tokenizer& tok, 
         PropList props;
         QString err;
         if (!decodePropStream(bin, &props, &err))
-            return tok.failAt(propDataOffset, QStringLiteral("PropData der Vorlage ist beschädigt: %1").arg(err));
+            return tok.failAt(propDataOffset,
+                              QCoreApplication::translate("tlp::report::Template",
+                                                          "PropData der Vorlage ist beschädigt: %1")
+                                  .arg(err));
         for (const auto& [name, value] : props) {
             const bool isDs = name == u"Datasets";
             const bool isVar = name == u"Variables";
@@ -588,7 +635,8 @@ bool TemplateReader::parse(const QByteArray& bytes, const QString& nameForMessag
     Tokenizer tok(bytes, nameForMessages);
     if (bytes.size() > kMaxFileSize) {
         if (error)
-            *error = QStringLiteral("Vorlage \"%1\" ist zu groß (%2 MB, höchstens %3 MB)")
+            *error = QCoreApplication::translate("tlp::report::Template",
+                                                 "Vorlage \"%1\" ist zu groß (%2 MB, höchstens %3 MB)")
                          .arg(nameForMessages)
                          .arg(bytes.size() / (1024 * 1024))
                          .arg(kMaxFileSize / (1024 * 1024));
@@ -620,15 +668,22 @@ bool TemplateReader::resolveInheritance(Template& tmpl, const QString& folder, i
     parentName = QFileInfo(parentName).fileName();
     auto fail = [&](const QString& msg) {
         if (error)
-            *error = QStringLiteral("Vorlage \"%1\": %2").arg(tmpl.m_fileName, msg);
+            *error = QCoreApplication::translate("tlp::report::Template", "Vorlage \"%1\": %2")
+                         .arg(tmpl.m_fileName, msg);
         return false;
     };
     if (parentName.isEmpty())
-        return fail(QStringLiteral("die geerbte Vorlage nennt keine Elternvorlage (ParentReport)"));
+        return fail(QCoreApplication::translate(
+            "tlp::report::Template", "die geerbte Vorlage nennt keine Elternvorlage (ParentReport)"));
     if (level >= kMaxInheritance)
-        return fail(QStringLiteral("zu viele Ebenen geerbter Vorlagen (Kreis?) bei \"%1\"").arg(parentName));
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "zu viele Ebenen geerbter Vorlagen (Kreis?) bei \"%1\"")
+                        .arg(parentName));
     if (folder.isEmpty())
-        return fail(QStringLiteral("die Elternvorlage \"%1\" kann ohne Ordner nicht gefunden werden").arg(parentName));
+        return fail(
+            QCoreApplication::translate("tlp::report::Template",
+                                        "die Elternvorlage \"%1\" kann ohne Ordner nicht gefunden werden")
+                .arg(parentName));
     QDir dir(folder);
     QString parentPath = dir.filePath(parentName);
     if (!QFileInfo::exists(parentPath)) {
@@ -639,10 +694,14 @@ bool TemplateReader::resolveInheritance(Template& tmpl, const QString& folder, i
                 parentPath = dir.filePath(e);
     }
     if (!QFileInfo::exists(parentPath))
-        return fail(QStringLiteral("die Elternvorlage \"%1\" fehlt im Ordner der Vorlage").arg(parentName));
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "die Elternvorlage \"%1\" fehlt im Ordner der Vorlage")
+                        .arg(parentName));
     QFile f(parentPath);
     if (QFileInfo(f).size() > kMaxFileSize || !f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("die Elternvorlage \"%1\" kann nicht gelesen werden").arg(parentName));
+        return fail(QCoreApplication::translate("tlp::report::Template",
+                                                "die Elternvorlage \"%1\" kann nicht gelesen werden")
+                        .arg(parentName));
     Template parent;
     parent.m_fileName = parentPath;
     if (!parse(f.readAll(), parentPath, parent, error) || !resolveInheritance(parent, folder, level + 1, error))

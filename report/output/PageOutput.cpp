@@ -1,10 +1,13 @@
 #include "report/output/PageOutput.h"
 
+#include "platform/PrintQueue.h"
+
 #include "report/PageRenderer.h"
 #include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -41,10 +44,12 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
     const double pixels = mm.width() / 25.4 * dpi * (mm.height() / 25.4 * dpi);
     if (!(pixels <= kMaxPixels) && pixels > 0) {
         const double reduced = dpi * std::sqrt(kMaxPixels / pixels);
-        const QString note = QStringLiteral("Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet")
-                                 .arg(pageIndex + 1)
-                                 .arg(qRound(dpi))
-                                 .arg(reduced, 0, 'f', 1);
+        const QString note =
+            QCoreApplication::translate("tlp::report::Output",
+                                        "Seite %1 ist für %2 dpi zu groß; sie wird mit %3 dpi gezeichnet")
+                .arg(pageIndex + 1)
+                .arg(qRound(dpi))
+                .arg(reduced, 0, 'f', 1);
         if (notes && !notes->contains(note))
             notes->append(note);
         dpi = reduced;
@@ -84,14 +89,18 @@ bool exportPng(const PreparedReport& report, const QString& folder, double dpi, 
 {
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("Das Verzeichnis %1 kann nicht erstellt werden.").arg(folder);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Das Verzeichnis %1 kann nicht erstellt werden.")
+                         .arg(folder);
         return false;
     }
     for (int i = 0; i < report.pages.size(); ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("page-%1.png").arg(i + 1, 4, 10, QLatin1Char('0')));
         if (!renderPageImage(report, i, dpi, notes).save(path, "PNG")) {
             if (error)
-                *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(path);
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Die Datei %1 kann nicht geschrieben werden.")
+                             .arg(path);
             return false;
         }
         if (files)
@@ -107,7 +116,8 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
         name = QPrinterInfo::defaultPrinterName();
         if (name.isEmpty()) {
             if (error)
-                *error = QStringLiteral("Es ist kein Drucker eingerichtet.");
+                *error =
+                    QCoreApplication::translate("tlp::report::Output", "Es ist kein Drucker eingerichtet.");
             return false;
         }
     }
@@ -115,11 +125,36 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     printer.setPrinterName(name);
     // An unknown name silently turns the printer into a PDF writer.
     if (printer.printerName() != name || printer.outputFormat() != QPrinter::NativeFormat) {
-        if (error)
-            *error = QStringLiteral("Der Drucker \"%1\" ist nicht installiert.").arg(name);
+        if (error) {
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Der Drucker \"%1\" ist nicht erreichbar: Es ist kein Drucker "
+                                                     "eingerichtet oder der Druckdienst läuft nicht.")
+                             .arg(name);
+            else
+                *error = QCoreApplication::translate("tlp::report::Output",
+                                                     "Der Drucker \"%1\" ist nicht installiert.")
+                             .arg(name);
+        }
         return false;
     }
-    return true;
+    // A stopped or refusing queue would take the job and never print it.
+    const PrintQueueState queue = printQueueState(name);
+    QString refusal;
+    if (!queue.reachable)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" ist nicht erreichbar.").arg(name);
+    else if (!queue.accepting)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" nimmt keine Aufträge an.").arg(name);
+    else if (queue.stopped)
+        refusal = QCoreApplication::translate("tlp::report::Output", "Der Drucker \"%1\" ist angehalten.").arg(name);
+    if (refusal.isEmpty())
+        return true;
+    if (error) {
+        if (!queue.message.isEmpty())
+            refusal += QStringLiteral(" (%1)").arg(queue.message);
+        *error = refusal + QCoreApplication::translate("tlp::report::Output", " Es wurde nichts gedruckt.");
+    }
+    return false;
 }
 
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
@@ -152,7 +187,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("Der Druck auf \"%1\" konnte nicht gestartet werden.").arg(printer.printerName());
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Der Druck auf \"%1\" konnte nicht gestartet werden.")
+                         .arg(printer.printerName());
         return false;
     }
     render::RenderCache cache;
@@ -173,7 +210,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
             if (!printer.newPage()) {
                 painter.end();
                 if (error)
-                    *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+                    *error = QCoreApplication::translate("tlp::report::Output",
+                                                         "Der Druck auf \"%1\" ist fehlgeschlagen.")
+                                 .arg(printer.printerName());
                 return false;
             }
             if (onPage)
@@ -192,8 +231,20 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         onPage(order.last().first + 1, order.last().second);
     if (!ok) {
         if (error)
-            *error = QStringLiteral("Der Druck auf \"%1\" ist fehlgeschlagen.").arg(printer.printerName());
+            *error =
+                QCoreApplication::translate("tlp::report::Output", "Der Druck auf \"%1\" ist fehlgeschlagen.")
+                    .arg(printer.printerName());
         return false;
+    }
+    // The spooler may still have refused the finished job.
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = lastPrintJobRefusal();
+        if (!refusal.isEmpty()) {
+            if (error)
+                *error = QCoreApplication::translate("tlp::report::Output", "Der Druckauftrag wurde von \"%1\" nicht angenommen: %2")
+                             .arg(printer.printerName(), refusal);
+            return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "report/output/PageSelection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <set>
 
@@ -18,7 +19,8 @@ bool parsePageNumbers(const QString& text, int pageCount, QList<int>* pages, QSt
     }
     auto fail = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("Ungültige Seitenauswahl \"%1\": %2").arg(text, reason);
+            *error = QCoreApplication::translate("tlp::report::Output", "Ungültige Seitenauswahl \"%1\": %2")
+                         .arg(text, reason);
         pages->clear();
         return false;
     };
@@ -27,21 +29,26 @@ bool parsePageNumbers(const QString& text, int pageCount, QList<int>* pages, QSt
     const QStringList parts = t.split(QRegularExpression(QStringLiteral("[,;]")));
     for (const QString& p : parts) {
         if (p.isEmpty())
-            return fail(QStringLiteral("leerer Eintrag"));
+            return fail(QCoreApplication::translate("tlp::report::Output", "leerer Eintrag"));
         const auto m = part.match(p);
         if (!m.hasMatch())
-            return fail(QStringLiteral("\"%1\" ist keine Seitenzahl und kein Bereich").arg(p));
+            return fail(QCoreApplication::translate("tlp::report::Output",
+                                                    "\"%1\" ist keine Seitenzahl und kein Bereich")
+                            .arg(p));
         const long long from = m.captured(1).toLongLong();
         const long long to = m.captured(2).isEmpty() ? from : m.captured(2).toLongLong();
         if (from < 1)
-            return fail(QStringLiteral("Seitenzahlen beginnen bei 1"));
+            return fail(QCoreApplication::translate("tlp::report::Output", "Seitenzahlen beginnen bei 1"));
         if (to < from)
-            return fail(QStringLiteral("im Bereich \"%1\" ist das Ende kleiner als der Anfang").arg(p));
+            return fail(QCoreApplication::translate("tlp::report::Output",
+                                                    "im Bereich \"%1\" ist das Ende kleiner als der Anfang")
+                            .arg(p));
         for (long long i = from; i <= qMin<long long>(to, pageCount); ++i)
             chosen.insert(int(i - 1));
     }
     if (chosen.empty())
-        return fail(QStringLiteral("der Bericht hat nur %1 Seite(n)").arg(pageCount));
+        return fail(QCoreApplication::translate("tlp::report::Output", "der Bericht hat nur %1 Seite(n)")
+                        .arg(pageCount));
     for (int i : chosen)
         pages->append(i);
     return true;

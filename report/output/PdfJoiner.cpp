@@ -1,5 +1,6 @@
 #include "report/output/PdfJoiner.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -154,8 +155,11 @@ bool PdfJoiner::writeObject(int number, const QByteArray& body)
 
 bool PdfJoiner::append(const QByteArray& pdf, QString* error)
 {
-    const QString unreadable = QStringLiteral("Die PDF-Ausgabe hat eine unerwartete Form.");
-    const QString unwritable = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(m_file.fileName());
+    const QString unreadable =
+        QCoreApplication::translate("tlp::report::Output", "Die PDF-Ausgabe hat eine unerwartete Form.");
+    const QString unwritable =
+        QCoreApplication::translate("tlp::report::Output", "Die Datei %1 kann nicht geschrieben werden.")
+            .arg(m_file.fileName());
     if (m_failed)
         return fail(error, unwritable);
     Part part;
@@ -267,11 +271,14 @@ void PdfJoiner::discard()
 
 bool PdfJoiner::finish(QString* error)
 {
-    const QString unwritable = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(m_file.fileName());
+    const QString unwritable =
+        QCoreApplication::translate("tlp::report::Output", "Die Datei %1 kann nicht geschrieben werden.")
+            .arg(m_file.fileName());
     if (m_failed)
         return fail(error, unwritable);
     if (m_pages.isEmpty())
-        return fail(error, QStringLiteral("Der Bericht hat keine Seiten."));
+        return fail(error,
+                    QCoreApplication::translate("tlp::report::Output", "Der Bericht hat keine Seiten."));
     QByteArray tree = "<<\n/Type /Pages\n/Kids \n[\n";
     for (int page : m_pages)
         tree += QByteArray::number(page) + " 0 R\n";
@@ -282,7 +289,8 @@ bool PdfJoiner::finish(QString* error)
     QByteArray table = "xref\n0 " + QByteArray::number(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
     for (qint64 offset : m_offsets) {
         if (offset <= 0)
-            return fail(error, QStringLiteral("Die PDF-Ausgabe hat eine unerwartete Form."));
+            return fail(error, QCoreApplication::translate("tlp::report::Output",
+                                                           "Die PDF-Ausgabe hat eine unerwartete Form."));
         table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     }
     table += "trailer\n<<\n/Size " + QByteArray::number(m_offsets.size() + 1) + " \n/Info 1 0 R\n/Root 2 0 R\n>>\n";

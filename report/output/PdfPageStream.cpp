@@ -5,6 +5,7 @@
 #include "report/render/RenderCache.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -186,7 +187,9 @@ void PdfPageStream::Private::joinFinished(size_t maxWaiting)
             continue;
         if (part->pdf.isEmpty()) {
             failed = true;
-            error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+            error = QCoreApplication::translate("tlp::report::Output",
+                                                "Die Datei %1 kann nicht geschrieben werden.")
+                        .arg(fileName);
             continue;
         }
         if (!joiner.append(part->pdf, &error)) {

@@ -3,6 +3,7 @@
 #include "report/render/RichRenderer.h"
 #include "report/render/TextRenderer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -147,7 +148,9 @@ bool exportXlsx(const PreparedReport& report, const QString& fileName, QString* 
     lxw_workbook* workbook = workbook_new(path.constData());
     if (!workbook) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Die Datei %1 kann nicht geschrieben werden.")
+                         .arg(fileName);
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
@@ -195,7 +198,8 @@ bool exportXlsx(const PreparedReport& report, const QString& fileName, QString* 
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Die Datei %1 kann nicht geschrieben werden: %2")
                          .arg(fileName, QString::fromUtf8(lxw_strerror(result)));
         return false;
     }
@@ -208,7 +212,9 @@ bool exportXmlSpreadsheet(const PreparedReport& report, const QString& fileName,
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Die Datei %1 kann nicht geschrieben werden.")
+                         .arg(fileName);
         return false;
     }
     const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
@@ -295,7 +301,9 @@ bool exportXmlSpreadsheet(const PreparedReport& report, const QString& fileName,
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName);
+            *error = QCoreApplication::translate("tlp::report::Output",
+                                                 "Die Datei %1 kann nicht geschrieben werden.")
+                         .arg(fileName);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include "report/model/Defaults.h"
 #include "report/model/PropData.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -44,7 +46,9 @@ void Preparer::compileBand(BandInfo& bi)
             bi.binding = bindingFor(dsName);
             if (bi.binding < 0) {
                 bi.unknownDataSet = true;
-                problem(QStringLiteral("Datenquelle \"%1\" steht nicht zur Verfügung; Band \"%2\" bleibt leer")
+                problem(QCoreApplication::translate(
+                            "tlp::report::Preparer",
+                            "Datenquelle \"%1\" steht nicht zur Verfügung; Band \"%2\" bleibt leer")
                             .arg(dsName, n.name()));
             }
         }
@@ -65,7 +69,9 @@ void Preparer::compileBand(BandInfo& bi)
             continue;
         const ObjectKind kind = objectKindOf(c->tag);
         if (kind == ObjectKind::Other) {
-            problem(QStringLiteral("Objekt \"%1\" (%2) wird nicht gedruckt").arg(c->name(), c->tag));
+            problem(
+                QCoreApplication::translate("tlp::report::Preparer", "Objekt \"%1\" (%2) wird nicht gedruckt")
+                    .arg(c->name(), c->tag));
             continue;
         }
         if (!c->boolean(u"Visible", true))

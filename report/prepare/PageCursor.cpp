@@ -2,6 +2,7 @@
 
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tlp::report {
@@ -13,7 +14,9 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
     double w = numberOrDefault(page, u"PaperWidth");
     double h = numberOrDefault(page, u"PaperHeight");
     if (w > kMaxPaperMm || h > kMaxPaperMm) {
-        problem(QStringLiteral("Papier der Seite \"%1\" ist größer als %2 mm; es wird auf %2 mm begrenzt")
+        problem(QCoreApplication::translate(
+                    "tlp::report::Preparer",
+                    "Papier der Seite \"%1\" ist größer als %2 mm; es wird auf %2 mm begrenzt")
                     .arg(page.name())
                     .arg(kMaxPaperMm));
         w = qMin(w, kMaxPaperMm);
@@ -26,7 +29,9 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
     m_cursor.right = m_cursor.paper.width() - numberOrDefault(page, u"RightMargin");
     m_cursor.bottom = m_cursor.paper.height() - numberOrDefault(page, u"BottomMargin");
     if (m_cursor.right <= m_cursor.left || m_cursor.bottom <= m_cursor.top) {
-        problem(QStringLiteral("Ränder der Seite \"%1\" sind größer als das Papier").arg(page.name()));
+        problem(QCoreApplication::translate("tlp::report::Preparer",
+                                            "Ränder der Seite \"%1\" sind größer als das Papier")
+                    .arg(page.name()));
         m_cursor.left = m_cursor.top = 0;
         m_cursor.right = m_cursor.paper.width();
         m_cursor.bottom = m_cursor.paper.height();
@@ -34,7 +39,8 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
     m_cursor.columnX.clear();
     int cols = page.integer(u"Columns", 1);
     if (cols > kMaxPageColumns) {
-        problem(QStringLiteral("Seite \"%1\" hat %2 Spalten; gedruckt werden %3")
+        problem(QCoreApplication::translate("tlp::report::Preparer",
+                                            "Seite \"%1\" hat %2 Spalten; gedruckt werden %3")
                     .arg(page.name())
                     .arg(cols)
                     .arg(kMaxPageColumns));

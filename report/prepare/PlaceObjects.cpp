@@ -3,6 +3,7 @@
 #include "report/expr/Limits.h"
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <cmath>
@@ -29,7 +30,10 @@ QString Preparer::evaluateMemo(const Compiled& c)
         bool capped = false;
         const QString s = applyDisplayFormat(kind, fmt, v, loc, c.separators, &capped);
         if (capped)
-            limitNote(*this, QStringLiteral("Breite oder Genauigkeit des Formats auf %1 begrenzt").arg(kMaxFormatWidth));
+            limitNote(*this,
+                      QCoreApplication::translate("tlp::report::Preparer",
+                                                  "Breite oder Genauigkeit des Formats auf %1 begrenzt")
+                          .arg(kMaxFormatWidth));
         return s;
     };
     if (c.textHasExpr)

@@ -1,6 +1,8 @@
 #include "report/Engine.h"
 #include "report/prepare/Preparer.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 namespace {
@@ -28,7 +30,7 @@ PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const 
     PreparedReport report;
     if (!tmpl || !tmpl->reportRoot()) {
         if (error)
-            *error = QStringLiteral("Keine Vorlage geladen");
+            *error = QCoreApplication::translate("tlp::report::Preparer", "Keine Vorlage geladen");
         return report;
     }
     if (context.pageDone && mayUseTotalPages(*tmpl->reportRoot())) {

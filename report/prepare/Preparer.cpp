@@ -2,6 +2,7 @@
 
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
@@ -136,7 +137,9 @@ QVariant Preparer::variable(const QString& name, bool* found)
     const auto src = m_variableSource.constFind(key);
     if (src != m_variableSource.constEnd() && !src->trimmed().isEmpty()) {
         if (m_variableDepth > 16) {
-            problem(QStringLiteral("Variable \"%1\" verweist auf sich selbst").arg(name));
+            problem(QCoreApplication::translate("tlp::report::Preparer",
+                                                "Variable \"%1\" verweist auf sich selbst")
+                        .arg(name));
             return {};
         }
         auto& cached = m_variableCache[key];
@@ -184,19 +187,23 @@ bool Preparer::run(PreparedReport* out, QString* error)
     const FrNode* root = m_tmpl->reportRoot();
     if (!root) {
         if (error)
-            *error = QStringLiteral("Die Vorlage ist leer");
+            *error = QCoreApplication::translate("tlp::report::Preparer", "Die Vorlage ist leer");
         return false;
     }
     if (hasEffectiveScript(*root) || hasEventHandlers(*root))
-        problem(QStringLiteral("Die Vorlage enthält Skript-Code; er wird nicht ausgeführt"));
+        problem(QCoreApplication::translate("tlp::report::Preparer",
+                                            "Die Vorlage enthält Skript-Code; er wird nicht ausgeführt"));
     QList<const FrNode*> pages;
     for (const auto& c : root->children) {
         if (c->tag == u"TfrxReportPage")
             pages.append(c.get());
         else if (c->tag == u"TfrxDialogPage")
-            problem(QStringLiteral("Dialogseite \"%1\" wird übergangen").arg(c->name()));
+            problem(QCoreApplication::translate("tlp::report::Preparer", "Dialogseite \"%1\" wird übergangen")
+                        .arg(c->name()));
         else if (c->tag == u"TfrxDMPPage")
-            problem(QStringLiteral("Nadeldruckerseite \"%1\" wird nicht gedruckt").arg(c->name()));
+            problem(QCoreApplication::translate("tlp::report::Preparer",
+                                                "Nadeldruckerseite \"%1\" wird nicht gedruckt")
+                        .arg(c->name()));
     }
     // Pages shown only inside subreports are not printed on their own.
     QSet<QString> subreportPages;
@@ -246,7 +253,9 @@ bool Preparer::run(PreparedReport* out, QString* error)
                     a.over = info(tree.masters.first());
             }
             if (!a.over && !bandName.isEmpty())
-                problem(QStringLiteral("Band \"%1\" für %2 gibt es nicht").arg(bandName, a.function));
+                problem(
+                    QCoreApplication::translate("tlp::report::Preparer", "Band \"%1\" für %2 gibt es nicht")
+                        .arg(bandName, a.function));
         }
         m_reprintHeaders.clear();
         if (page->boolean(u"ResetPageNumbers", false))
@@ -268,7 +277,8 @@ bool Preparer::run(PreparedReport* out, QString* error)
     if (m_cancelled) {
         out->pages.clear();
         if (error)
-            *error = QStringLiteral("Die Vorbereitung des Berichts wurde abgebrochen");
+            *error = QCoreApplication::translate("tlp::report::Preparer",
+                                                 "Die Vorbereitung des Berichts wurde abgebrochen");
         return false;
     }
     handOverFinishedPages(true);

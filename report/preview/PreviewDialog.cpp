@@ -28,38 +28,45 @@ PreviewDialog::PreviewDialog(Report& report, QWidget* parent)
     : QDialog(parent), m_report(report)
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Vorschau"));
+    setWindowTitle(tr("Vorschau"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
 
-    bar->addAction(QStringLiteral("Drucken"), this, &PreviewDialog::printReport)->setObjectName(QStringLiteral("actPrint"));
+    bar->addAction(tr("Drucken"), this, &PreviewDialog::printReport)
+        ->setObjectName(QStringLiteral("actPrint"));
     auto* exportButton = new QToolButton(bar);
-    exportButton->setText(QStringLiteral("Exportieren"));
+    exportButton->setObjectName(QStringLiteral("btnExport"));
+    exportButton->setText(tr("Exportieren"));
     exportButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(exportButton);
-    menu->addAction(QStringLiteral("PDF-Datei ..."), this, [this] { exportReport(int(ExportFormat::Pdf)); });
-    menu->addAction(QStringLiteral("Excel-Arbeitsmappe (XLSX) ..."), this, [this] { exportReport(int(ExportFormat::Xlsx)); });
-    menu->addAction(QStringLiteral("XML-Tabelle ..."), this, [this] { exportReport(int(ExportFormat::XmlSpreadsheet)); });
-    menu->addAction(QStringLiteral("PNG-Bilder ..."), this, [this] { exportReport(int(ExportFormat::Png)); });
+    menu->addAction(tr("PDF-Datei ..."), this, [this] { exportReport(int(ExportFormat::Pdf)); });
+    menu->addAction(tr("Excel-Arbeitsmappe (XLSX) ..."), this,
+                    [this] { exportReport(int(ExportFormat::Xlsx)); });
+    menu->addAction(tr("XML-Tabelle ..."), this, [this] { exportReport(int(ExportFormat::XmlSpreadsheet)); });
+    menu->addAction(tr("PNG-Bilder ..."), this, [this] { exportReport(int(ExportFormat::Png)); });
     exportButton->setMenu(menu);
     bar->addWidget(exportButton);
     bar->addSeparator();
-    bar->addAction(QStringLiteral("|<"), this, [this] { showPage(0); })->setToolTip(QStringLiteral("Erste Seite"));
-    bar->addAction(QStringLiteral("<"), this, [this] { showPage(m_page - 1); })->setToolTip(QStringLiteral("Vorige Seite"));
+    bar->addAction(QStringLiteral("|<"), this, [this] { showPage(0); })->setToolTip(tr("Erste Seite"));
+    bar->addAction(QStringLiteral("<"), this, [this] { showPage(m_page - 1); })
+        ->setToolTip(tr("Vorige Seite"));
     m_pageLabel = new QLabel(bar);
     bar->addWidget(m_pageLabel);
-    bar->addAction(QStringLiteral(">"), this, [this] { showPage(m_page + 1); })->setToolTip(QStringLiteral("Nächste Seite"));
-    bar->addAction(QStringLiteral(">|"), this, [this] { showPage(pageCount() - 1); })->setToolTip(QStringLiteral("Letzte Seite"));
+    bar->addAction(QStringLiteral(">"), this, [this] { showPage(m_page + 1); })
+        ->setToolTip(tr("Nächste Seite"));
+    bar->addAction(QStringLiteral(">|"), this, [this] { showPage(pageCount() - 1); })
+        ->setToolTip(tr("Letzte Seite"));
     bar->addSeparator();
     m_zoomBox = new QComboBox(bar);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     for (double z : kZooms)
-        m_zoomBox->addItem(QStringLiteral("%1 %").arg(qRound(z * 100)), z);
+        //: A zoom factor in percent.
+        m_zoomBox->addItem(tr("%1 %").arg(qRound(z * 100)), z);
     bar->addWidget(m_zoomBox);
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Schließen"), this, &QDialog::accept);
+    bar->addAction(tr("Schließen"), this, &QDialog::accept);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignCenter);
@@ -111,7 +118,7 @@ void PreviewDialog::setZoom(double zoom)
 void PreviewDialog::refresh()
 {
     const int n = pageCount();
-    m_pageLabel->setText(n ? QStringLiteral(" Seite %1 von %2 ").arg(m_page + 1).arg(n) : QStringLiteral(" Keine Seiten "));
+    m_pageLabel->setText(n ? tr(" Seite %1 von %2 ").arg(m_page + 1).arg(n) : tr(" Keine Seiten "));
     if (!n) {
         m_pageView->clear();
         return;
@@ -148,15 +155,15 @@ void PreviewDialog::exportReport(int format)
     const auto f = ExportFormat(format);
     QString path;
     if (f == ExportFormat::Png) {
-        path = QFileDialog::getExistingDirectory(this, QStringLiteral("Verzeichnis für die Bilder"));
+        path = QFileDialog::getExistingDirectory(this, tr("Verzeichnis für die Bilder"));
     } else {
-        const QString filter = f == ExportFormat::Pdf    ? QStringLiteral("PDF-Datei (*.pdf)")
-                               : f == ExportFormat::Xlsx ? QStringLiteral("Excel-Arbeitsmappe (*.xlsx)")
-                                                         : QStringLiteral("XML-Tabelle (*.xml)");
+        const QString filter = f == ExportFormat::Pdf    ? tr("PDF-Datei (*.pdf)")
+                               : f == ExportFormat::Xlsx ? tr("Excel-Arbeitsmappe (*.xlsx)")
+                                                         : tr("XML-Tabelle (*.xml)");
         // An existing file is replaced without asking, as the export filters are set up to.
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportieren"),
-                                            proposedExportPath(m_report.fileName(), f), filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        path =
+            QFileDialog::getSaveFileName(this, tr("Exportieren"), proposedExportPath(m_report.fileName(), f),
+                                         filter, nullptr, QFileDialog::DontConfirmOverwrite);
     }
     if (path.isEmpty())
         return;

@@ -18,16 +18,19 @@ namespace {
 class QtProgress : public PreparationProgress
 {
 public:
-    explicit QtProgress(const QString& title)
-        : m_dialog(title, QStringLiteral("Abbrechen"), 0, 0, QApplication::activeWindow())
-    {
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setMinimumDuration(700);   // short preparations show nothing
-        m_dialog.setObjectName(QStringLiteral("dlgPrepareProgress"));
-    }
+  explicit QtProgress(const QString& title)
+      : m_dialog(title, QCoreApplication::translate("tlp::report::QtReportUi", "Abbrechen"), 0, 0,
+                 QApplication::activeWindow())
+  {
+      m_dialog.setWindowModality(Qt::ApplicationModal);
+      m_dialog.setMinimumDuration(700); // short preparations show nothing
+      m_dialog.setObjectName(QStringLiteral("dlgPrepareProgress"));
+  }
     bool update(int pagesSoFar) override
     {
-        m_dialog.setLabelText(QStringLiteral("Seite %1 wird erstellt ...").arg(pagesSoFar + 1));
+        m_dialog.setLabelText(
+            QCoreApplication::translate("tlp::report::QtReportUi", "Seite %1 wird erstellt ...")
+                .arg(pagesSoFar + 1));
         m_dialog.setValue(pagesSoFar);
         QApplication::processEvents();
         return !m_dialog.wasCanceled();
@@ -77,8 +80,10 @@ public:
             open(report);
             return;
         }
-        messages().messageBox(QStringLiteral("Der Berichtsdesigner ist in dieser Version nicht verfügbar."),
-                              MsgDlgType::Information, MsgDlgButton::OK, 0);
+        messages().messageBox(
+            QCoreApplication::translate("tlp::report::QtReportUi",
+                                        "Der Berichtsdesigner ist in dieser Version nicht verfügbar."),
+            MsgDlgType::Information, MsgDlgButton::OK, 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "report/render/Style.h"
 #include "report/render/TextRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <zint.h>
@@ -191,7 +192,8 @@ BarcodeSymbol encodeSymbol(const BarcodeRequest& r, SymbolShapes shapes)
     BarcodeSymbol out;
     std::unique_ptr<zint_symbol, SymbolDeleter> s(ZBarcode_Create());
     if (!s) {
-        out.error = QStringLiteral("Strichcode-Bibliothek nicht verfügbar");
+        out.error =
+            QCoreApplication::translate("tlp::report::Render", "Strichcode-Bibliothek nicht verfügbar");
         return out;
     }
     s->symbology = r.symbology;
@@ -225,7 +227,7 @@ BarcodeSymbol encodeSymbol(const BarcodeRequest& r, SymbolShapes shapes)
     if (twoD && !isAscii(utf8) && r.symbology != BARCODE_PDF417)
         s->eci = 26;   // declare UTF-8 so that readers do not guess the code page
     if (utf8.isEmpty()) {
-        out.error = QStringLiteral("Keine Daten für den Strichcode");
+        out.error = QCoreApplication::translate("tlp::report::Render", "Keine Daten für den Strichcode");
         return out;
     }
     int ret = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
@@ -364,14 +366,16 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
         } else if (barType.contains(QStringLiteral("Aztec"), Qt::CaseInsensitive)) {
             request->symbology = BARCODE_AZTEC;
         } else {
-            *error = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+            *error = QCoreApplication::translate("tlp::report::Render", "Unbekannter Strichcodetyp %1")
+                         .arg(barType);
             return false;
         }
         request->quietZone = clampToInt(item.number(u"BarProperties.QuietZone", item.number(u"QuietZone", 0)));
     } else {
         const QString barType = item.attr(u"BarType", QStringLiteral("bcCode39"));
         if (!linearBarcodeRequest(barType, item.boolean(u"CalcCheckSum", false), request)) {
-            *error = QStringLiteral("Unbekannter Strichcodetyp %1").arg(barType);
+            *error = QCoreApplication::translate("tlp::report::Render", "Unbekannter Strichcodetyp %1")
+                         .arg(barType);
             return false;
         }
     }
@@ -380,7 +384,8 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
     // damaged field or template, refused before it reaches the encoder.
     constexpr qsizetype kMaxData = 8000;
     if (request->data.size() > kMaxData) {
-        *error = QStringLiteral("Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)")
+        *error = QCoreApplication::translate("tlp::report::Render",
+                                             "Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)")
                      .arg(request->data.size())
                      .arg(kMaxData);
         return false;

@@ -3,6 +3,7 @@
 #include "report/render/Style.h"
 #include "report/render/TextRenderer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -83,7 +84,9 @@ void drawPicture(QPainter& painter, const PreparedItem& item, RenderCache& cache
             image = decodePictureBytes(item.blob);
             cache.storeBlobPicture(item.blob, image);
             if (image.isNull())
-                cache.note(QStringLiteral("Bild in %1 konnte nicht gelesen werden.").arg(item.attr(u"Name")));
+                cache.note(QCoreApplication::translate("tlp::report::Render",
+                                                       "Bild in %1 konnte nicht gelesen werden.")
+                               .arg(item.attr(u"Name")));
         }
     } else if (const QString link = item.attr(u"FileLink"); !link.isEmpty()) {
         const QByteArray key = "file:" + link.toUtf8();
@@ -91,14 +94,18 @@ void drawPicture(QPainter& painter, const PreparedItem& item, RenderCache& cache
             image = QImage(link);
             cache.storeBlobPicture(key, image);
             if (image.isNull())
-                cache.note(QStringLiteral("Bilddatei %1 konnte nicht gelesen werden.").arg(link));
+                cache.note(QCoreApplication::translate("tlp::report::Render",
+                                                       "Bilddatei %1 konnte nicht gelesen werden.")
+                               .arg(link));
         }
     } else if (item.object && item.object->has(u"Picture.PropData")) {
         if (!cache.picture(item.object, &image)) {
             image = decodePictureBytes(picturePropDataBytes(item.object->attr(u"Picture.PropData")));
             cache.storePicture(item.object, image);
             if (image.isNull())
-                cache.note(QStringLiteral("Bild in %1 konnte nicht gelesen werden.").arg(item.attr(u"Name")));
+                cache.note(QCoreApplication::translate("tlp::report::Render",
+                                                       "Bild in %1 konnte nicht gelesen werden.")
+                               .arg(item.attr(u"Name")));
         }
     }
     drawFill(painter, r, fillColor(item));

@@ -2,6 +2,7 @@
 // page of the topic when a wiki address is set, else the shipped pages.
 
 #include "app/HelpPages.h"
+#include "app/Localization.h"
 #include "app/MainWindow.h"
 #include "platform/System.h"
 
@@ -39,14 +40,14 @@ class HelpPagesTest : public ::testing::Test
         TFrmMainTalomirLabelPrint& w = window;
         const QString kTypen = "Etikettendruck_Typenschilder_und_Auftraege";
         return {
-            {"tsEtikettArtikel", w.artikel.tsEtikettArtikel, w.artikel.btnExportArtikelHelp, "Etikettendruck_Allgemeines",
-             "Etikettendruck_Allgemeines"},
+            {"tsEtikettArtikel", w.artikel.tsEtikettArtikel, w.artikel.btnExportArtikelHelp,
+             "Etikettendruck_Allgemeines", "Etikettendruck_Allgemeines"},
             {"tsQRCode", w.qr.tsQRCode, w.qr.LMDSpeedButton10, "Artikeldokumente_in_der_Cloud",
              "Artikeldokumente_in_der_Cloud"},
-            {"tsQRCodeConfig", w.qrConfig.tsQRCodeConfig, w.qrConfig.btnQRConfigHelp, "Artikeldokumente_in_der_Cloud",
-             "Artikeldokumente_in_der_Cloud"},
-            {"tsAdrEtikett", w.adrEtikett.tsAdrEtikett, w.adrEtikett.LMDSpeedButton14, "Etikettendruck_Adress-Etiketten",
-             "Etikettendruck_Adress-Etiketten"},
+            {"tsQRCodeConfig", w.qrConfig.tsQRCodeConfig, w.qrConfig.btnQRConfigHelp,
+             "Artikeldokumente_in_der_Cloud", "Artikeldokumente_in_der_Cloud"},
+            {"tsAdrEtikett", w.adrEtikett.tsAdrEtikett, w.adrEtikett.LMDSpeedButton14,
+             "Etikettendruck_Adress-Etiketten", "Etikettendruck_Adress-Etiketten"},
             {"tsTypenschilder", w.typenschilder.tsTypenschilder, w.typenschilder.LMDSpeedButton4, "", kTypen},
             {"tsAuftrEti", w.auftrEti.tsAuftrEti, w.auftrEti.LMDSpeedButton3, "", kTypen},
         };
@@ -57,14 +58,16 @@ class HelpPagesTest : public ::testing::Test
     SystemServicesGuard guard{system};
 };
 
-// A shipped page: German HTML of its topic, whose links lead to pages that are there.
-void expectShippedPage(const QString& file, const QString& topic)
+// A shipped page: HTML of its topic in `language`, whose links lead to pages
+// that are there.
+void expectShippedPage(const QString& file, const QString& topic, const QString& language = "de")
 {
-    ASSERT_TRUE(file.endsWith("/" + topic + ".html")) << file.toStdString();
+    const QString folder = language == "de" ? QString("/hilfe/") : "/hilfe/" + language + "/";
+    ASSERT_TRUE(file.endsWith(folder + topic + ".html")) << file.toStdString();
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     const QString html = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(html.contains("<html lang=\"de\">"));
+    EXPECT_TRUE(html.contains("<html lang=\"" + language + "\">")) << file.toStdString();
     EXPECT_TRUE(html.contains("<meta charset=\"utf-8\">"));
     EXPECT_TRUE(html.contains("<h1>"));
     static const QRegularExpression link("href=\"([^\"]+)\"");
@@ -139,6 +142,41 @@ TEST_F(HelpPagesTest, WikiAddresses)
     ASSERT_EQ(system.opened.size(), 2);
     expectShippedPage(system.opened[0], "index");
     expectShippedPage(system.opened[1], "index");
+}
+
+TEST_F(HelpPagesTest, ShippedPagesFollowTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* code;
+        const char* language;
+    } cases[] = {{"ENU", "en"}, {"ENG", "en"}, {"FRA", "fr"}, {"ITA", "it"},
+                 {"NLD", "nl"}, {"PLK", "pl"}, {"NTV", "de"}};
+    Localizer& localizer = Localizer::instance();
+    ASSERT_TRUE(localizer.initialise());
+    window.ctx.sWikiUrl.clear();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(localizer.SwitchToExt(c.code)) << c.code;
+        for (const PageButton& p : pages()) {
+            system.opened.clear();
+            window.showPage(p.widget);
+            p.button->click();
+            ASSERT_EQ(system.opened.size(), 1) << c.code << " " << p.page;
+            expectShippedPage(system.opened[0], p.shippedTopic, c.language);
+        }
+    }
+    // A language without pages of its own gets the German ones.
+    expectShippedPage(ShippedHelpFile("Etikettendruck_Adress-Etiketten", "es"),
+                      "Etikettendruck_Adress-Etiketten");
+    // The wiki has German topics only: its address does not change.
+    window.ctx.sWikiUrl = "https://wiki.example.de";
+    ASSERT_TRUE(localizer.SwitchToExt("ENU"));
+    system.opened.clear();
+    window.showPage(window.artikel.tsEtikettArtikel);
+    window.artikel.btnExportArtikelHelp->click();
+    ASSERT_EQ(system.opened.size(), 1);
+    EXPECT_EQ(system.opened[0], "https://wiki.example.de/index.php?title=Etikettendruck_Allgemeines");
+    ASSERT_TRUE(localizer.SwitchToExt("NTV"));
 }
 
 } // namespace

@@ -102,8 +102,8 @@ TEST(AppProgram, WrongPasswordEndsWithoutWindow)
                   .toUtf8());
     ini.close();
     ASSERT_TRUE(writeHostDatabase(dir.filePath("demo.db")));
-    const ProgramRun r =
-        runProgram({"/K=" + dir.filePath("DEMO"), "/U=DEMO", "/P=falsch", "/ARTETI", "/UNATTENDED"}, dir.path());
+    const ProgramRun r = runProgram(
+        {"/K=" + dir.filePath("DEMO"), "/U=DEMO", "/P=falsch", "/ARTETI", "/UNATTENDED"}, dir.path());
     EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("Form Show...")) << r.err.toStdString();
 }
@@ -111,9 +111,57 @@ TEST(AppProgram, WrongPasswordEndsWithoutWindow)
 TEST(AppProgram, MissingIniFileIsNamedInTheProtocol)
 {
     QTemporaryDir dir;
-    const ProgramRun r =
-        runProgram({"/K=" + dir.filePath("FEHLT"), "/U=DEMO", "/P=demo", "/ARTETI", "/UNATTENDED"}, dir.path());
+    const ProgramRun r = runProgram(
+        {"/K=" + dir.filePath("FEHLT"), "/U=DEMO", "/P=demo", "/ARTETI", "/UNATTENDED"}, dir.path());
     EXPECT_NE(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("INI-Datei nicht gefunden: " + dir.filePath("FEHLT.INI"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("INI-Datei nicht gefunden: " + dir.filePath("FEHLT.INI")))
+        << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Der Server-Name fehlt!")) << r.err.toStdString();
+}
+
+TEST(AppProgram, UnattendedMessagesSpeakTheLanguageOfTheCommandLine)
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("DEMO.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Options]\r\nDatabaseDriverName=SQLITE\r\nDatabaseName=%1/demo.db\r\n")
+                  .arg(dir.path())
+                  .toUtf8());
+    ini.close();
+    ASSERT_TRUE(writeHostDatabase(dir.filePath("demo.db")));
+    const QString german = "Anmeldung fehlgeschlagen: Benutzer oder Passwort ist falsch.";
+    const struct
+    {
+        const char* lng; // nullptr: no /LNG= switch
+        const char* refused;
+        const char* end;
+    } cases[] = {
+        {"/LNG=ENU", "Login failed: the user name or password is incorrect.",
+         "TalomirLabelPrint: ended with code 4: User login failed"},
+        {"/LNG=PLK", "Logowanie nie powiodło się: nieprawidłowa nazwa użytkownika lub hasło.",
+         "TalomirLabelPrint: zakończono z kodem 4: Logowanie użytkownika nie powiodło się"},
+        {"/LNG=FRA", "Échec de la connexion : nom d'utilisateur ou mot de passe incorrect.",
+         "TalomirLabelPrint : fin avec le code 4 : Échec de la connexion de l'utilisateur"},
+        {"/LNG=ITA", "Accesso non riuscito: nome utente o password errati.",
+         "TalomirLabelPrint: terminato con codice 4: Accesso dell'utente non riuscito"},
+        {"/LNG=NLD", "Aanmelden mislukt: gebruikersnaam of wachtwoord is onjuist.",
+         "TalomirLabelPrint: beëindigd met code 4: Aanmelding van de gebruiker mislukt"},
+        {"/LNG=XYZ", nullptr, "TalomirLabelPrint: Ende mit Code 4: Anmeldung des Benutzers fehlgeschlagen"},
+        {nullptr, nullptr, "TalomirLabelPrint: Ende mit Code 4: Anmeldung des Benutzers fehlgeschlagen"},
+    };
+    for (const auto& c : cases) {
+        QStringList args = {"/K=" + dir.filePath("DEMO"), "/U=DEMO", "/P=falsch", "/ARTETI", "/UNATTENDED"};
+        if (c.lng)
+            args << c.lng;
+        const ProgramRun r = runProgram(args, dir.path());
+        const std::string what = (c.lng ? c.lng : "no /LNG=") + std::string("\n") + r.err.toStdString();
+        EXPECT_EQ(r.exitCode, 4) << what;
+        EXPECT_TRUE(r.err.contains(c.refused ? QString::fromUtf8(c.refused) : german)) << what;
+        if (c.refused)
+            EXPECT_FALSE(r.err.contains(german)) << what;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.end))) << what;
+        // The start-up's own protocol of the switch is kept.
+        EXPECT_TRUE(r.err.contains("Set Localizer...")) << what;
+        EXPECT_TRUE(r.err.contains("Localizer ok...")) << what;
+    }
 }

@@ -1,7 +1,7 @@
 // A server that accepts the connection and never answers must not hang the
 // open beyond the connection time-out.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "RecordingMessages.h"
 #include "db/AdoConnection.h"
 

@@ -1,7 +1,7 @@
 // Database type, table prefix, ADO connection strings, their translation for
 // Qt SQL and the masked form.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "RecordingMessages.h"
 #include "db/ConnectionString.h"
 #include "db/DatabaseState.h"

@@ -1,7 +1,7 @@
 // The connection step and the in-memory query: navigation, hooks, bookmarks,
 // fields and declared types, and the grid model.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "SqliteFixture.h"
 #include "db/AdoQueryModel.h"
 #include "db/DbErrors.h"

@@ -1,7 +1,7 @@
 // Literal functions per database type. Every case runs under several machine
 // locales: literals are the same on every machine.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "db/DatabaseState.h"
 #include "db/SqlLiterals.h"
 

@@ -1,7 +1,7 @@
 // Opening and executing through the SQL layer (guards, messages, silent
 // abort), the user check and the parameter store, on SQLite.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "SqliteFixture.h"
 #include "db/DbErrors.h"
 #include "db/ParamStore.h"

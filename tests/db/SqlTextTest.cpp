@@ -1,6 +1,6 @@
 // Table prefix marker and search conditions.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "db/DatabaseState.h"
 #include "db/SqlText.h"
 

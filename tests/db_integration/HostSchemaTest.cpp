@@ -4,7 +4,7 @@
 // the demo rely on.
 
 #include "db/schema/HostSchema.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>

@@ -3,7 +3,7 @@
 // read back must be what the literal function promises, and no statement
 // may fail.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TestDatabase.h"
 
 #include "db/SqlLiterals.h"

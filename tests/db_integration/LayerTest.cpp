@@ -2,7 +2,7 @@
 // guards of the SQL layer, the table prefix, the Oracle field adaptation and
 // search conditions built from hostile texts and from texts with "ß".
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TestDatabase.h"
 
 #include "db/DatabaseState.h"

@@ -3,7 +3,7 @@
 // returns its failure value; nothing crashes or hangs. Runs its own server
 // instance so the shared one stays up.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TestDatabase.h"
 
 #include "db/DatabaseState.h"

@@ -4,7 +4,7 @@
 // their transaction, the order stamp, searches with hostile texts, and what
 // a failed query leaves behind.
 
-#include "../db_integration/QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "../db_integration/TestDatabase.h"
 
 #include "db/DatabaseState.h"

@@ -26,14 +26,10 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 using namespace tlp;
 using namespace tlp::testing;
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -34,14 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 using namespace tlp;
-
-// Readable failure output.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -581,7 +576,7 @@ TEST_P(ArticleLabels, AHostItemThatMatchesNothingIsReportedAndNothingPrints)
     window->artikel.btnDruckStartEtikett->click();
     EXPECT_TRUE(printed.isEmpty());
     ASSERT_EQ(messages.count(), 2);
-    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+    EXPECT_EQ(messages.last().text, ArtikelLabels::nothingToPrint());
 
     // An article without items: all items are none, too.
     window.reset();
@@ -592,7 +587,7 @@ TEST_P(ArticleLabels, AHostItemThatMatchesNothingIsReportedAndNothingPrints)
     window->artikel.rgrpDruckartEtikett->setItemIndex(0);
     window->artikel.btnDruckStartEtikett->click();
     EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(messages.last().text, ArtikelLabels::kNothingToPrint);
+    EXPECT_EQ(messages.last().text, ArtikelLabels::nothingToPrint());
 }
 
 TEST_P(ArticleLabels, AFailedReportStartLeavesNoDetailCacheBehind)

@@ -195,3 +195,40 @@ TEST(ProfileDocument, EveryByteRoundTripsInEachEncoding)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray utf16Bytes(const QString& text, bool bigEndian)
+{
+    QByteArray out;
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? hi : lo);
+        out.append(bigEndian ? lo : hi);
+    }
+    return out;
+}
+
+} // namespace
+
+// Notepad's "UTF-16" without byte-order mark: read as such, written back
+// the same way, while text that merely holds a zero byte stays what it is.
+TEST(ProfileDocument, Utf16WithoutByteOrderMark)
+{
+    const QString text = QStringLiteral("[Options]\r\nDatabase=Lager Süd\r\nUser=Müller €\r\n");
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        const QByteArray bytes = utf16Bytes(text, bigEndian);
+        ProfileDocument doc = ProfileDocument::fromBytes(bytes);
+        EXPECT_EQ(doc.value("options", "database"), std::optional<QString>("Lager Süd"));
+        EXPECT_EQ(doc.value("Options", "User"), std::optional<QString>("Müller €"));
+        QByteArray out;
+        ASSERT_TRUE(doc.toBytes(&out));
+        EXPECT_EQ(out, bytes);
+        ASSERT_TRUE(doc.setValue("Options", "UpdateAgeRxTransLog", "-1"));
+        ASSERT_TRUE(doc.toBytes(&out));
+        EXPECT_EQ(out, utf16Bytes(text + QStringLiteral("UpdateAgeRxTransLog=-1\r\n"), bigEndian));
+    }
+    const QByteArray stray("[A]\r\nk=v\0w\r\n", 13);
+    EXPECT_TRUE(ProfileDocument::fromBytes(stray).value("A", "k").has_value());
+}

@@ -21,15 +21,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
 using namespace tlp::report;
 using namespace tlp::report::test;
-
-// Readable parameters in test output.
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << s.toStdString();
-}
 
 namespace {
 

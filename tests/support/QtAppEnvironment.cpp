@@ -19,6 +19,7 @@ public:
         static char name[] = "talomir_test";
         static char* argv[] = {name, nullptr};
         m_app = new QApplication(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("TALOMIR Label-Print"));
     }
     void TearDown() override
     {

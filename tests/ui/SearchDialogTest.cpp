@@ -3,7 +3,7 @@
 // texts, the first rows and the rest, OK and cancel, and the list window
 // from the dialog.
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TestDatabase.h"
 
 #include "db/AdoQueryModel.h"
@@ -13,6 +13,8 @@
 #include "ui/TDlgGridHarcopy.h"
 #include "ui/TDlgSuchMArtEinz.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace tlp;
 using namespace tlp::testing;
@@ -330,6 +333,47 @@ TEST_P(SearchTableTest, ListWindowShowsEveryRowAsText)
     EXPECT_TRUE(seam.html.contains(QStringLiteral("Scheinwerfer")));
     // The grid stands after its last record afterwards.
     EXPECT_EQ(dlg->qrySearch.RecNo(), dlg->qrySearch.RecordCount());
+}
+
+// In English the titles, the status captions and the list window's column
+// titles change; what is searched and sorted by stays the field's.
+TEST_P(SearchTableTest, InEnglishTheTitlesChangeButNotWhatIsSearched)
+{
+    fillItems();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(TLP_QM_DIR "/talomir_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    struct Remove
+    {
+        QTranslator* t;
+        ~Remove() { QCoreApplication::removeTranslator(t); }
+    } remove{&english};
+
+    ListSeam seam;
+    DialogSeamGuard guard(seam);
+    auto dlg = makeDialog();
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Select item"));
+    EXPECT_EQ(dlg->rgrpStatus->title(), QStringLiteral("Option:"));
+    const QStringList status = {"All", "In stock only", "Issued only", "In repair only"};
+    for (int i = 0; i < status.size(); ++i)
+        EXPECT_EQ(dlg->rgrpStatus->findChild<QAbstractButton*>(QStringLiteral("rgrpStatusItem%1").arg(i))->text(),
+                  status[i]);
+
+    const int maker = dlg->datSearch->columnOfField(QStringLiteral("Hersteller"));
+    ASSERT_GE(maker, 0);
+    EXPECT_EQ(dlg->datSearch->headerData(maker, Qt::Horizontal).toString(), QStringLiteral("Mfr."));
+    dlg->sortByColumn(maker);
+    EXPECT_EQ(dlg->labOrderBy->text(), QStringLiteral("Mfr."));
+    EXPECT_EQ(dlg->sOrderByCaption.toUpper(), QStringLiteral("HERSTELLER"));
+    dlg->setStatusIndex(1);
+    dlg->EditSearch->setText(QStringLiteral("TON"));
+    dlg->Search();
+    EXPECT_EQ(listed(*dlg), QStringList({"AB1", "A_1"}));
+
+    dlg->btnDruckenClick();
+    ASSERT_EQ(seam.shown, 1);
+    EXPECT_TRUE(seam.html.contains(QStringLiteral("Inv. no."))) << seam.html.toStdString();
+    EXPECT_FALSE(seam.html.contains(QStringLiteral("InventarNr")));
 }
 
 TLP_INSTANTIATE_BACKENDS(SearchTableTest);

@@ -629,11 +629,3 @@ TEST(CopiesSpinBoxTest, BlankFieldReadsAsZero)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TFrmMainTalomirLabelPrint::applyDefaultLook();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

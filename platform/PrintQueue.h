@@ -1,0 +1,26 @@
+#pragma once
+// What the system's print spooler says about a queue before a job goes to
+// it, and whether it took the job that was just sent. Qt hands finished
+// jobs to the spooler without reporting a refusal, so a queue that stopped
+// or rejects jobs would otherwise swallow a print unnoticed.
+
+#include <QString>
+
+namespace tlp {
+
+struct PrintQueueState
+{
+    bool reachable = false; // the spooler answered and knows the queue
+    bool stopped = false;   // jobs are held until the queue is started again
+    bool accepting = true;  // new jobs are taken at all
+    QString message;        // the spooler's reason, when it gives one
+};
+
+// The state of the named queue. Also resets what lastPrintJobRefusal() sees.
+PrintQueueState printQueueState(const QString& queue);
+
+// After a job was handed to the spooler on this thread: empty when it was
+// taken, else the spooler's reason.
+QString lastPrintJobRefusal();
+
+} // namespace tlp
