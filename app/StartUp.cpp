@@ -53,7 +53,7 @@ QString ExitCodeText(int code)
 }
 
 StartUp::StartUp(TFrmMainTalomirLabelPrint& window, RunContext& ctx, StartUpHooks hooks, QStringList args)
-    : QObject(&window), m_window(&window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
+    : QObject(&window), m_window(&window), m_watched(&window), m_ctx(ctx), m_hooks(std::move(hooks)), m_args(std::move(args))
 {
     window.installEventFilter(this);
     // Lines from the database and update layers join the window's protocol.
@@ -317,7 +317,7 @@ void StartUp::startSequenceFinished()
 
 bool StartUp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
+    if (watched == m_watched) {
         if (event->type() == QEvent::Show && !m_shown) {
             m_shown = true;
             runStartSequence();

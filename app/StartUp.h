@@ -93,6 +93,9 @@ class StartUp : public QObject
     bool typePlatePageInUse() const;
 
     QPointer<TFrmMainTalomirLabelPrint> m_window;
+    // The same window for comparing only: the filter still sees events while
+    // the window is destroyed, when it is no longer of its own type.
+    const QObject* m_watched = nullptr;
     RunContext& m_ctx;
     StartUpHooks m_hooks;
     QStringList m_args;

@@ -173,6 +173,15 @@ bool ProfileDocument::hasSection(const QString& section) const
     return findSection(section) != nullptr;
 }
 
+QString ProfileDocument::endLastLine() const
+{
+    // A last line ending in '\r' gets only the '\n': "\r" + "\r\n" would
+    // read as a value that ends in '\r'.
+    if (m_text.endsWith(u'\r'))
+        return QStringLiteral("\n");
+    return m_lineEnd;
+}
+
 bool ProfileDocument::setValue(const QString& sectionName, const QString& keyName, const QString& value)
 {
     m_error.clear();
@@ -231,13 +240,20 @@ bool ProfileDocument::setValue(const QString& sectionName, const QString& keyNam
                     break;
                 }
             }
-            m_text.insert(m_lines.at(after).end, m_lineEnd + key + u'=' + value);
+            // Behind that line's own line break, which stays as it is: a
+            // line end put between a value's last '\r' and that break would
+            // join them into one and cut the '\r' off the value.
+            const qsizetype next = after + 1 < m_lines.size() ? m_lines.at(after + 1).start : m_text.size();
+            if (next > 0 && m_text.at(next - 1) == u'\n')
+                m_text.insert(next, key + u'=' + value + m_lineEnd);
+            else
+                m_text += endLastLine() + key + u'=' + value;
         }
     } else {
         QString block;
         if (!m_text.isEmpty()) {
             if (!m_text.endsWith(u'\n'))
-                block += m_lineEnd;
+                block += endLastLine();
             if (!m_lines.isEmpty() && m_lines.last().kind != Line::Blank)
                 block += m_lineEnd;
         }

@@ -64,6 +64,8 @@ class ProfileDocument
     };
 
     void parse();
+    // What ends the file's last line (which has no '\n') before a line is added.
+    QString endLastLine() const;
     const Section* findSection(const QString& name) const;
 
     QString m_text;

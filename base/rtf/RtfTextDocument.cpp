@@ -81,6 +81,10 @@ void Document::fillTextDocument(QTextDocument* target) const
 {
     target->clear();
     QTextCursor cursor(target);
+    // One edit: outside an edit block every insertion lays out its whole
+    // paragraph again to place the cursor, which makes a paragraph of many
+    // format runs take time in the square of its length.
+    cursor.beginEditBlock();
     bool first = true;
     for (const Paragraph& p : paragraphs) {
         const QTextCharFormat markFormat =
@@ -95,6 +99,7 @@ void Document::fillTextDocument(QTextDocument* target) const
         for (const Run& r : p.runs)
             cursor.insertText(r.text, charFormat(*this, r.format));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace tlp::rtf

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <atomic>
 #include <vector>
 
@@ -190,11 +191,16 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
     }
     const bool utf8 = ascii || isValidUtf8(d + start, end - start);
     const int cp = templateCodePage();
+    // U+FEFF is a character of the value wherever it stands: the plain
+    // UTF-8 and UCS-4 conversions would drop it at the start of each run
+    // and as a reference, so a written value could read back shorter.
     auto decodeRun = [&](qsizetype a, qsizetype b) {
         if (a >= b)
             return;
         if (utf8)
-            attr.value += QString::fromUtf8(d + a, b - a);
+            attr.value += QStringDecoder(QStringDecoder::Utf8,
+                                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+                              .decode(QByteArrayView(d + a, b - a));
         else
             attr.value += decodeCodePage(QByteArray(d + a, b - a), cp);
     };
@@ -236,7 +242,12 @@ bool Tokenizer::parseValue(qsizetype& p, char quote, FrAttr& attr)
                                .arg(QString::fromLatin1(ent)));
         }
         decodeRun(run, i);
-        attr.value += QString::fromUcs4(&code, 1);
+        if (QChar::requiresSurrogates(code)) {
+            attr.value += QChar(QChar::highSurrogate(code));
+            attr.value += QChar(QChar::lowSurrogate(code));
+        } else {
+            attr.value += QChar(char16_t(code));
+        }
         i = semi;
         run = semi + 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <gtest/gtest.h>
@@ -128,6 +129,30 @@ TEST(RtfReader, FormattedDocument)
     EXPECT_EQ(f[6].text, QStringLiteral("ganz"));
     EXPECT_EQ(f[6].format.fontWeight(), QFont::Bold);
     EXPECT_EQ(f[6].alignment & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+}
+
+// A long memo of many short format runs in one paragraph is filled in one
+// pass: it took time in the square of the runs before (minutes here).
+TEST(RtfReader, ParagraphOfManyFormatRunsFills)
+{
+    QString body;
+    for (int i = 0; i < 10000; ++i)
+        body += QStringLiteral("{\\b x}{\\i y}");
+    const Document d = readRtf(doc(body.toLatin1().constData()));
+    ASSERT_EQ(d.paragraphs.size(), 1);
+    EXPECT_EQ(d.paragraphs.first().runs.size(), 20000);
+    QTextDocument td;
+    int changes = 0;
+    QObject::connect(&td, &QTextDocument::contentsChange, [&](int, int, int) { ++changes; });
+    d.fillTextDocument(&td);
+    // One change, not one per run (each of which laid the paragraph out again).
+    EXPECT_LE(changes, 2);
+    ASSERT_EQ(td.blockCount(), 1);
+    EXPECT_EQ(td.firstBlock().text().size(), 20000);
+    QTextCursor last(&td);
+    last.movePosition(QTextCursor::End);
+    EXPECT_TRUE(last.charFormat().fontItalic());
+    EXPECT_NE(last.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST(RtfReader, LineBreakStaysInBlock)

@@ -85,9 +85,15 @@ TEST_P(ProfileWrite, ChangesOnlyItsOwnLine)
     QByteArray bytes;
     ASSERT_TRUE(doc.toBytes(&bytes));
     EXPECT_EQ(bytes, c.after);
-    // And it reads back.
-    EXPECT_EQ(ProfileDocument::fromBytes(bytes).value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)),
-              QString::fromUtf8(c.value));
+    // And it reads back, with every other key as it was.
+    const auto before = ProfileDocument::fromBytes(c.before);
+    const auto back = ProfileDocument::fromBytes(bytes);
+    EXPECT_EQ(back.value(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), QString::fromUtf8(c.value));
+    for (const QString& s : before.sections())
+        for (const QString& k : before.keys(s))
+            if (s.compare(QString::fromUtf8(c.section), Qt::CaseInsensitive) != 0
+                || k.compare(QString::fromUtf8(c.key), Qt::CaseInsensitive) != 0)
+                EXPECT_EQ(back.value(s, k), before.value(s, k)) << s.toStdString() << "/" << k.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\nx=1\nz=3\n; note\n\n"},
         WriteCase{"AddKeyToEmptySection", "[A]\n[B]\n", "A", "z", "3", "[A]\nz=3\n[B]\n"},
         WriteCase{"AddKeyWithoutFinalLineEnd", "[A]\nx=1", "A", "z", "3", "[A]\nx=1\nz=3"},
+        // A value ending in a stray '\r' keeps it when a line is added behind it.
+        WriteCase{"AddKeyAfterValueEndingInCr", "[A]\nx=1\r\r\n[B]\n", "A", "z", "3",
+                  "[A]\nx=1\r\r\nz=3\n[B]\n"},
+        WriteCase{"AddKeyAfterLastLineEndingInCr", "[A]\r\nx=1\r\r", "A", "z", "3", "[A]\r\nx=1\r\r\nz=3"},
+        WriteCase{"AddSectionAfterLastLineEndingInCr", "[A]\r\nx=1\r", "B", "z", "3",
+                  "[A]\r\nx=1\r\n\r\n[B]\r\nz=3\r\n"},
         WriteCase{"AddSectionCrLf", "[A]\r\nx=1\r\n", "B", "z", "3", "[A]\r\nx=1\r\n\r\n[B]\r\nz=3\r\n"},
         WriteCase{"AddSectionAfterBlankLine", "[A]\nx=1\n\n", "B", "z", "3", "[A]\nx=1\n\n[B]\nz=3\n"},
         WriteCase{"AddSectionWithoutFinalLineEnd", "[A]\nx=1", "B", "z", "3", "[A]\nx=1\n\n[B]\nz=3\n"},

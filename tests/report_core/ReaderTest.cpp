@@ -117,6 +117,42 @@ TEST(ReportCoreReader, TolerantValues)
     EXPECT_TRUE(t->toBytes().contains("PrintOptions.Printer=\"B\xc3\xbcro\""));
 }
 
+// Values the reader decodes in a special way are written so that they read
+// back the same.
+TEST(ReportCoreReader, SpecialValuesReadBackAsWritten)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray value;   // as it stands in the file
+        QString expected;
+    } cases[] = {
+        // U+FEFF (zero-width no-break space) wherever it stands, raw or as a reference.
+        {"U+FEFF first", "\xEF\xBB\xBFx", QStringLiteral("\uFEFFx")},
+        {"U+FEFF after a reference", "&#10;\xEF\xBB\xBF", QStringLiteral("\n\uFEFF")},
+        {"U+FEFF in the middle", "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF")},
+        {"U+FEFF after a raw line break", "\n\xEF\xBB\xBF", QStringLiteral("\n\uFEFF")},
+        {"U+FEFF as references", "&#65279;&#38;&#xFEFF;", QStringLiteral("\uFEFF&\uFEFF")},
+        {"beyond the BMP", "&#x1F600;\xF0\x9F\x98\x80", QStringLiteral("\U0001F600\U0001F600")},
+        {"control characters", "&#1;&#9;&#13;&#10;", QStringLiteral("\x01\t\r\n")},
+        {"ANSI bytes", "M\xFCller &#38; S\xF6hne", QStringLiteral("Müller & Söhne")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto t = Template::fromBytes("<TfrxReport Text=\"" + c.value + "\"/>", QStringLiteral("t.fr3"), &error);
+        ASSERT_TRUE(t) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(t->root()->attr(u"Text"), c.expected) << c.what;
+        const auto back = Template::fromBytes(t->toBytes(), QStringLiteral("t.fr3"), &error);
+        ASSERT_TRUE(back) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(back->root()->attr(u"Text"), c.expected) << c.what;
+        // The same text set in the designer.
+        t->root()->setAttr(QStringLiteral("Text"), c.expected);
+        const auto set = Template::fromBytes(t->toBytes(), QStringLiteral("t.fr3"), &error);
+        ASSERT_TRUE(set) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(set->root()->attr(u"Text"), c.expected) << c.what;
+    }
+}
+
 TEST(ReportCoreReader, DataSetsAndVariablesInEveryForm)
 {
     // Elements.
