@@ -439,7 +439,9 @@ void ArtikelLabels::LMDSpeedButton2Click()
 
 bool ArtikelLabels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (w.grdMArtEinz && watched == w.grdMArtEinz->viewport() && event->type() == QEvent::MouseButtonRelease)
+    // The event type first: while the window is destroyed the viewport still
+    // sends events and the grid is no longer a table view.
+    if (event->type() == QEvent::MouseButtonRelease && w.grdMArtEinz && watched == w.grdMArtEinz->viewport())
         grdMArtEinzMouseUp();
     return QObject::eventFilter(watched, event);
 }

@@ -50,19 +50,23 @@ void applyWidths(QTableView* grid, AdoQueryModel* model)
 class WidthFollower : public QObject
 {
 public:
-    WidthFollower(QTableView* grid, AdoQueryModel* model) : QObject(grid), m_grid(grid), m_model(model)
+    WidthFollower(QTableView* grid, AdoQueryModel* model)
+        : QObject(grid), m_grid(grid), m_viewport(grid->viewport()), m_model(model)
     {
         grid->viewport()->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        // The viewport still sends events while the grid is being destroyed,
+        // when the grid is no longer a table view: compare addresses only.
+        if (event->type() == QEvent::Resize && watched == m_viewport)
             applyWidths(m_grid, m_model);
         return false;
     }
 
 private:
     QTableView* m_grid;
+    const QObject* m_viewport;
     AdoQueryModel* m_model;
 };
 

@@ -244,8 +244,10 @@ void TypenschildLabels::btnEditReportTypenschilderClick()
 
 bool TypenschildLabels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (w.grdSeriennummern && watched == w.grdSeriennummern->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    // The event type first: while the window is destroyed the viewport still
+    // sends events and the grid is no longer a table view.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        w.grdSeriennummern && watched == w.grdSeriennummern->viewport()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return QObject::eventFilter(watched, event);
