@@ -327,9 +327,11 @@ QList<QPushButton*> TFrmMainTalomirLabelPrint::designerButtons() const
 
 void TFrmMainTalomirLabelPrint::buildTimers()
 {
+    // The automatic print runs as soon as the message loop runs after the
+    // start sequence; a fixed wait would only delay the label.
     TimerAutoPrint = new QTimer(this);
     TimerAutoPrint->setObjectName(QStringLiteral("TimerAutoPrint"));
-    TimerAutoPrint->setInterval(300);
+    TimerAutoPrint->setInterval(0);
 
     // Runs from the start: its first tick finds the notice panel hidden and
     // the handler switches it off.
