@@ -30,6 +30,7 @@
 #include "labels/TypenschildData.h"
 #include "labels/TypenschildLabels.h"
 #include "platform/Messages.h"
+#include "platform/PhaseTrace.h"
 #include "platform/ProfileFile.h"
 #include "ui/DialogSeam.h"
 #include "ui/TDlgSuchMArtEinz.h"
@@ -227,11 +228,15 @@ void StartSequence::articleMode()
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
     lookUpBranch();
+    tracePhase("branch-looked-up");
     artikelLabels->pageSetUp();
+    tracePhase("page-set-up");
     if (artikelData->LoadArtikel(m_ctx.iLfdNr))
         artikelLabels->reportMissingItem();
+    tracePhase("item-loaded");
     if (steps.LoadArtikelBilder)
         steps.LoadArtikelBilder();
+    tracePhase("pictures-loaded");
     artikelLabels->ShowFormularBild();
     if (!m_ctx.sFIRSTNR.isEmpty() && !m_ctx.sLASTNR.isEmpty()) {
         m_window.artikel.editSerVonNr->setText(m_ctx.sFIRSTNR);
@@ -281,6 +286,7 @@ void StartSequence::TimerAutoPrintTimer()
         m_window.TimerAutoPrint->stop();
     if (!(m_ctx.bArtikelEtiketten || m_ctx.bArtikelFormular))
         return;
+    tracePhase("auto-print");
     bool printed = false;
     try {
         printed = artikelLabels->btnDruckStartEtikettClick(false);
@@ -295,6 +301,7 @@ void StartSequence::TimerAutoPrintTimer()
     if (!printed && m_ctx.bUnattended)
         m_ctx.bAutoPrintFailed = true;
     m_window.close();
+    tracePhase("window-closed");
 }
 
 StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHooks& hooks)

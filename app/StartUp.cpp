@@ -11,6 +11,7 @@
 #include "labels/RunContext.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Messages.h"
+#include "platform/PhaseTrace.h"
 #include "platform/ProfileFile.h"
 #include "platform/StderrMessageService.h"
 
@@ -157,6 +158,7 @@ bool StartUp::FormCreate()
                                   MsgDlgButton::OK, 0);
         }
         ReadIniFile(m_ctx, w);
+        tracePhase("ini-read");
         if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
             // The type check has told the user; nothing can be reached.
             m_exitCode = ExitInvalidDatabaseType;
@@ -166,6 +168,7 @@ bool StartUp::FormCreate()
         switchLanguage();
         // 14
         ReadUserCfg(m_ctx, *w);
+        tracePhase("user-cfg-read");
         // 15
         if (m_ctx.iSoftware == 1)
             m_ctx.sObergruppe = QStringLiteral("OBERGRUPPE");
@@ -185,9 +188,11 @@ bool StartUp::FormCreate()
             throw;
         }
         Protocol(w, QStringLiteral("Connected..."));
+        tracePhase("connected");
         // 18
         if (m_hooks.LoadUploadQR)
             m_hooks.LoadUploadQR(w, m_ctx);
+        tracePhase("cloud-settings-read");
         // 19
         if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
             // A refused user is no fault of the program: an information, not an error.
@@ -197,6 +202,7 @@ bool StartUp::FormCreate()
             return false;
         }
         userChecked = true;
+        tracePhase("user-checked");
         // 20
         if (m_hooks.DisableReportDatasets)
             m_hooks.DisableReportDatasets(w, m_ctx);
@@ -266,6 +272,7 @@ void StartUp::FormClose()
                 m_hooks.SaveTypenTexte(m_window, m_ctx);
         }
         WriteUserCfg(m_ctx, *m_window);
+        tracePhase("user-cfg-written");
     } catch (...) {
         showUnhandledError(std::current_exception());
     }
@@ -274,8 +281,10 @@ void StartUp::FormClose()
 void StartUp::runStartSequence()
 {
     try {
+        tracePhase("window-shown");
         if (m_hooks.FormShow)
             m_hooks.FormShow(m_window, m_ctx);
+        tracePhase("start-sequence-done");
     } catch (...) {
         // An error the start sequence did not handle ends the program.
         showUnhandledError(std::current_exception());
@@ -321,6 +330,10 @@ bool StartUp::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show && !m_shown) {
             m_shown = true;
             runStartSequence();
+        } else if (event->type() == QEvent::Paint && !m_painted) {
+            // Traced once the whole first paint of the window is done.
+            m_painted = true;
+            QTimer::singleShot(0, this, [] { tracePhase("window-painted"); });
         } else if (event->type() == QEvent::Close) {
             FormClose();
         }

@@ -102,6 +102,7 @@ class StartUp : public QObject
     Notices* m_notices = nullptr;
     int m_exitCode = ExitOk;
     bool m_shown = false;
+    bool m_painted = false;
     bool m_closed = false;
     bool m_finishRequested = false;
 };
