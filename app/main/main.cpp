@@ -27,7 +27,9 @@ int main(int argc, char* argv[])
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();
 
     tlp::tracePhase("translations-set");
-    tlp::TFrmMainTalomirLabelPrint window;
+    // Only the pages this run can show.
+    tlp::TFrmMainTalomirLabelPrint window(nullptr,
+                                          tlp::PagesForCommandLine(QCoreApplication::arguments().mid(1)));
     tlp::tracePhase("window-built");
     tlp::StartUpHooks hooks;
     hooks.GetProgVersion = tlp::GetProgVersion;
