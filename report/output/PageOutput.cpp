@@ -1,5 +1,6 @@
 #include "report/output/PageOutput.h"
 
+#include "platform/PhaseTrace.h"
 #include "platform/PrintQueue.h"
 
 #include "report/PageRenderer.h"
@@ -248,7 +249,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
             renderPage(painter, page, ro);
         }
     }
+    tracePhase("drawn");
     const bool ok = painter.end();
+    tracePhase("submitted");
     if (notes)
         notes->append(cache.notes());
     if (onPage)
