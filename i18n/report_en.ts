@@ -296,6 +296,18 @@ standard error), 2 wrong arguments.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Preparing the report was cancelled</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Subreport &quot;%1&quot;: there is no page &quot;%2&quot;; it stays empty</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Subreport &quot;%1&quot; shows the page it is on itself; it stays empty</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Subreports are nested deeper than %1 levels; the deeper ones stay empty</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -593,10 +605,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>Template &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>the inherited template names no parent template (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>too many levels of inherited templates (cycle?) at &quot;%1&quot;</translation>
     </message>
@@ -615,6 +623,10 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; expected</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>the inherited template names no parent template (ParentReport); only its own elements are printed</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,18 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La préparation du rapport a été annulée</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Sous-rapport « %1 » : la page « %2 » n&apos;existe pas ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Le sous-rapport « %1 » affiche la page sur laquelle il se trouve ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Les sous-rapports sont imbriqués sur plus de %1 niveaux ; les plus profonds restent vides</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -593,10 +605,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>Modèle &quot;%1&quot; : %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>le modèle hérité ne désigne aucun modèle parent (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>trop de niveaux de modèles hérités (boucle ?) pour &quot;%1&quot;</translation>
     </message>
@@ -615,6 +623,10 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; attendu</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>le modèle hérité ne nomme aucun modèle parent (ParentReport) ; seuls ses propres éléments sont imprimés</translation>
     </message>
 </context>
 </TS>

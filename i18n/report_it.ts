@@ -296,6 +296,18 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La preparazione del report è stata annullata</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Sottoreport &quot;%1&quot;: la pagina &quot;%2&quot; non esiste; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Il sottoreport &quot;%1&quot; mostra la pagina in cui si trova; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -593,10 +605,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>Modello &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>il modello ereditato non indica alcun modello padre (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>troppi livelli di modelli ereditati (ciclo?) in &quot;%1&quot;</translation>
     </message>
@@ -615,6 +623,10 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; atteso</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>il modello ereditato non indica alcun modello padre (ParentReport); vengono stampati solo i suoi elementi</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,18 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Het voorbereiden van het rapport is geannuleerd</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Subrapport &quot;%1&quot;: pagina &quot;%2&quot; bestaat niet; het blijft leeg</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Subrapport &quot;%1&quot; toont de pagina waarop het zelf staat; het blijft leeg</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Subrapporten zijn dieper dan %1 niveaus genest; de diepere blijven leeg</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -593,10 +605,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>Sjabloon &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>het afgeleide sjabloon noemt geen bovenliggend sjabloon (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>te veel niveaus van afgeleide sjablonen (kringverwijzing?) bij &quot;%1&quot;</translation>
     </message>
@@ -615,6 +623,10 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; verwacht</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>de overgeërfde sjabloon noemt geen bovenliggende sjabloon (ParentReport); alleen de eigen elementen worden afgedrukt</translation>
     </message>
 </context>
 </TS>

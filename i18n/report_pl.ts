@@ -296,6 +296,18 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Przygotowanie raportu zostało przerwane</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Podraport &quot;%1&quot;: strona &quot;%2&quot; nie istnieje; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Podraport &quot;%1&quot; pokazuje stronę, na której sam się znajduje; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -593,10 +605,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>Szablon &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>zbyt wiele poziomów dziedziczonych szablonów (cykl?) przy &quot;%1&quot;</translation>
     </message>
@@ -615,6 +623,10 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>oczekiwano &quot;/&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport); drukowane są tylko jego własne elementy</translation>
     </message>
 </context>
 </TS>
