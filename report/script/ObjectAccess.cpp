@@ -3,6 +3,7 @@
 #include "report/expr/Values.h"
 #include "report/script/ObjectMembers.h"
 #include "report/script/ScriptMessages.h"
+#include "report/script/ScriptValues.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,6 @@ QVariant ObjectModel::get(const ObjRef& ref, const QString& name)
         const ObjectClass cls = m_script.objectClass(id);
         const FrNode& node = m_script.object(id);
         if (cls == ObjectClass::Query) {
-            queryRefused(id);
             return get(ObjRef{ObjRef::Query, id, -1}, name);
         }
         if (cls == ObjectClass::Dialog) {
@@ -129,15 +129,37 @@ QVariant ObjectModel::get(const ObjRef& ref, const QString& name)
             return call(ref, name, {});
         if (isOneOf(name, {"Value"}))
             return refValue(ObjRef::DataSet, -2, ref.sub); // Value['Field']
+        if (isRequery(name))
+            return call(ref, name, {});
+        break;
+    }
+    case ObjRef::Field: {
+        // FieldByName('X').Value, .AsString, ... of the current row
+        ReportDataSet* ds = dataSet(ref.sub);
+        const QVariant v = ds && !ds->eof() ? ds->value(m_paths[ref.id]) : QVariant();
+        if (isOneOf(name, {"Value", "AsVariant"}))
+            return v;
+        if (isOneOf(name, {"AsString", "Text", "DisplayText"}))
+            return textOf(v, m_host.env());
+        if (isOneOf(name, {"AsInteger", "AsLargeInt"}))
+            return convertTo(v, ValueType::Integer, m_host.env().locale());
+        if (isOneOf(name, {"AsFloat", "AsCurrency"}))
+            return toNumber(v);
+        if (isOneOf(name, {"AsDateTime"}))
+            return convertTo(v, ValueType::Date, m_host.env().locale());
+        if (isOneOf(name, {"AsBoolean"}))
+            return toBool(v);
+        if (isOneOf(name, {"IsNull"}))
+            return !v.isValid() || v.isNull();
         break;
     }
     case ObjRef::Query:
-        queryRefused(ref.id);
+        queryRefused(ref);
         if (isOneOf(name, {"Eof", "IsEmpty", "Bof"}))
             return true;
         if (isOneOf(name, {"RecordCount", "RecNo"}))
             return qlonglong(0);
-        return refValue(ObjRef::Query, ref.id);
+        return refValue(ObjRef::Query, ref.id, ref.sub);
     case ObjRef::Series:
     case ObjRef::SeriesData: {
         const QString prop = findIn(seriesProperties(), name);
@@ -164,7 +186,7 @@ void ObjectModel::set(const ObjRef& ref, const QString& name, const QVariant& va
         const ObjectClass cls = m_script.objectClass(id);
         const FrNode& node = m_script.object(id);
         if (cls == ObjectClass::Query) {
-            queryRefused(id);
+            queryRefused(ObjRef{ObjRef::Query, id, -1});
             return;
         }
         if (cls == ObjectClass::Dialog)
@@ -210,8 +232,14 @@ void ObjectModel::set(const ObjRef& ref, const QString& name, const QVariant& va
             return;
         }
         break;
+    case ObjRef::DataSet:
+        if (isRequery(name)) { // Active := True, SQL.Text := ...
+            queryRefused(ObjRef{ObjRef::Query, -1, ref.sub});
+            return;
+        }
+        break;
     case ObjRef::Query:
-        queryRefused(ref.id);
+        queryRefused(ref);
         return;
     case ObjRef::Series:
     case ObjRef::SeriesData: {
@@ -238,8 +266,8 @@ QVariant ObjectModel::call(const ObjRef& ref, const QString& name, std::span<con
     case ObjRef::Object: {
         const ObjectClass cls = m_script.objectClass(ref.id);
         if (cls == ObjectClass::Query) {
-            queryRefused(ref.id);
-            return refValue(ObjRef::Query, ref.id);
+            queryRefused(ref);
+            return refValue(ObjRef::Query, ref.id, ref.sub);
         }
         if (cls == ObjectClass::Dialog)
             return {};
@@ -312,6 +340,13 @@ QVariant ObjectModel::call(const ObjRef& ref, const QString& name, std::span<con
         break;
     case ObjRef::DataSet: {
         ReportDataSet* ds = dataSet(ref.sub);
+        if (isOneOf(name, {"FieldByName"}))
+            return refValue(ObjRef::Field, pathId(textOf(arg(0), m_host.env())), ref.sub);
+        if (isRequery(name)) {
+            // The program fills its data sets; a script does not query again.
+            queryRefused(ObjRef{ObjRef::Query, -1, ref.sub});
+            return refValue(ObjRef::Query, -1, ref.sub);
+        }
         if (isOneOf(name, {"First", "Next"})) {
             const bool first = isOneOf(name, {"First"});
             if (ds && (first || !ds->eof())) {
@@ -323,8 +358,8 @@ QVariant ObjectModel::call(const ObjRef& ref, const QString& name, std::span<con
         break;
     }
     case ObjRef::Query:
-        queryRefused(ref.id);
-        return refValue(ObjRef::Query, ref.id);
+        queryRefused(ref);
+        return refValue(ObjRef::Query, ref.id, ref.sub);
     default:
         break;
     }
@@ -358,7 +393,7 @@ QVariant ObjectModel::index(const ObjRef& ref, std::span<const QVariant> args)
         }
         break;
     case ObjRef::Query:
-        queryRefused(ref.id);
+        queryRefused(ref);
         return {};
     default:
         break;
@@ -383,7 +418,7 @@ void ObjectModel::setIndex(const ObjRef& ref, std::span<const QVariant> args, co
         return;
     }
     case ObjRef::Query:
-        queryRefused(ref.id);
+        queryRefused(ref);
         return;
     default:
         break;

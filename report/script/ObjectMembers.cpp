@@ -235,10 +235,17 @@ bool ObjectModel::knowsEngineMember(const QString& name)
                           "FinalPass", "DoublePass", "NewPage", "NewColumn"});
 }
 
+bool isRequery(const QString& name)
+{
+    return isOneOf(name, {"Close", "Open", "Active", "ParamByName", "Params", "SQL", "Refresh", "Requery",
+                          "ExecSQL", "Prior", "Last"});
+}
+
 bool ObjectModel::knowsDataSetMember(const QString& name)
 {
-    return isOneOf(name,
-                   {"First", "Next", "Eof", "RecordCount", "RangeEndCount", "RecNo", "IsEmpty", "Value"});
+    return isOneOf(name, {"First", "Next", "Eof", "RecordCount", "RangeEndCount", "RecNo", "IsEmpty", "Value",
+                          "FieldByName"})
+        || isRequery(name);
 }
 
 bool ObjectModel::hasMember(const ObjRef& ref, const QString& name) const
@@ -260,6 +267,9 @@ bool ObjectModel::hasMember(const ObjRef& ref, const QString& name) const
         return knowsDataSetMember(name);
     case ObjRef::Query:
         return true;
+    case ObjRef::Field:
+        return isOneOf(name, {"Value", "AsVariant", "AsString", "Text", "DisplayText", "AsInteger",
+                              "AsLargeInt", "AsFloat", "AsCurrency", "AsDateTime", "AsBoolean", "IsNull"});
     case ObjRef::Series:
     case ObjRef::SeriesData:
         return !findIn(seriesProperties(), name).isEmpty();

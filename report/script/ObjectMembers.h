@@ -17,6 +17,9 @@ const QStringList& seriesProperties();
 // The entry of list that equals name without regard to case; empty when none.
 QString findIn(const QStringList& list, const QString& name);
 bool isOneOf(const QString& name, std::initializer_list<const char*> names);
+// What a script does to query again (Close, Open, ParamByName, SQL, ...):
+// never done to the program's data sets.
+bool isRequery(const QString& name);
 // The attribute a script's property name stands for on that node, in the
 // template's spelling; empty when the object has no such attribute.
 QString canonicalAttribute(const FrNode& node, const QString& name);

@@ -221,16 +221,20 @@ int ObjectModel::dataSetIndex(ReportDataSet* ds)
     return int(m_dataSets.size() - 1);
 }
 
-void ObjectModel::queryRefused(int id)
+void ObjectModel::queryRefused(const ObjRef& query)
 {
-    if (m_refusedQueries.contains(id))
+    // One note per query: a template's component, or a data set of the program.
+    const int key = query.id >= 0 ? query.id : -2 - query.sub;
+    if (m_refusedQueries.contains(key))
         return;
-    m_refusedQueries.insert(id);
+    m_refusedQueries.insert(key);
+    const QString name = query.id >= 0 ? m_script.objectName(query.id)
+                                       : m_script.dataSetNames().value(query.sub, QStringLiteral("?"));
     m_note(QCoreApplication::translate(
                "tlp::report::Script",
                "die Abfrage \"%1\" wird nicht geöffnet; die Vorlage erhält ihre Daten vom "
                "Programm")
-               .arg(m_script.objectName(id)));
+               .arg(name));
 }
 
 // ---- pictures -------------------------------------------------------------------------
@@ -253,10 +257,13 @@ void ObjectModel::loadPicture(int id, const QString& path)
 QString ObjectModel::describe(const ObjRef& ref) const
 {
     switch (ref.kind) {
+    case ObjRef::Query:
+        if (ref.id < 0)
+            return m_script.dataSetNames().value(ref.sub, QStringLiteral("DataSet"));
+        return m_script.objectName(ref.id);
     case ObjRef::Object:
     case ObjRef::Lines:
     case ObjRef::Picture:
-    case ObjRef::Query:
         return m_script.objectName(ref.id);
     case ObjRef::Path:
         return m_script.objectName(ref.id) + u'.' + m_paths[ref.sub];
@@ -267,6 +274,7 @@ QString ObjectModel::describe(const ObjRef& ref) const
     case ObjRef::Engine:
         return QStringLiteral("Engine");
     case ObjRef::DataSet:
+    case ObjRef::Field:
         return m_script.dataSetNames().value(ref.sub, QStringLiteral("DataSet"));
     case ObjRef::Series:
         return m_script.objectName(ref.id) + QStringLiteral(".Series[%1]").arg(ref.sub);
