@@ -312,6 +312,10 @@ standard error), 2 wrong arguments.</translation>
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>Subreports are nested deeper than %1 levels; the deeper ones stay empty</translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Page &quot;%1&quot;: without the skipped dialog page the script shows nothing; the page is printed with its data bands</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

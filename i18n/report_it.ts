@@ -312,6 +312,10 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Pagina &quot;%1&quot;: senza la pagina di dialogo saltata lo script non mostra nulla; la pagina viene stampata con le sue bande dati</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

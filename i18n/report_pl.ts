@@ -312,6 +312,10 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Strona &quot;%1&quot;: bez pominiętej strony dialogowej skrypt nic nie pokazuje; strona zostanie wydrukowana z pasmami danych</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

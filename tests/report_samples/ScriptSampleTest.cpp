@@ -175,10 +175,14 @@ const std::vector<SampleCase>& cases()
              EXPECT_TRUE(notes[1].contains(u"Zeile 11: die Abfrage \"Adress\" wird nicht geöffnet")) << notes[1].toStdString();
          }},
         {"KonstantinViktorovich__ARM_Stacionar__ListkiPrib.fr3",
-         "builds its page itself: without its dialog no sheet is asked for", [](SampleRun&) {},
+         "builds its pages from what its dialog asks: without the dialog the page prints its data bands",
+         [](SampleRun&) {},
          [](const SampleRun& r) {
              EXPECT_TRUE(r.scriptNotes().isEmpty()) << r.scriptNotes().join(u'\n').toStdString();
-             EXPECT_EQ(r.itemsInBand("MasterData1"), 0);
+             EXPECT_TRUE(r.report.notes().join(u'\n').contains(
+                 u"Seite \"Page1\": das Skript zeigt ohne die übergangene Dialogseite nichts"))
+                 << r.report.notes().join(u'\n').toStdString();
+             EXPECT_EQ(r.textsOf("Memo13").size(), SampleData::kRows);
          }},
         {"KonstantinViktorovich__ARM_Stacionar__ReestrSMO.fr3",
          "sets texts after the data, with the sum in words from its own functions",
