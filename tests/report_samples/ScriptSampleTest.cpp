@@ -3,6 +3,7 @@
 // shown or hidden by data, texts set, variables set and read, a script
 // function used in a memo, running totals, pictures and queries.
 
+#include "QuietUi.h"
 #include "SampleData.h"
 #include "tests/support/QtPrinters.h"
 
@@ -25,15 +26,6 @@ using namespace tlp::report::test;
 namespace {
 
 const QString kSamples = QStringLiteral(TLP_SHARED_DIR "/fr3/samples");
-
-class QuietUi : public ReportUi
-{
-public:
-    void showPreview(Report&) override {}
-    bool printDialog(QPrinter&, PrintOptionsData&, int) override { return false; }
-    std::unique_ptr<PreparationProgress> startProgress(const QString&) override { return nullptr; }
-    void designReport(Report&) override {}
-};
 
 // One sample prepared over the synthetic data, with some data sets and
 // variables replaced by the case's own.
