@@ -11,7 +11,7 @@ namespace tlp::test {
 
 struct ProcessResult
 {
-    int exitCode = -1; // -1 when it crashed or timed out
+    int exitCode = -1; // -1 when it did not start, crashed or timed out
     QString out;
     QString err;
 };
@@ -26,6 +26,10 @@ inline ProcessResult runProcess(const QString& program, const QStringList& args,
         p.setWorkingDirectory(workDir);
     p.start(program, args);
     ProcessResult r;
+    if (!p.waitForStarted(timeoutMs)) {
+        r.err = QStringLiteral("did not start: ") + p.errorString();
+        return r;
+    }
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
