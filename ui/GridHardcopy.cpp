@@ -142,7 +142,7 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
     return true;
 }
 
-int printHtmlPages(const QString& html, QPrinter& printer, int from, int to)
+int printHtmlPages(const QString& html, QPrinter& printer, int from, int to, QString* error)
 {
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&printer);
@@ -155,8 +155,21 @@ int printHtmlPages(const QString& html, QPrinter& printer, int from, int to)
     if (from > to)
         return 0;
     QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
+    if (!painter.begin(&printer)) {
+        if (error) {
+            // A file output has no printer name: its file stands for it.
+            const QString name =
+                printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+            *error = name.isEmpty()
+                         ? QCoreApplication::translate("tlp::GridHardcopy",
+                                                       "Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.")
+                         : QCoreApplication::translate("tlp::GridHardcopy",
+                                                       "Der Drucker \"%1\" kann nicht geöffnet werden. Die Liste "
+                                                       "wurde nicht gedruckt.")
+                               .arg(name);
+        }
+        return -1;
+    }
     int printed = 0;
     for (int page = from; page <= to; ++page) {
         if (printed > 0)
