@@ -64,10 +64,6 @@
         <translation>nieoczekiwany znak &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>Zagnieżdżenie wyrażenia przekracza limit poziomów (%1)</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>brak &quot;)&quot; na pozycji %1</translation>
     </message>
@@ -92,16 +88,32 @@
         <translation>%1 wymaga wyrażenia</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Tekst dłuższy niż limit %1 znaków został obcięty</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1: wymagana liczba argumentów %2</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>nieoczekiwane &quot;%1&quot; na pozycji %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 wymaga %n argumentu</numerusform>
+            <numerusform>%1 wymaga %n argumentów</numerusform>
+            <numerusform>%1 wymaga %n argumentów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziom</numerusform>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziomy</numerusform>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Tekst dłuższy niż %n znak został obcięty</numerusform>
+            <numerusform>Tekst dłuższy niż %n znaki został obcięty</numerusform>
+            <numerusform>Tekst dłuższy niż %n znaków został obcięty</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -155,10 +167,6 @@
         <translation>w zakresie &quot;%1&quot; koniec jest mniejszy niż początek</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>liczba stron raportu wynosi tylko %1</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>Wynik PDF ma nieoczekiwaną strukturę.</translation>
     </message>
@@ -194,6 +202,14 @@
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>Zadanie drukowania nie zostało przyjęte przez &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>raport ma tylko %n stronę</numerusform>
+            <numerusform>raport ma tylko %n strony</numerusform>
+            <numerusform>raport ma tylko %n stron</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -212,10 +228,6 @@
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>Marginesy strony &quot;%1&quot; są większe niż papier</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>Strona &quot;%1&quot;: liczba kolumn %2, drukowanych %3</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -252,6 +264,14 @@
     <message>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Przygotowanie raportu zostało przerwane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumnę; drukowanych jest %2</numerusform>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumny; drukowanych jest %2</numerusform>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumn; drukowanych jest %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -364,16 +384,20 @@
         <translation>Nieznany typ kodu kreskowego %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Dane kodu kreskowego są za długie (znaki: %1, najwyżej %2)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>Nie można odczytać obrazu w %1.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>Nie można odczytać pliku obrazu %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Dane kodu kreskowego są za długie (%n znak, najwyżej %1)</numerusform>
+            <numerusform>Dane kodu kreskowego są za długie (%n znaki, najwyżej %1)</numerusform>
+            <numerusform>Dane kodu kreskowego są za długie (%n znaków, najwyżej %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -468,10 +492,6 @@
     <message>
         <source>Elementname erwartet</source>
         <translation>oczekiwano nazwy elementu</translation>
-    </message>
-    <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>zagnieżdżenie elementów przekracza limit poziomów (%1)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
@@ -572,6 +592,14 @@
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport); drukowane są tylko jego własne elementy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziom</numerusform>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziomy</numerusform>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziomów</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

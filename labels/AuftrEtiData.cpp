@@ -401,7 +401,7 @@ void AuftrEtiData::tellCappedPositions()
             continue;
         const QString pos = q.value(row, q.fieldIndex(QStringLiteral("PosNr"))).toString();
         const int sub = q.value(row, q.fieldIndex(QStringLiteral("UntPosNr"))).toInt();
-        named << tr("Position %1 (Art.Nr. %2): %3 Kisten")
+        named << tr("Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3")
                      .arg(sub > 0 ? pos + QLatin1Char('.') + QString::number(sub) : pos,
                           q.value(row, q.fieldIndex(QStringLiteral("ArtNr"))).toString().trimmed(),
                           std::isfinite(n) ? QString::number(n, 'f', 0) : QStringLiteral("∞"));

@@ -93,11 +93,12 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
     if (total > kHardcopyConfirmLimit) {
         const QString question = QCoreApplication::translate(
             "tlp::GridHardcopy",
-            "Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre "
+            "Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre "
             "Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem "
-            "weitermachen?");
-        const int answer = ShowMessageDlg(question, {QString::number(total)}, MsgDlgType::Confirmation,
-                                          MsgDlgButton::Yes | MsgDlgButton::No);
+            "weitermachen?",
+            nullptr, total);
+        const int answer =
+            ShowMessageDlg(question, {}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No);
         if (answer != mrYes)
             return false;
     }

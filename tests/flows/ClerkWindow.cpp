@@ -1,5 +1,6 @@
 #include "ClerkWindow.h"
 
+#include "app/Localization.h"
 #include "app/StartUp.h"
 #include "labels/ReportMachinery.h"
 
@@ -71,6 +72,8 @@ QStringList lines(std::initializer_list<const char*> list)
 
 void ClerkWindow::SetUp()
 {
+    // As the program does: the German texts with their plural forms.
+    ASSERT_TRUE(Localizer::instance().initialise());
     ASSERT_TRUE(demo.create()) << demo.error().toStdString();
     system.printers = {QStringLiteral("Buero"), QStringLiteral("Etiketten")};
     system.defaultPrinter = QStringLiteral("Etiketten");
