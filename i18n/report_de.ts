@@ -44,6 +44,13 @@
             <numerusform>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Unterberichte sind tiefer als %n Ebene geschachtelt; die tieferen bleiben leer</numerusform>
+            <numerusform>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Render</name>

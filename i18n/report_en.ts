@@ -276,9 +276,12 @@
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Subreport &quot;%1&quot; shows the page it is on itself; it stays empty</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Subreports are nested deeper than %1 levels; the deeper ones stay empty</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Subreports are nested deeper than %n level; the deeper ones stay empty</numerusform>
+            <numerusform>Subreports are nested deeper than %n levels; the deeper ones stay empty</numerusform>
+        </translation>
     </message>
 </context>
 <context>

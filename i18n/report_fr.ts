@@ -264,8 +264,8 @@
     <message numerus="yes">
         <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
         <translation>
-            <numerusform>La page &quot;%1&quot; a %n colonne ; %2 sont imprimées</numerusform>
-            <numerusform>La page &quot;%1&quot; a %n colonnes ; %2 sont imprimées</numerusform>
+            <numerusform>La page &quot;%1&quot; a %n colonne&#xa0;; %2 sont imprimées</numerusform>
+            <numerusform>La page &quot;%1&quot; a %n colonnes&#xa0;; %2 sont imprimées</numerusform>
         </translation>
     </message>
     <message>
@@ -276,9 +276,12 @@
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Le sous-rapport « %1 » affiche la page sur laquelle il se trouve ; il reste vide</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Les sous-rapports sont imbriqués sur plus de %1 niveaux ; les plus profonds restent vides</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Les sous-rapports sont imbriqués sur plus de %n niveau ; les plus profonds restent vides</numerusform>
+            <numerusform>Les sous-rapports sont imbriqués sur plus de %n niveaux ; les plus profonds restent vides</numerusform>
+        </translation>
     </message>
 </context>
 <context>

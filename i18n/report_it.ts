@@ -276,9 +276,12 @@
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Il sottoreport &quot;%1&quot; mostra la pagina in cui si trova; rimane vuoto</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>I sottoreport sono annidati per più di %n livello; quelli più profondi rimangono vuoti</numerusform>
+            <numerusform>I sottoreport sono annidati per più di %n livelli; quelli più profondi rimangono vuoti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

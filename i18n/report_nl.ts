@@ -276,9 +276,12 @@
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Subrapport &quot;%1&quot; toont de pagina waarop het zelf staat; het blijft leeg</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Subrapporten zijn dieper dan %1 niveaus genest; de diepere blijven leeg</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Subrapporten zijn dieper dan %n niveau genest; de diepere blijven leeg</numerusform>
+            <numerusform>Subrapporten zijn dieper dan %n niveaus genest; de diepere blijven leeg</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -281,9 +281,13 @@
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Podraport &quot;%1&quot; pokazuje stronę, na której sam się znajduje; pozostaje pusty</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziom; głębsze pozostają puste</numerusform>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziomy; głębsze pozostają puste</numerusform>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziomów; głębsze pozostają puste</numerusform>
+        </translation>
     </message>
 </context>
 <context>
