@@ -127,6 +127,9 @@ private:
 
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
+    // Leaves the first sheet's skipped positions empty before a data band's
+    // first label (band columns: columnIndex and rowHeight of its run).
+    void skipFirstPositions(BandInfo* bi, int* columnIndex, double* rowHeight);
     void resetAggregatesOf(BandInfo* container);
     void accumulate(BandInfo* dataBand);
     bool tick();
@@ -150,6 +153,7 @@ private:
     bool m_usesTotalPages = false;
     bool m_cancelled = false;
     int m_rows = 0;
+    int m_skipLabels = 0;  // first-sheet positions still to leave empty
 
     // Where the next band goes on the current page (millimetres from the
     // paper's corner).
