@@ -576,6 +576,14 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>No printer installed.
 Please set up a printer in the system.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Printer settings...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Right mouse button: the printer&apos;s settings (calibration, direct ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +650,15 @@ Please set up a printer in the system.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>You have not marked any serial number.[LF]Do you want to mark all of them now and print?</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>The file %1 cannot be written (key %2).
+%3</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Aucune imprimante installée.
 Veuillez installer une imprimante dans le système.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Paramètres de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Bouton droit de la souris : paramètres de l&apos;imprimante (calibrage, ZPL direct)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +650,15 @@ Veuillez installer une imprimante dans le système.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Vous n&apos;avez marqué aucun numéro de série.[LF]Voulez-vous tous les marquer maintenant et imprimer ?</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Impossible d&apos;écrire le fichier %1 (clé %2).
+%3</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Nessuna stampante installata.
 Configurare una stampante nel sistema.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Impostazioni della stampante...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Tasto destro del mouse: impostazioni della stampante (calibrazione, ZPL diretto)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +650,15 @@ Configurare una stampante nel sistema.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Non è stato contrassegnato alcun numero di serie.[LF]Contrassegnarli tutti adesso e stampare?</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Impossibile scrivere il file %1 (chiave %2).
+%3</translation>
     </message>
 </context>
 </TS>

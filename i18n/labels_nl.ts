@@ -576,6 +576,14 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Geen printer geïnstalleerd.
 Richt een printer in het systeem in.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Printerinstellingen...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Rechtermuisknop: instellingen van de printer (kalibratie, direct ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +650,15 @@ Richt een printer in het systeem in.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>U hebt geen serienummer gemarkeerd.[LF]Wilt u nu alle serienummers markeren en afdrukken?</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Het bestand %1 kan niet worden geschreven (sleutel %2).
+%3</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Brak zainstalowanej drukarki.
 Skonfiguruj drukarkę w systemie.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Ustawienia drukarki...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Prawy przycisk myszy: ustawienia drukarki (kalibracja, bezpośrednio ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +650,15 @@ Skonfiguruj drukarkę w systemie.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Nie zaznaczono żadnego numeru seryjnego.[LF]Czy zaznaczyć teraz wszystkie i wydrukować?</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Nie można zapisać pliku %1 (klucz %2).
+%3</translation>
     </message>
 </context>
 </TS>

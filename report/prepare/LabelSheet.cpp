@@ -4,7 +4,9 @@
 #include "report/model/Defaults.h"
 #include "report/prepare/BandTree.h"
 
+#include <QSet>
 #include <QtGlobal>
+#include <functional>
 #include <cmath>
 
 namespace tlp::report {
@@ -59,14 +61,18 @@ LabelSheet labelSheetOf(const Template& tmpl)
         if (tree.masters.isEmpty())
             return sheet;
         const BandNode* band = tree.masters.first();
+        // Forms and lists (headers, groups, details, a page per row) are
+        // not sheets of labels.
+        if (band->header || !band->groups.isEmpty() || !band->details.isEmpty() || tree.pageHeader
+            || tree.reportTitle || band->node->boolean(u"StartNewPage", false))
+            return sheet;
         const double labelHeight = bandHeightMm(band);
         if (labelHeight <= 0.5)
             return sheet;
         const double paperHeight = numberOrDefault(*page, u"PaperHeight");
         double room = (paperHeight > 0 ? paperHeight : 297) - numberOrDefault(*page, u"TopMargin")
                       - numberOrDefault(*page, u"BottomMargin");
-        for (const BandNode* b : {tree.reportTitle, tree.pageHeader, tree.pageFooter, tree.columnHeader,
-                                  tree.columnFooter, band->header})
+        for (const BandNode* b : {tree.pageFooter, tree.columnHeader, tree.columnFooter})
             room -= bandHeightMm(b);
         const int bandColumns = qBound(1, band->node->integer(u"Columns", 1), 100);
         const int pageColumns = qBound(1, page->integer(u"Columns", 1), 100);
