@@ -67,7 +67,8 @@ bool ReportMachinery::chooseStartPosition(const QString& templateName)
 {
     frxReport1.SkipLabels = 0;
     const std::shared_ptr<const report::Template> tmpl = frxReport1.currentTemplate();
-    if (!tmpl || m_ctx.bAutoPrint)
+    // An automatic print, or no one at the screen: the first label, unasked.
+    if (!tmpl || m_ctx.bAutoPrint || m_ctx.bUnattended)
         return true;
     const report::LabelSheet sheet = report::labelSheetOf(*tmpl);
     if (!sheet.isSheet())

@@ -76,6 +76,9 @@ LabelSheet labelSheetOf(const Template& tmpl)
             room -= bandHeightMm(b);
         const int bandColumns = qBound(1, band->node->integer(u"Columns", 1), 100);
         const int pageColumns = qBound(1, page->integer(u"Columns", 1), 100);
+        // One column of rows down the page is a list as often as a sheet.
+        if (bandColumns == 1 && pageColumns == 1)
+            return sheet;
         sheet.rows = qMax(1, int(std::floor(room / labelHeight + 0.01)));
         sheet.columns = bandColumns * pageColumns;
         sheet.acrossFirst = bandColumns > 1 || pageColumns == 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The label positions of a template's sheet: how many labels its first
 // report page holds across and down, and in which order they are filled.
-// A template with one position per page is a label roll, not a sheet.
+// A sheet has columns of labels (the data band's or the page's); a single
+// column of rows reads as a list, and one label per page is a roll.
 
 #include <memory>
 

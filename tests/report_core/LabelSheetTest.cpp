@@ -84,8 +84,10 @@ TEST(ReportCoreLabelSheet, PositionsOfTheSheet)
     EXPECT_EQ(down.rowOf(7), 2);
     EXPECT_EQ(down.columnOf(7), 2);
 
-    // One label per page: a roll, nothing to choose.
+    // One label per page is a roll, a single column of rows a list: nothing
+    // to choose.
     EXPECT_FALSE(labelSheetOf(*sheet(1, 1, 1)).isSheet());
+    EXPECT_FALSE(labelSheetOf(*sheet(1, 1, 8)).isSheet());
 }
 
 TEST(ReportCoreLabelSheet, SkippedPositionsStayEmpty)
