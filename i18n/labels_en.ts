@@ -604,6 +604,14 @@ Please set up a printer in the system.</translation>
         <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
         <translation>No printer is set up; nothing is printed. Please set up a printer in the system.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Printer settings...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Right mouse button: the printer&apos;s settings (calibration, direct ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -697,6 +705,15 @@ Please set up a printer in the system.</translation>
             <numerusform>The other marked type plate was not printed.</numerusform>
             <numerusform>The other %n marked type plates were not printed.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>The file %1 cannot be written (key %2).
+%3</translation>
     </message>
 </context>
 </TS>

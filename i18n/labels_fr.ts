@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
-        <translation>Ligne %1 (n° d&apos;article %2), nombre de caisses calculé : %3</translation>
+        <translation>Ligne %1 (n° d&apos;article %2), nombre de caisses calculé&#xa0;: %3</translation>
     </message>
     <message>
         <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
-        <translation>Pour ces lignes, l&apos;unité d&apos;emballage donne plus de caisses que ce qui est compté et imprimé par ligne (au maximum %1) :</translation>
+        <translation>Pour ces lignes, l&apos;unité d&apos;emballage donne plus de caisses que ce qui est compté et imprimé par ligne (au maximum %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
@@ -604,6 +604,14 @@ Veuillez installer une imprimante dans le système.</translation>
         <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Aucune imprimante n&apos;est configurée, rien n&apos;est imprimé. Veuillez configurer une imprimante dans le système.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Paramètres de l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Bouton droit de la souris : paramètres de l&apos;imprimante (calibrage, ZPL direct)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -681,15 +689,15 @@ Veuillez installer une imprimante dans le système.</translation>
     </message>
     <message>
         <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
-        <translation>Les textes enregistrés des plaques signalétiques viennent d&apos;être lus et sont affichés ; vos saisies n&apos;ont pas été reprises.[LF]Veuillez vérifier les textes puis imprimer à nouveau.</translation>
+        <translation>Les textes enregistrés des plaques signalétiques viennent d&apos;être lus et sont affichés&#xa0;; vos saisies n&apos;ont pas été reprises.[LF]Veuillez vérifier les textes puis imprimer à nouveau.</translation>
     </message>
     <message>
         <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
-        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) a été imprimée mais pas enregistrée dans l&apos;ordre de fabrication ; l&apos;impression s&apos;est arrêtée là.</translation>
+        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) a été imprimée mais pas enregistrée dans l&apos;ordre de fabrication&#xa0;; l&apos;impression s&apos;est arrêtée là.</translation>
     </message>
     <message>
         <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
-        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) n&apos;a pas été imprimée ; l&apos;impression s&apos;est arrêtée là.</translation>
+        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) n&apos;a pas été imprimée&#xa0;; l&apos;impression s&apos;est arrêtée là.</translation>
     </message>
     <message numerus="yes">
         <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
@@ -697,6 +705,15 @@ Veuillez installer une imprimante dans le système.</translation>
             <numerusform>L&apos;autre plaque signalétique marquée n&apos;a pas été imprimée.</numerusform>
             <numerusform>Les %n autres plaques signalétiques marquées n&apos;ont pas été imprimées.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Impossible d&apos;écrire le fichier %1 (clé %2).
+%3</translation>
     </message>
 </context>
 </TS>

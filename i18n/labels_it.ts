@@ -604,6 +604,14 @@ Configurare una stampante nel sistema.</translation>
         <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Non è configurata alcuna stampante, non viene stampato nulla. Configurare una stampante nel sistema.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Impostazioni della stampante...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Tasto destro del mouse: impostazioni della stampante (calibrazione, ZPL diretto)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -697,6 +705,15 @@ Configurare una stampante nel sistema.</translation>
             <numerusform>L&apos;altra targhetta contrassegnata non è stata stampata.</numerusform>
             <numerusform>Le altre %n targhette contrassegnate non sono state stampate.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Impossibile scrivere il file %1 (chiave %2).
+%3</translation>
     </message>
 </context>
 </TS>

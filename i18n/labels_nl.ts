@@ -604,6 +604,14 @@ Richt een printer in het systeem in.</translation>
         <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Er is geen printer ingesteld, er wordt niets afgedrukt. Stel een printer in het systeem in.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Printerinstellingen...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Rechtermuisknop: instellingen van de printer (kalibratie, direct ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -697,6 +705,15 @@ Richt een printer in het systeem in.</translation>
             <numerusform>Het andere gemarkeerde typeplaatje is niet afgedrukt.</numerusform>
             <numerusform>De %n andere gemarkeerde typeplaatjes zijn niet afgedrukt.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Het bestand %1 kan niet worden geschreven (sleutel %2).
+%3</translation>
     </message>
 </context>
 </TS>

@@ -604,6 +604,14 @@ Skonfiguruj drukarkę w systemie.</translation>
         <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Nie skonfigurowano żadnej drukarki, nic nie zostanie wydrukowane. Skonfiguruj drukarkę w systemie.</translation>
     </message>
+    <message>
+        <source>Druckereinstellungen...</source>
+        <translation>Ustawienia drukarki...</translation>
+    </message>
+    <message>
+        <source>Rechte Maustaste: Einstellungen des Druckers (Kalibrierung, direkt ZPL)</source>
+        <translation>Prawy przycisk myszy: ustawienia drukarki (kalibracja, bezpośrednio ZPL)</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -698,6 +706,15 @@ Skonfiguruj drukarkę w systemie.</translation>
             <numerusform>Pozostałe %n zaznaczone tabliczki znamionowe nie zostały wydrukowane.</numerusform>
             <numerusform>Pozostałych %n zaznaczonych tabliczek znamionowych nie wydrukowano.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tlp::UserCfg</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden (Schlüssel %2).
+%3</source>
+        <translation>Nie można zapisać pliku %1 (klucz %2).
+%3</translation>
     </message>
 </context>
 </TS>

@@ -666,6 +666,45 @@
     </message>
 </context>
 <context>
+    <name>tlp::PrinterSettingsDialog</name>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker mit ZPL: direkt als ZPL senden</source>
+        <translation>ZPL label printer: send directly as ZPL</translation>
+    </message>
+    <message>
+        <source>Texte, Barcodes und Linien gehen als Befehle des Druckers an ihn, am Druckertreiber vorbei.</source>
+        <translation>Texts, barcodes and lines are sent as the printer&apos;s own commands, bypassing the printer driver.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung (nur beim Drucken, nicht in Vorschau und Export):</source>
+        <translation>Calibration (printing only, not in preview and export):</translation>
+    </message>
+    <message>
+        <source>Nach rechts verschieben:</source>
+        <translation>Move right:</translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben:</source>
+        <translation>Move down:</translation>
+    </message>
+    <message>
+        <source>Vergrößern auf:</source>
+        <translation>Scale to:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tlp::QrPages</name>
     <message>
         <source>QR-Code</source>
@@ -858,6 +897,41 @@
     <message>
         <source>Auth.-Type:</source>
         <translation>Auth. type:</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::StartPositionDialog</name>
+    <message>
+        <source>Startposition auf dem Etikettenbogen</source>
+        <translation>Start position on the label sheet</translation>
+    </message>
+    <message>
+        <source>Der Druck beginnt auf dem ersten Bogen bei diesem Etikett; die Etiketten davor bleiben frei.</source>
+        <translation>Printing starts at this label on the first sheet; the labels before it stay empty.</translation>
+    </message>
+    <message>
+        <source>Etikett Nr.:</source>
+        <translation>Label no.:</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>Für den nächsten Druck merken</source>
+        <translation>Remember for the next print</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -610,8 +610,8 @@
     <message numerus="yes">
         <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
         <translation>
-            <numerusform>Remarque : %n enregistrement va être affiché.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer ?</numerusform>
-            <numerusform>Remarque : %n enregistrements vont être affichés.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer ?</numerusform>
+            <numerusform>Remarque&#xa0;: %n enregistrement va être affiché.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer&#xa0;?</numerusform>
+            <numerusform>Remarque&#xa0;: %n enregistrements vont être affichés.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -663,6 +663,45 @@
     <message>
         <source>Drucker</source>
         <translation>Imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::PrinterSettingsDialog</name>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Paramètres de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Imprimante : %1</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker mit ZPL: direkt als ZPL senden</source>
+        <translation>Imprimante d&apos;étiquettes ZPL : envoyer directement en ZPL</translation>
+    </message>
+    <message>
+        <source>Texte, Barcodes und Linien gehen als Befehle des Druckers an ihn, am Druckertreiber vorbei.</source>
+        <translation>Les textes, codes-barres et lignes sont envoyés comme commandes de l&apos;imprimante, sans passer par le pilote.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung (nur beim Drucken, nicht in Vorschau und Export):</source>
+        <translation>Calibrage (à l&apos;impression uniquement, pas dans l&apos;aperçu ni l&apos;export) :</translation>
+    </message>
+    <message>
+        <source>Nach rechts verschieben:</source>
+        <translation>Décaler vers la droite :</translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben:</source>
+        <translation>Décaler vers le bas :</translation>
+    </message>
+    <message>
+        <source>Vergrößern auf:</source>
+        <translation>Agrandir à :</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -858,6 +897,41 @@
     <message>
         <source>Auth.-Type:</source>
         <translation>Type d&apos;auth.&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::StartPositionDialog</name>
+    <message>
+        <source>Startposition auf dem Etikettenbogen</source>
+        <translation>Position de départ sur la planche d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Der Druck beginnt auf dem ersten Bogen bei diesem Etikett; die Etiketten davor bleiben frei.</source>
+        <translation>L&apos;impression commence à cette étiquette sur la première planche ; les étiquettes précédentes restent vides.</translation>
+    </message>
+    <message>
+        <source>Etikett Nr.:</source>
+        <translation>Étiquette n° :</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Colonne :</translation>
+    </message>
+    <message>
+        <source>Für den nächsten Druck merken</source>
+        <translation>Mémoriser pour la prochaine impression</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

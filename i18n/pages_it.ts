@@ -666,6 +666,45 @@
     </message>
 </context>
 <context>
+    <name>tlp::PrinterSettingsDialog</name>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Impostazioni della stampante</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Stampante: %1</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker mit ZPL: direkt als ZPL senden</source>
+        <translation>Stampante di etichette ZPL: inviare direttamente in ZPL</translation>
+    </message>
+    <message>
+        <source>Texte, Barcodes und Linien gehen als Befehle des Druckers an ihn, am Druckertreiber vorbei.</source>
+        <translation>Testi, codici a barre e linee vengono inviati come comandi della stampante, senza passare dal driver.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung (nur beim Drucken, nicht in Vorschau und Export):</source>
+        <translation>Calibrazione (solo in stampa, non in anteprima ed esportazione):</translation>
+    </message>
+    <message>
+        <source>Nach rechts verschieben:</source>
+        <translation>Spostare a destra:</translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben:</source>
+        <translation>Spostare in basso:</translation>
+    </message>
+    <message>
+        <source>Vergrößern auf:</source>
+        <translation>Ingrandire al:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>tlp::QrPages</name>
     <message>
         <source>QR-Code</source>
@@ -858,6 +897,41 @@
     <message>
         <source>Auth.-Type:</source>
         <translation>Tipo autent.:</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::StartPositionDialog</name>
+    <message>
+        <source>Startposition auf dem Etikettenbogen</source>
+        <translation>Posizione iniziale sul foglio di etichette</translation>
+    </message>
+    <message>
+        <source>Der Druck beginnt auf dem ersten Bogen bei diesem Etikett; die Etiketten davor bleiben frei.</source>
+        <translation>La stampa inizia da questa etichetta sul primo foglio; le etichette precedenti restano vuote.</translation>
+    </message>
+    <message>
+        <source>Etikett Nr.:</source>
+        <translation>Etichetta n.:</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Riga:</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Colonna:</translation>
+    </message>
+    <message>
+        <source>Für den nächsten Druck merken</source>
+        <translation>Memorizzare per la prossima stampa</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

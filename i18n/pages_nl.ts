@@ -666,6 +666,45 @@
     </message>
 </context>
 <context>
+    <name>tlp::PrinterSettingsDialog</name>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Printerinstellingen</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker mit ZPL: direkt als ZPL senden</source>
+        <translation>ZPL-etikettenprinter: direct als ZPL verzenden</translation>
+    </message>
+    <message>
+        <source>Texte, Barcodes und Linien gehen als Befehle des Druckers an ihn, am Druckertreiber vorbei.</source>
+        <translation>Teksten, barcodes en lijnen gaan als opdrachten van de printer naar de printer, buiten het printerstuurprogramma om.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung (nur beim Drucken, nicht in Vorschau und Export):</source>
+        <translation>Kalibratie (alleen bij afdrukken, niet in voorbeeld en export):</translation>
+    </message>
+    <message>
+        <source>Nach rechts verschieben:</source>
+        <translation>Naar rechts verschuiven:</translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben:</source>
+        <translation>Naar beneden verschuiven:</translation>
+    </message>
+    <message>
+        <source>Vergrößern auf:</source>
+        <translation>Vergroten tot:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>tlp::QrPages</name>
     <message>
         <source>QR-Code</source>
@@ -858,6 +897,41 @@
     <message>
         <source>Auth.-Type:</source>
         <translation>Auth.-type:</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::StartPositionDialog</name>
+    <message>
+        <source>Startposition auf dem Etikettenbogen</source>
+        <translation>Startpositie op het etikettenvel</translation>
+    </message>
+    <message>
+        <source>Der Druck beginnt auf dem ersten Bogen bei diesem Etikett; die Etiketten davor bleiben frei.</source>
+        <translation>Het afdrukken begint op het eerste vel bij dit etiket; de etiketten ervoor blijven leeg.</translation>
+    </message>
+    <message>
+        <source>Etikett Nr.:</source>
+        <translation>Etiket nr.:</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Rij:</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Kolom:</translation>
+    </message>
+    <message>
+        <source>Für den nächsten Druck merken</source>
+        <translation>Onthouden voor de volgende afdruk</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,45 @@
     </message>
 </context>
 <context>
+    <name>tlp::PrinterSettingsDialog</name>
+    <message>
+        <source>Druckereinstellungen</source>
+        <translation>Ustawienia drukarki</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Drukarka: %1</translation>
+    </message>
+    <message>
+        <source>Etikettendrucker mit ZPL: direkt als ZPL senden</source>
+        <translation>Drukarka etykiet ZPL: wysyłaj bezpośrednio jako ZPL</translation>
+    </message>
+    <message>
+        <source>Texte, Barcodes und Linien gehen als Befehle des Druckers an ihn, am Druckertreiber vorbei.</source>
+        <translation>Teksty, kody kreskowe i linie są wysyłane jako polecenia drukarki, z pominięciem sterownika.</translation>
+    </message>
+    <message>
+        <source>Kalibrierung (nur beim Drucken, nicht in Vorschau und Export):</source>
+        <translation>Kalibracja (tylko przy drukowaniu, nie w podglądzie i eksporcie):</translation>
+    </message>
+    <message>
+        <source>Nach rechts verschieben:</source>
+        <translation>Przesuń w prawo:</translation>
+    </message>
+    <message>
+        <source>Nach unten verschieben:</source>
+        <translation>Przesuń w dół:</translation>
+    </message>
+    <message>
+        <source>Vergrößern auf:</source>
+        <translation>Powiększ do:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>tlp::QrPages</name>
     <message>
         <source>QR-Code</source>
@@ -859,6 +898,41 @@
     <message>
         <source>Auth.-Type:</source>
         <translation>Typ uwierz.:</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::StartPositionDialog</name>
+    <message>
+        <source>Startposition auf dem Etikettenbogen</source>
+        <translation>Pozycja początkowa na arkuszu etykiet</translation>
+    </message>
+    <message>
+        <source>Der Druck beginnt auf dem ersten Bogen bei diesem Etikett; die Etiketten davor bleiben frei.</source>
+        <translation>Drukowanie zaczyna się od tej etykiety na pierwszym arkuszu; etykiety przed nią pozostają puste.</translation>
+    </message>
+    <message>
+        <source>Etikett Nr.:</source>
+        <translation>Etykieta nr:</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Wiersz:</translation>
+    </message>
+    <message>
+        <source>Spalte:</source>
+        <translation>Kolumna:</translation>
+    </message>
+    <message>
+        <source>Für den nächsten Druck merken</source>
+        <translation>Zapamiętaj na następny wydruk</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,7 @@ QString ReportMachinery::setUpPage(const ChooserSet& set, const QString& subFold
                                    QLabel* fallbackSlot)
 {
     fillPrinters(set, fallbackSlot);
+    offerPrinterSettings(set);
     const QString folder = setUpFormDirectory(subFolder);
     if (set.templateList)
         setFileListFolder(set.templateList, folder, listHintPrefix);
@@ -368,8 +369,10 @@ bool ReportMachinery::reportRun(const RunRequest& request)
     frxReport1.LoadFromFile(localPath(selectedTemplatePath(request.choosers)), false);
     tracePhase("template-loaded");
     if (request.preview) {
-        if (request.printerBeforePreview)
+        if (request.printerBeforePreview) {
             frxReport1.PrintOptions.Printer = printer;
+            applyPrinterSettings(printer);   // for a print from the preview
+        }
         // Printed from the preview without a chosen printer: the print
         // dialog lets the user choose one.
         if (printer.isEmpty())
@@ -378,6 +381,8 @@ bool ReportMachinery::reportRun(const RunRequest& request)
         frxReport1.ShowReport(true);
         return true;
     }
+    if (!chooseStartPosition(templateName))
+        return false;
     {
         WaitCursor busy;
         if (!frxReport1.PrepareReport(true))
@@ -391,6 +396,7 @@ bool ReportMachinery::reportRun(const RunRequest& request)
         frxReport1.PrintOptions.Collate = request.collate;
     if (!request.pageNumbers.isNull())
         frxReport1.PrintOptions.PageNumbers = request.pageNumbers;
+    applyPrinterSettings(printer);
     return print ? print(frxReport1) : frxReport1.Print();
 }
 

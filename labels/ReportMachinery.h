@@ -102,6 +102,20 @@ public:
     // The shell's open action on a folder; no result checked.
     static void OpenFolder(const QString& folder);
 
+    // ---- printers and label sheets (ReportMachinerySheets.cpp)
+    // Offers "Druckereinstellungen..." in the context menu of the printer
+    // chooser: the chosen printer's calibration and direct ZPL, kept in the
+    // user's file at once.
+    void offerPrinterSettings(const ChooserSet& set);
+    // Opens the settings of the chosen printer; false when nothing changed.
+    bool editPrinterSettings(const ChooserSet& set);
+    // The printer's settings into the print options of the report component.
+    void applyPrinterSettings(const QString& printer);
+    // For a template printed on sheets: asks where on the first sheet to
+    // start (not in an automatic print) and sets the report's skipped
+    // positions. False when the clerk cancelled.
+    bool chooseStartPosition(const QString& templateName);
+
     // ---- data sets
     void DisableReportDatasets();
 

@@ -109,6 +109,10 @@ struct PrepareContext
     // False: the template's script does not run (the report prints as if
     // it had none).
     bool runScripts = true;
+    // Label positions left empty at the start of the first sheet (a sheet
+    // already partly used), in the sheet's fill order. Never more than the
+    // first sheet holds: a larger count starts at its first position.
+    int skipLabels = 0;
 };
 
 // Prepares the report. On failure returns an empty report and sets *error;

@@ -29,6 +29,7 @@ bool Report::LoadFromFile(const QString& fileName, bool exceptionIfNotFound)
     m_isPrepared = false;
     m_notes.clear();
     PrintOptions = PrintOptionsData();
+    SkipLabels = 0;
     if (!QFileInfo(fileName).isFile()) {
         if (exceptionIfNotFound)
             throw ReportError(
@@ -113,6 +114,7 @@ bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, Prepar
     };
     context.pageDone = pageDone;
     context.pictureFolders = PictureFolders;
+    context.skipLabels = SkipLabels;
     std::unique_ptr<PreparationProgress> progress = reportUi().startProgress(
         QCoreApplication::translate("tlp::report::Report", "Bericht wird erstellt ..."));
     bool cancelled = false;

@@ -60,6 +60,9 @@ public:
     // keep their settings.
     QString IniFile;
     PrintOptionsData PrintOptions;
+    // Label positions of the first sheet left empty (a partly used sheet),
+    // in the sheet's fill order; 0 after loading a template.
+    int SkipLabels = 0;
     // Folder in which the designer offers to save templates (the label
     // kind's template folder); empty: the current template's folder.
     QString TemplateFolder;

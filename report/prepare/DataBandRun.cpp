@@ -45,6 +45,56 @@ bool Preparer::tick()
     return !m_cancelled;
 }
 
+void Preparer::skipFirstPositions(BandInfo* bi, int* columnIndex, double* rowHeight)
+{
+    const int skip = m_skipLabels;
+    m_skipLabels = 0;
+    // Only the report's own labels on its first page; not inside subreports.
+    if (m_sink || m_subDepth > 0 || m_pageNo != 1)
+        return;
+    const double height = pxToMm(bi->heightPx);
+    if (height <= 0)
+        return;
+    const PageCursor saved = m_cursor;
+    const int savedIndex = *columnIndex;
+    const double savedRowHeight = *rowHeight;
+    const qsizetype savedItems = targetItems().size();
+    // Moves to the next column when the position is below the column's end;
+    // false when the sheet has no further position.
+    auto onSheet = [&]() {
+        const bool rowStart = bi->columns <= 1 || *columnIndex == 0;
+        if (!rowStart || fits(height))
+            return true;
+        if (m_cursor.column + 1 >= m_cursor.columnX.size())
+            return false;
+        breakColumnOrPage();
+        return true;
+    };
+    for (int i = 0; i <= skip; ++i) {
+        if (!onSheet()) {
+            // More than the sheet holds: start at its first position.
+            m_cursor = saved;
+            *columnIndex = savedIndex;
+            *rowHeight = savedRowHeight;
+            targetItems().resize(savedItems);
+            return;
+        }
+        if (i == skip)
+            break;
+        if (bi->columns > 1) {
+            *rowHeight = qMax(*rowHeight, height);
+            if (++*columnIndex >= bi->columns) {
+                m_cursor.y += *rowHeight;
+                *columnIndex = 0;
+                *rowHeight = 0;
+            }
+        } else {
+            m_cursor.y += height;
+        }
+        m_cursor.pageEmpty = false;
+    }
+}
+
 bool Preparer::runDataBand(BandNode* band)
 {
     BandInfo* bi = info(band);
@@ -153,6 +203,8 @@ bool Preparer::runDataBand(BandNode* band)
             }
             ++m_line;
             accumulate(bi);
+            if (m_skipLabels > 0)
+                skipFirstPositions(bi, &columnIndex, &columnRowHeight);
             if (bi->columns > 1) {
                 // Label sheets: rows across, then down.
                 const double colStep = pxToMm(bi->columnWidthPx + bi->columnGapPx);

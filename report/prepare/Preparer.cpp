@@ -16,6 +16,7 @@ Preparer::Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& c
     : m_tmpl(std::move(tmpl)), m_context(context), m_totalPages(totalPages), m_finalPass(finalPass)
 {
     m_now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
+    m_skipLabels = qMax(0, context.skipLabels);
     for (const TemplateVariable& v : m_tmpl->variables())
         if (!v.isCategory())
             m_variableSource.insert(v.name.toLower(), v.value);

@@ -127,6 +127,9 @@ private:
 
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
+    // Leaves the first sheet's skipped positions empty before a data band's
+    // first label (band columns: columnIndex and rowHeight of its run).
+    void skipFirstPositions(BandInfo* bi, int* columnIndex, double* rowHeight);
     void resetAggregatesOf(BandInfo* container);
     void accumulate(BandInfo* dataBand);
     bool tick();
@@ -152,6 +155,7 @@ private:
     bool m_dialogSkipped = false;  // a dialog page of the template was passed over
     int m_bandsShown = 0;          // bands the script showed (Engine.ShowBand)
     int m_rows = 0;
+    int m_skipLabels = 0;  // first-sheet positions still to leave empty
 
     // Where the next band goes on the current page (millimetres from the
     // paper's corner).

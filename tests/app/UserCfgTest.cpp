@@ -1,9 +1,12 @@
 #include "AppFixtures.h"
 
 #include "app/UserCfg.h"
+#include "labels/PrinterSettings.h"
+#include "platform/ProfileFile.h"
 #include "labels/RunContext.h"
 #include "ui/RadioGroup.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tlp;
@@ -195,4 +198,57 @@ TEST_F(AppUserCfg, AFolderThatCannotBeCreatedIsReportedAndReadingGoesOn)
     ASSERT_GE(messages.recorder.count(), 1);
     EXPECT_TRUE(messages.recorder.texts().join('\n').contains("konnte nicht angelegt werden"));
     EXPECT_EQ(window.text("labLetztesEtikett"), "");
+}
+
+// A printer's settings and a sheet's start position live in the same file as
+// the remembered choices: any printer name keeps its own section, a value
+// out of range or unreadable falls back, and the rest of the file stays.
+TEST_F(AppUserCfg, PrinterSettingsAndStartPositionsPerName)
+{
+    const QString file = dir.filePath("ANNA.CFG");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[FrmMainTalomirLabelPrint]\r\nlabLetztesEtikett=Etikett.fr3\r\n");
+    }
+    struct Case
+    {
+        QString printer;
+        PrinterSettings written;
+    };
+    PrinterSettings zebra;
+    zebra.rawZpl = true;
+    zebra.offsetXMm = -1.5;
+    zebra.offsetYMm = 0.25;
+    zebra.scalePercent = 101.5;
+    PrinterSettings office;
+    office.offsetXMm = 3;
+    const Case cases[] = {
+        {"Zebra_GK420d", zebra},
+        {"\\\\server\\Büro [2. OG]=links", office},
+        {"50%", zebra},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        ASSERT_TRUE(WritePrinterSettings(file, c.printer, c.written, &error)) << error.toStdString();
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadPrinterSettings(file, c.printer), c.written) << c.printer.toStdString();
+    EXPECT_EQ(ReadPrinterSettings(file, "zebra_gk420D"), zebra) << "printer names match without regard to case";
+    EXPECT_EQ(ReadPrinterSettings(file, "Other"), PrinterSettings());
+
+    // Values from an edited file: out of range cut, unreadable ignored.
+    ProfileFile edit(file);
+    edit.writeString("Drucker Zebra_GK420d", "OffsetXMm", "400");
+    edit.writeString("Drucker Zebra_GK420d", "ScalePercent", "abc");
+    const PrinterSettings cut = ReadPrinterSettings(file, "Zebra_GK420d");
+    EXPECT_EQ(cut.offsetXMm, PrinterSettings::kMaxOffsetMm);
+    EXPECT_EQ(cut.scalePercent, 100);
+
+    EXPECT_EQ(ReadStartPosition(file, "Adressen 3x8.fr3"), 1);
+    ASSERT_TRUE(WriteStartPosition(file, "Adressen 3x8.fr3", 5, nullptr));
+    EXPECT_EQ(ReadStartPosition(file, "ADRESSEN 3X8.FR3"), 5);
+    ASSERT_TRUE(WriteStartPosition(file, "Adressen 3x8.fr3", 1, nullptr));
+    EXPECT_EQ(ReadStartPosition(file, "Adressen 3x8.fr3"), 1);
+    EXPECT_EQ(ProfileFile(file).readString(kUserCfgSection, "labLetztesEtikett"), "Etikett.fr3");
 }

@@ -3,6 +3,7 @@
 #include "app/Localization.h"
 #include "app/StartUp.h"
 #include "labels/ReportMachinery.h"
+#include "ui/StartPositionDialog.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -48,6 +49,10 @@ std::unique_ptr<report::PreparationProgress> FlowReportUi::startProgress(const Q
 
 int ScriptedDialogs::execDialog(QDialog& dialog)
 {
+    // Where to start on a sheet of labels: the clerk takes the first label
+    // unless the flow answers itself.
+    if (!onDialog && qobject_cast<StartPositionDialog*>(&dialog))
+        return QDialog::Accepted;
     ++shown;
     if (!onDialog)
         return QDialog::Rejected;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <functional>
+
+class QDialog;
 #include <memory>
 
 class QWidget;
@@ -27,6 +29,12 @@ class KindsWindow
     QWidget* widget() const;
     // Closes the window as the user does (texts stored, choices written).
     void close();
+
+    // Plays the clerk in the dialogs the window opens (start position on a
+    // sheet, a printer's settings): called with the dialog shown; returns
+    // its result. Unset, each such dialog is confirmed as it opens.
+    std::function<int(QDialog&)> answerDialog;
+    int dialogsOpened() const;
 
   private:
     struct Parts;

@@ -9,6 +9,7 @@
 #include "ThermalPrinters.h"
 
 #include "app/Application.h"
+#include "platform/ProfileFile.h"
 #include "platform/RecordingMessageService.h"
 #include "report/Report.h"
 #include "support/QtPrinters.h"
@@ -189,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(DemoLabels, ThermalPrint, ::testing::Range(0, 4), [](co
     return QString::fromLatin1(labelCases().at(info.param).name).replace(u' ', u'_').toStdString();
 });
 
-// Direct ZPL: the same labels sent to the printer as ZPL by the program
-// itself, past the driver, then drawn by an independent ZPL renderer under
+// Direct ZPL: the same labels sent to a printer marked as taking ZPL, as ZPL
+// written by the program itself, past the driver, then drawn by an independent ZPL renderer under
 // Node (zpl-renderer-js); its images must read as the PDF of the same pages.
 class DirectZpl : public ThermalPrint
 {
@@ -227,10 +228,14 @@ TEST_P(DirectZpl, TheIndependentRendererReadsWhatThePdfReads)
     auto print = [&](report::Report& report) {
         fromPdf += pdfCodes(report, work.path(), ++prints);
         paper = report.prepared().pages.value(0).paperSize;
-        report.PrintOptions.RawZpl = true;
+        EXPECT_TRUE(report.PrintOptions.RawZpl) << "the printer's setting did not reach the print";
         return report.Print();
     };
     demo.writeCfg({c.templateSlot + u'=' + c.templateName, c.printerSlot + u'=' + printer.queue});
+    // The clerk marked the printer as one that takes ZPL (its settings in
+    // the user's file).
+    ASSERT_TRUE(ProfileFile(demo.cfgFile()).writeString(QStringLiteral("Drucker ") + printer.queue,
+                                                        QStringLiteral("RawZpl"), QStringLiteral("1")));
     ReceivedJobs jobs(printer);
     KindsWindow window(demo.commandLine(c.switches), print);
     ASSERT_TRUE(window.started()) << messages.texts().join(" | ").toStdString();
