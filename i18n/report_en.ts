@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Usage: talomir-render TEMPLATE.fr3 [--pdf OUT.pdf] [--png FOLDER [--dpi N]] [--xlsx OUT.xlsx]
+                      [--xml OUT.xml] [--data NAME=FILE.csv]... [--var NAME=VALUE]...
+
+Fills a template with the records of CSV files and writes the result
+without a window as PDF, as PNG images or as a spreadsheet.
+
+  --pdf FILE              PDF file
+  --png FOLDER            one PNG file per page (page-0001.png, ...)
+  --dpi N                 resolution of the PNG files, 10 to 2400 (default 300)
+  --xlsx FILE             Excel workbook
+  --xml FILE              XML spreadsheet (Excel 2003)
+  --data NAME=FILE.csv    CSV file (UTF-8, a header line of field names) as
+                          data set NAME; may be given more than once
+  --var NAME=VALUE        value of the report variable NAME; may be given more than once
+  --help                  this help
+  --version               version
+
+Exit status: 0 done, 1 error in the template or the data (the reason is on
+standard error), 2 wrong arguments.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>
@@ -102,6 +145,10 @@
     <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>unexpected &quot;%1&quot; at position %2</translation>
+    </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>unterminated comment</translation>
     </message>
 </context>
 <context>
@@ -405,6 +452,113 @@
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Creating report ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Script: event %1 of &quot;%2&quot; is skipped</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>more than %1 statements in one run</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>more than %1 loop iterations in one run</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>calls nested more than %1 levels deep at &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>nothing can be assigned to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>the query &quot;%1&quot; is not opened; the template gets its data from the program</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>the band &quot;%1&quot; does not belong to the page being prepared</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>the picture file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>the picture file &quot;%1&quot; lies outside the template and form folders and is not read</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>the picture file &quot;%1&quot; is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; called with %2 arguments</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>main block</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procedure &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Script, %1, line %2: %3. The template is printed without its script.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Script, %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; is not supported</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; is unknown</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>%1 expected, the script ends here</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>%1 expected, &quot;%2&quot; found</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>nested %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; is defined twice</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>a statement</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>an expression</translation>
     </message>
 </context>
 <context>
