@@ -2,6 +2,7 @@
 
 #include "db/AdoConnection.h"
 #include "db/DbErrors.h"
+#include "db/OdbcBlockReader.h"
 #include "db/SqlLiterals.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <optional>
 
 namespace tlp {
 
@@ -383,7 +385,13 @@ QString statementErrorText(const QSqlError& error)
 }
 
 std::atomic<quint64> g_statementsSent{0};
+std::atomic<bool> g_odbcBlockReads{true};
 } // namespace
+
+void AdoQuery::setOdbcBlockReads(bool on)
+{
+    g_odbcBlockReads = on;
+}
 
 quint64 AdoQuery::statementsSent()
 {
@@ -397,16 +405,19 @@ void AdoQuery::Open()
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    g_statementsSent.fetch_add(1, std::memory_order_relaxed);
-    if (!q.exec(sqlText()))
-        throw DatabaseError(statementErrorText(q.lastError()));
-    if (!q.isSelect())
-        throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
-
     const bool odbc = db.driverName() == QLatin1String("QODBC");
-    buildFields(q.record(), odbc);
+    std::optional<QSqlQuery> q;
+    const auto execute = [&] {
+        q.emplace(db);
+        q->setForwardOnly(true);
+        g_statementsSent.fetch_add(1, std::memory_order_relaxed);
+        if (!q->exec(sqlText()))
+            throw DatabaseError(statementErrorText(q->lastError()));
+        if (!q->isSelect())
+            throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
+        buildFields(q->record(), odbc);
+    };
+    execute();
     const int cols = m_fields.size();
     bool anyConversion = false;
     for (int c = 0; c < cols; ++c)
@@ -416,7 +427,7 @@ void AdoQuery::Open()
     // beforehand, and one growing array would be copied again and again.
     m_blocks.clear();
     int rows = 0;
-    while (q.next()) {
+    const auto append = [&](auto&& valueAt) {
         if (rows % kBlockRows == 0) {
             m_blocks.emplace_back();
             m_blocks.back().reserve(qsizetype(kBlockRows) * cols);
@@ -424,15 +435,30 @@ void AdoQuery::Open()
         QVector<QVariant>& block = m_blocks.back();
         for (int c = 0; c < cols; ++c) {
             if (anyConversion && m_convert[c])
-                block.append(convertValue(q.value(c), m_fields[c].DataType));
+                block.append(convertValue(valueAt(c), m_fields[c].DataType));
             else
-                block.append(q.value(c));
+                block.append(valueAt(c));
         }
         ++rows;
-    }
-    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
+    };
+    // Through ODBC the result is read in blocks of rows where the driver
+    // allows; whatever it does not, or a block that went wrong, is read (again)
+    // value by value.
+    OdbcBlockRead read = OdbcBlockRead::NotTried;
+    if (odbc && g_odbcBlockReads)
+        read = readOdbcBlocks(*q, [&](QVariant* values) { append([values](int c) { return std::move(values[c]); }); });
+    if (read == OdbcBlockRead::Abandoned) {
         m_blocks.clear();
-        throw DatabaseError(statementErrorText(q.lastError()));
+        rows = 0;
+        execute();
+    }
+    if (read != OdbcBlockRead::Done) {
+        while (q->next())
+            append([&q](int c) { return q->value(c); });
+        if (q->lastError().isValid() && q->lastError().type() != QSqlError::NoError) {
+            m_blocks.clear();
+            throw DatabaseError(statementErrorText(q->lastError()));
+        }
     }
     // The last block is cut to its rows: a one-row result (the common case)
     // keeps no room for a whole block.

@@ -91,6 +91,9 @@ public:
     // Statements sent to a database by any query of the process (Open and
     // ExecSQL, failed ones included); for measurements.
     static quint64 statementsSent();
+    // Whether results through ODBC are read in blocks of rows (on) or value
+    // by value by the Qt driver; for comparisons of the two.
+    static void setOdbcBlockReads(bool on);
 
     int RecordCount() const { return m_rowCount; }
     bool IsEmpty() const { return m_rowCount == 0; }

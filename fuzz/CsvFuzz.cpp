@@ -14,9 +14,15 @@ void csv(const uint8_t* data, size_t size)
             broken("a refused CSV file is not named in the message");
         return;
     }
-    for (const QVariantList& row : table.rows)
-        if (row.size() != table.fieldNames.size())
-            broken("a CSV row has another number of values than there are field names");
+    if (table.rowCount() > bytes.count('\n') + bytes.count('\r'))
+        broken("more CSV records than line breaks");
+    // Values are parts of the input: together they are no longer than it.
+    qsizetype chars = 0;
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int f = 0; f < table.fieldNames.size(); ++f)
+            chars += table.value(r, f).size();
+    if (chars > bytes.size())
+        broken("the CSV values hold more text than the file");
 }
 
 } // namespace tlp::fuzz

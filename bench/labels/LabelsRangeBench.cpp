@@ -142,6 +142,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString pdf = QString::fromLocal8Bit(argv[1]);
+    // For comparison: results read value by value by the Qt driver.
+    const bool blocks = qEnvironmentVariable("TLP_BENCH_ODBC_BLOCKS") != QLatin1String("0");
+    AdoQuery::setOdbcBlockReads(blocks);
+    std::printf("ODBC results read %s\n", blocks ? "in blocks of rows" : "value by value");
 
     RecordingMessageService messages;
     MessageServiceGuard messageGuard{messages};
@@ -219,11 +223,11 @@ int main(int argc, char** argv)
     std::printf("items of the range loaded:       %8.0f ms\n", ms(loaded - t0));
     std::printf("pages prepared:                  %8.0f ms\n", ms(prepared - loaded));
     std::printf("PDF written:                     %8.0f ms\n", ms(written - prepared));
-    std::printf("print command to last page:      %8.0f ms  (target < 3000 ms: %s)\n", total,
-                total < 3000 ? "ok" : "MISSED");
+    std::printf("print command to last page:      %8.0f ms  (target < 2000 ms: %s)\n", total,
+                total < 2000 ? "ok" : "MISSED");
     std::printf("statements sent for the print:   %8llu  (with the reload of the article's items afterwards: %llu, "
                 "%.0f ms)\n",
                 static_cast<unsigned long long>(statementsPrepared - statements0),
                 static_cast<unsigned long long>(statements1 - statements0), ms(t1 - t0));
-    return total < 3000 ? 0 : 3;
+    return total < 2000 ? 0 : 3;
 }

@@ -3,14 +3,15 @@
 # articles and 10,000 items (accessories, parts lists, label texts), prints
 # the whole range through the article page to PDF and reports the time from
 # the print command to the last page and the statements sent. Target: under
-# 3 seconds. Stops the server again.
+# 2 seconds. Stops the server again.
 #
 #   bench/labels/run.sh [BUILD_DIR] [WORK_DIR]
 #
 # BUILD_DIR defaults to ./build; build the benchmark there first
 # (a release build gives the figures that count):
 #   cmake --build BUILD_DIR --target labels_range_bench
-# Settings: TLP_BENCH_MARIADB_PORT (default 33977).
+# Settings: TLP_BENCH_MARIADB_PORT (default 33977); TLP_BENCH_ODBC_BLOCKS=0
+# reads results value by value, for comparison.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)

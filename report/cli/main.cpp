@@ -11,7 +11,6 @@
 #include "report/Report.h"
 #include "report/ReportUi.h"
 #include "report/cli/CsvReader.h"
-#include "report/data/TableDataSet.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -172,7 +171,7 @@ int main(int argc, char** argv)
     HeadlessUi ui;
     setReportUi(&ui);
     Report report;
-    std::vector<std::unique_ptr<TableDataSet>> dataSets;
+    std::vector<std::unique_ptr<tlp::report::cli::CsvDataSet>> dataSets;
     try {
         for (const auto& [name, file] : dataFiles) {
             tlp::report::cli::CsvTable table;
@@ -181,7 +180,7 @@ int main(int argc, char** argv)
                 printErr(QStringLiteral("talomir-render: Daten \"%1\": %2").arg(name, error));
                 return 1;
             }
-            dataSets.push_back(std::make_unique<TableDataSet>(name, table.fieldNames, table.rows));
+            dataSets.push_back(std::make_unique<tlp::report::cli::CsvDataSet>(name, std::move(table)));
             report.addDataSet(dataSets.back().get());
         }
         report.OnGetValue = [&](const QString& name, QVariant& value) {

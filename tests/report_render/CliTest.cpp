@@ -15,6 +15,7 @@ namespace {
 
 TEST(Csv, Rfc4180Table)
 {
+    const QByteArray umlauts = QString(700000, u'\u00E4').toUtf8();
     struct Case
     {
         const char* name;
@@ -41,6 +42,11 @@ TEST(Csv, Rfc4180Table)
         {"empty field name", "a,\n1,2\n", {}, {}, "keinen Namen"},
         {"empty file", "", {}, {}, "Kopfzeile"},
         {"not UTF-8", "a\nGr\xFC\xDF" "e\n", {}, {}, "UTF-8"},
+        {"line counted after a quoted line break", "a,b\n\"x\ny\",1\n2\n", {}, {}, "Zeile 4"},
+        {"wrong size found before a broken quote", "a,b\n1\n\"offen\n", {}, {}, "nicht geschlossen"},
+        // Longer than the pieces UTF-8 is checked in, with no ASCII to cut at.
+        {"long text beyond ASCII", "a,b\n" + umlauts + ",x\n", {"a", "b"}, {{QString(700000, u'\u00E4'), "x"}}, nullptr},
+        {"broken sequence after long text", "a\n" + umlauts + "\xC3\n", {}, {}, "UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,11 +56,11 @@ TEST(Csv, Rfc4180Table)
         if (!c.error) {
             ASSERT_TRUE(ok) << error.toStdString();
             EXPECT_EQ(table.fieldNames, c.fields);
-            ASSERT_EQ(table.rows.size(), c.rows.size());
+            ASSERT_EQ(table.rowCount(), c.rows.size());
             for (int r = 0; r < c.rows.size(); ++r) {
                 QStringList row;
-                for (const QVariant& v : table.rows.at(r))
-                    row.append(v.toString());
+                for (int f = 0; f < table.fieldNames.size(); ++f)
+                    row.append(table.value(r, f));
                 EXPECT_EQ(row, c.rows.at(r));
             }
         } else {
@@ -63,6 +69,22 @@ TEST(Csv, Rfc4180Table)
             EXPECT_TRUE(error.startsWith(QStringLiteral("daten.csv"))) << error.toStdString();
         }
     }
+}
+
+TEST(Csv, DataSetWalksTheRecordsByFieldName)
+{
+    cli::CsvTable table;
+    QString error;
+    ASSERT_TRUE(cli::parseCsv("InvNr,Name\nA1,\"Gr\xC3\xB6\xC3\x9F" "e, 1\"\nA2,\n", QStringLiteral("d.csv"), &table, &error))
+        << error.toStdString();
+    cli::CsvDataSet set(QStringLiteral("Einzelartikel"), std::move(table));
+    EXPECT_EQ(set.recordCount(), 2);
+    QStringList seen;
+    for (set.first(); !set.eof(); set.next())
+        seen << set.value(QStringLiteral("invnr")).toString() + u'|' + set.valueAt(set.fieldIndex(QStringLiteral("NAME"))).toString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("A1|Größe, 1"), QStringLiteral("A2|")}));
+    EXPECT_FALSE(set.value(QStringLiteral("InvNr")).isValid());
+    EXPECT_EQ(set.fieldIndex(QStringLiteral("Fehlt")), -1);
 }
 
 class Cli : public ::testing::Test
