@@ -143,6 +143,10 @@
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Connection to the server failed![LF][LF][S]</translation>
     </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Warning: The connection is not encrypted, the server offers no TLS. User, password and documents travel across the network in plain text.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::ConnectionString</name>

@@ -143,6 +143,10 @@
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>La connexion au serveur a échoué ![LF][LF][S]</translation>
     </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Attention : la connexion n&apos;est pas chiffrée, le serveur ne propose pas TLS. L&apos;utilisateur, le mot de passe et les documents transitent en clair sur le réseau.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::ConnectionString</name>

@@ -143,6 +143,10 @@
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Connessione al server non riuscita![LF][LF][S]</translation>
     </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Attenzione: la connessione non è cifrata, il server non offre TLS. Utente, password e documenti viaggiano in chiaro sulla rete.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::ConnectionString</name>

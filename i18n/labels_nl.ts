@@ -143,6 +143,10 @@
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Verbinding met de server mislukt![LF][LF][S]</translation>
     </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Let op: de verbinding is niet versleuteld, de server biedt geen TLS aan. Gebruiker, wachtwoord en documenten gaan onversleuteld over het netwerk.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::ConnectionString</name>

@@ -143,6 +143,10 @@
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Połączenie z serwerem nie powiodło się![LF][LF][S]</translation>
     </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Uwaga: połączenie nie jest szyfrowane, serwer nie oferuje TLS. Użytkownik, hasło i dokumenty są przesyłane przez sieć otwartym tekstem.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::ConnectionString</name>
