@@ -382,6 +382,14 @@ QString statementErrorText(const QSqlError& error)
                                        "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
 }
 
+// Throws the error of a failed statement; a lost connection as ConnectionLost.
+[[noreturn]] void throwStatementError(const QSqlError& error)
+{
+    if (AdoConnection::isConnectionLoss(error))
+        throw ConnectionLost(statementErrorText(error));
+    throw DatabaseError(statementErrorText(error));
+}
+
 std::atomic<quint64> g_statementsSent{0};
 } // namespace
 
@@ -390,7 +398,34 @@ quint64 AdoQuery::statementsSent()
     return g_statementsSent.load(std::memory_order_relaxed);
 }
 
+bool AdoQuery::connectionRecoverable() const
+{
+    return m_connection && m_connection->recoverable();
+}
+
+void AdoQuery::reopenIfLost()
+{
+    if (!connectionOpen() && connectionRecoverable())
+        m_connection->Reopen(tr("Keine Verbindung zum Server!"));
+}
+
 void AdoQuery::Open()
+{
+    reopenIfLost();
+    try {
+        openOnce();
+    } catch (const ConnectionLost& lost) {
+        // The server dropped the connection (it restarted, say): open it
+        // once more and read again.
+        if (!connectionRecoverable())
+            throw DatabaseError(lost.message());
+        m_connection->markLost();
+        m_connection->Reopen(lost.message());
+        openOnce();
+    }
+}
+
+void AdoQuery::openOnce()
 {
     if (m_active)
         Close();
@@ -401,7 +436,7 @@ void AdoQuery::Open()
     q.setForwardOnly(true);
     g_statementsSent.fetch_add(1, std::memory_order_relaxed);
     if (!q.exec(sqlText()))
-        throw DatabaseError(statementErrorText(q.lastError()));
+        throwStatementError(q.lastError());
     if (!q.isSelect())
         throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
 
@@ -432,7 +467,7 @@ void AdoQuery::Open()
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError) {
         m_blocks.clear();
-        throw DatabaseError(statementErrorText(q.lastError()));
+        throwStatementError(q.lastError());
     }
     // The last block is cut to its rows: a one-row result (the common case)
     // keeps no room for a whole block.
@@ -469,13 +504,24 @@ int AdoQuery::ExecSQL()
 {
     if (m_active)
         Close();
+    reopenIfLost();
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    g_statementsSent.fetch_add(1, std::memory_order_relaxed);
-    if (!q.exec(sqlText()))
-        throw DatabaseError(statementErrorText(q.lastError()));
-    return q.numRowsAffected();
+    QString failure;
+    bool lost = false;
+    {
+        QSqlQuery q(QSqlDatabase::database(connectionName(), false));
+        g_statementsSent.fetch_add(1, std::memory_order_relaxed);
+        if (q.exec(sqlText()))
+            return q.numRowsAffected();
+        failure = statementErrorText(q.lastError());
+        lost = AdoConnection::isConnectionLoss(q.lastError()) && connectionRecoverable();
+    }
+    // A change is not sent twice (it may have arrived): the next statement
+    // opens the connection once more.
+    if (lost)
+        m_connection->markLost();
+    throw DatabaseError(failure);
 }
 
 void AdoQuery::scrolled()

@@ -77,15 +77,21 @@ public:
     void setConnectionName(const QString& connectionName);
     QString connectionName() const;
     bool connectionOpen() const;
+    // True when the connection is an AdoConnection that reopens itself after
+    // a loss (see AdoConnection::setRecovery).
+    bool connectionRecoverable() const;
 
     // The SQL lines joined by CR LF.
     QString sqlText() const;
 
     // Opens the SQL text and reads the whole result. Throws DatabaseError.
+    // A connection found lost is opened once more (when it recovers) and
+    // the statement sent again.
     void Open();
     void Close();
     // Runs a statement without a result set; returns the rows affected.
-    // Throws DatabaseError.
+    // Throws DatabaseError. A change is never sent twice: after a lost
+    // connection the next statement opens it once more.
     int ExecSQL();
     bool Active() const { return m_active; }
     // Statements sent to a database by any query of the process (Open and
@@ -142,6 +148,8 @@ Q_SIGNALS:
     void currentChanged(int row);
 
 private:
+    void openOnce();
+    void reopenIfLost();
     void scrolled();
     void buildFields(const QSqlRecord& record, bool odbc);
 

@@ -69,6 +69,10 @@
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint: terminato con codice %1: %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>nessuna connessione al database</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Problem z połączeniem z serwerem SQL!</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Serwer „%1”, baza danych „%2”</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Źródło danych „%1”</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>Plik „%1”</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane; ponowna próba połączenia nie powiodła się:</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane. Zostało ponownie otwarte, ale logowanie użytkownika nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane i przywrócone.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
