@@ -243,9 +243,19 @@ std::shared_ptr<Template> DesignDocument::loadForDesign(const QString& path, QSt
 {
     if (warning)
         warning->clear();
+    // An inherited template shown without its parent's elements.
+    auto alone = [warning](const QString& reason) {
+        if (warning)
+            *warning = tr("%1. Angezeigt werden nur die Elemente dieser Vorlage; sie wird unverändert "
+                          "gespeichert, was nicht geändert wurde.")
+                           .arg(reason);
+    };
     QString loadError;
-    if (auto t = Template::load(path, &loadError))
+    if (auto t = Template::load(path, &loadError)) {
+        if (!t->inheritanceNote().isEmpty())
+            alone(t->inheritanceNote());
         return t;
+    }
     // A template that inherits from a parent which cannot be merged is still
     // shown on its own. Which failure it was is told by the file itself, not
     // by the wording of the message (that follows the interface language).
@@ -259,11 +269,7 @@ std::shared_ptr<Template> DesignDocument::loadForDesign(const QString& path, QSt
             *error = loadError;
         return {};
     }
-    if (warning)
-        *warning =
-            tr("%1. Angezeigt werden nur die Elemente dieser Vorlage; sie wird unverändert gespeichert, "
-               "was nicht geändert wurde.")
-                .arg(loadError);
+    alone(loadError);
     return t;
 }
 

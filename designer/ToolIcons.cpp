@@ -1,8 +1,9 @@
 #include "designer/ToolIcons.h"
 
+#include "base/DrawnIcons.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace tlp::designer {
 
@@ -33,14 +34,8 @@ void matrix(QPainter& p, const QRectF& r, int seed)
                 p.fillRect(QRectF(r.left() + x * c, r.top() + y * c, c, c), QColor(30, 30, 30));
 }
 
-} // namespace
-
-QIcon toolIcon(const QString& name)
+void paintTool(QPainter& p, const QString& name)
 {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(40, 40, 40), blue(0x2a, 0x6c, 0xc4);
     p.setPen(QPen(ink, 1.5));
     if (name == u"select") {
@@ -54,7 +49,7 @@ QIcon toolIcon(const QString& name)
         arrow.lineTo(19, 14);
         arrow.closeSubpath();
         p.setBrush(Qt::white);
-        p.setPen(QPen(ink, 1.3));
+        p.setPen(roundPen(ink, 1.3));
         p.drawPath(arrow);
     } else if (name == u"memo") {
         QFont f(QStringLiteral("DejaVu Sans"));
@@ -177,7 +172,13 @@ QIcon toolIcon(const QString& name)
         p.setPen(QPen(blue, 1, Qt::DashLine));
         p.drawRect(QRectF(8, 5, 8, 14));
     }
-    return QIcon(pm);
+}
+
+} // namespace
+
+QIcon toolIcon(const QString& name)
+{
+    return drawnIcon([name](QPainter& p) { paintTool(p, name); });
 }
 
 } // namespace tlp::designer

@@ -87,14 +87,6 @@
         <source>Abteilung:</source>
         <translation>Department:</translation>
     </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
-    </message>
 </context>
 <context>
     <name>tlp::ArtikelPage</name>
@@ -111,20 +103,12 @@
         <translation>Open the designer to edit the selected template</translation>
     </message>
     <message>
-        <source>Vorlage</source>
-        <translation>Template</translation>
-    </message>
-    <message>
         <source>Liste aktualisieren</source>
         <translation>Refresh list</translation>
     </message>
     <message>
         <source>Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist).</source>
         <translation>Refresh the list of templates shown (e.g. when a new one has been added).</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
     </message>
     <message>
         <source>&amp;Druck</source>
@@ -657,6 +641,14 @@
         <source>Programm beenden</source>
         <translation>Exit the program</translation>
     </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Printer</translation>
+    </message>
 </context>
 <context>
     <name>tlp::QrPages</name>
@@ -755,14 +747,6 @@
     <message>
         <source>Dokument neu hochladen</source>
         <translation>Upload the document again</translation>
-    </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
     </message>
     <message>
         <source>Cloud-Server</source>

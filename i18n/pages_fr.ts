@@ -87,14 +87,6 @@
         <source>Abteilung:</source>
         <translation>Service&#xa0;:</translation>
     </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Imprimante</translation>
-    </message>
 </context>
 <context>
     <name>tlp::ArtikelPage</name>
@@ -111,20 +103,12 @@
         <translation>Ouvrir le concepteur pour modifier le modèle sélectionné</translation>
     </message>
     <message>
-        <source>Vorlage</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
         <source>Liste aktualisieren</source>
         <translation>Actualiser la liste</translation>
     </message>
     <message>
         <source>Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist).</source>
         <translation>Actualiser la liste des modèles affichés (par ex. après l&apos;ajout d&apos;un nouveau modèle).</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Imprimante</translation>
     </message>
     <message>
         <source>&amp;Druck</source>
@@ -657,6 +641,14 @@
         <source>Programm beenden</source>
         <translation>Quitter le programme</translation>
     </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Imprimante</translation>
+    </message>
 </context>
 <context>
     <name>tlp::QrPages</name>
@@ -755,14 +747,6 @@
     <message>
         <source>Dokument neu hochladen</source>
         <translation>Renvoyer le document</translation>
-    </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Cloud-Server</source>

@@ -87,14 +87,6 @@
         <source>Abteilung:</source>
         <translation>Reparto:</translation>
     </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Stampante</translation>
-    </message>
 </context>
 <context>
     <name>tlp::ArtikelPage</name>
@@ -111,20 +103,12 @@
         <translation>Apri il designer per modificare il modello selezionato</translation>
     </message>
     <message>
-        <source>Vorlage</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
         <source>Liste aktualisieren</source>
         <translation>Aggiorna elenco</translation>
     </message>
     <message>
         <source>Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist).</source>
         <translation>Aggiorna l&apos;elenco dei modelli visualizzati (ad es. quando ne è stato aggiunto uno nuovo).</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Stampante</translation>
     </message>
     <message>
         <source>&amp;Druck</source>
@@ -657,6 +641,14 @@
         <source>Programm beenden</source>
         <translation>Esci dal programma</translation>
     </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Stampante</translation>
+    </message>
 </context>
 <context>
     <name>tlp::QrPages</name>
@@ -755,14 +747,6 @@
     <message>
         <source>Dokument neu hochladen</source>
         <translation>Ricarica il documento</translation>
-    </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Stampante</translation>
     </message>
     <message>
         <source>Cloud-Server</source>

@@ -87,14 +87,6 @@
         <source>Abteilung:</source>
         <translation>Afdeling:</translation>
     </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Sjabloon</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
-    </message>
 </context>
 <context>
     <name>tlp::ArtikelPage</name>
@@ -111,20 +103,12 @@
         <translation>Ontwerper openen om het geselecteerde sjabloon te wijzigen</translation>
     </message>
     <message>
-        <source>Vorlage</source>
-        <translation>Sjabloon</translation>
-    </message>
-    <message>
         <source>Liste aktualisieren</source>
         <translation>Lijst vernieuwen</translation>
     </message>
     <message>
         <source>Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist).</source>
         <translation>De lijst met weergegeven sjablonen vernieuwen (bijv. als er een nieuw sjabloon is toegevoegd).</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
     </message>
     <message>
         <source>&amp;Druck</source>
@@ -657,6 +641,14 @@
         <source>Programm beenden</source>
         <translation>Programma afsluiten</translation>
     </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Sjabloon</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Printer</translation>
+    </message>
 </context>
 <context>
     <name>tlp::QrPages</name>
@@ -755,14 +747,6 @@
     <message>
         <source>Dokument neu hochladen</source>
         <translation>Document opnieuw uploaden</translation>
-    </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Sjabloon</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Printer</translation>
     </message>
     <message>
         <source>Cloud-Server</source>

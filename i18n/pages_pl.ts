@@ -87,14 +87,6 @@
         <source>Abteilung:</source>
         <translation>Dział:</translation>
     </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Szablon</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Drukarka</translation>
-    </message>
 </context>
 <context>
     <name>tlp::ArtikelPage</name>
@@ -111,20 +103,12 @@
         <translation>Otwórz projektanta, aby edytować wybrany szablon</translation>
     </message>
     <message>
-        <source>Vorlage</source>
-        <translation>Szablon</translation>
-    </message>
-    <message>
         <source>Liste aktualisieren</source>
         <translation>Odśwież listę</translation>
     </message>
     <message>
         <source>Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer hinzugekommen ist).</source>
         <translation>Odśwież listę wyświetlanych szablonów (np. gdy dodano nowy).</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Drukarka</translation>
     </message>
     <message>
         <source>&amp;Druck</source>
@@ -657,6 +641,14 @@
         <source>Programm beenden</source>
         <translation>Zamknij program</translation>
     </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Drukarka</translation>
+    </message>
 </context>
 <context>
     <name>tlp::QrPages</name>
@@ -755,14 +747,6 @@
     <message>
         <source>Dokument neu hochladen</source>
         <translation>Prześlij dokument ponownie</translation>
-    </message>
-    <message>
-        <source>Vorlage</source>
-        <translation>Szablon</translation>
-    </message>
-    <message>
-        <source>Drucker</source>
-        <translation>Drukarka</translation>
     </message>
     <message>
         <source>Cloud-Server</source>

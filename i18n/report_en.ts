@@ -550,10 +550,6 @@
         <translation>Template &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>the inherited template names no parent template (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>too many levels of inherited templates (cycle?) at &quot;%1&quot;</translation>
     </message>
@@ -572,6 +568,10 @@
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; expected</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>the inherited template names no parent template (ParentReport); only its own elements are printed</translation>
     </message>
 </context>
 </TS>

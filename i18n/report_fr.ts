@@ -550,10 +550,6 @@
         <translation>Modèle &quot;%1&quot; : %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>le modèle hérité ne désigne aucun modèle parent (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>trop de niveaux de modèles hérités (boucle ?) pour &quot;%1&quot;</translation>
     </message>
@@ -572,6 +568,10 @@
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; attendu</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>le modèle hérité ne nomme aucun modèle parent (ParentReport) ; seuls ses propres éléments sont imprimés</translation>
     </message>
 </context>
 </TS>

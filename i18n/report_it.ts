@@ -550,10 +550,6 @@
         <translation>Modello &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>il modello ereditato non indica alcun modello padre (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>troppi livelli di modelli ereditati (ciclo?) in &quot;%1&quot;</translation>
     </message>
@@ -572,6 +568,10 @@
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; atteso</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>il modello ereditato non indica alcun modello padre (ParentReport); vengono stampati solo i suoi elementi</translation>
     </message>
 </context>
 </TS>

@@ -550,10 +550,6 @@
         <translation>Sjabloon &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>het afgeleide sjabloon noemt geen bovenliggend sjabloon (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>te veel niveaus van afgeleide sjablonen (kringverwijzing?) bij &quot;%1&quot;</translation>
     </message>
@@ -572,6 +568,10 @@
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>&quot;/&gt;&quot; verwacht</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>de overgeërfde sjabloon noemt geen bovenliggende sjabloon (ParentReport); alleen de eigen elementen worden afgedrukt</translation>
     </message>
 </context>
 </TS>

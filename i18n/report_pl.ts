@@ -550,10 +550,6 @@
         <translation>Szablon &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport)</source>
-        <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport)</translation>
-    </message>
-    <message>
         <source>zu viele Ebenen geerbter Vorlagen (Kreis?) bei &quot;%1&quot;</source>
         <translation>zbyt wiele poziomów dziedziczonych szablonów (cykl?) przy &quot;%1&quot;</translation>
     </message>
@@ -572,6 +568,10 @@
     <message>
         <source>&quot;/&gt;&quot; erwartet</source>
         <translation>oczekiwano &quot;/&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
+        <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport); drukowane są tylko jego własne elementy</translation>
     </message>
 </context>
 </TS>

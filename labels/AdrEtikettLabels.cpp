@@ -66,8 +66,13 @@ QString text(const AdoQuery& q, const char* field)
 AdrEtikettLabels::AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets& widgets, QLabel* printerSlot,
                                    QLabel* templateSlot, ReportMachinery& machinery, AdrEtikettData& data,
                                    ArtikelData* artikel, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
-      m_machinery(machinery), m_data(data), m_artikel(artikel)
+    : LabelPageUnit(ctx, machinery,
+                    {.templateList = widgets.flbxDruckformularAdrEtikett,
+                     .printerList = widgets.lbxDruckerAdrEtikett,
+                     .printerSlot = printerSlot,
+                     .templateSlot = templateSlot},
+                    parent),
+      w(widgets), m_data(data), m_artikel(artikel)
 {
     if (m_artikel)
         m_data.loadArtikel = [this](const QString& condition) { m_artikel->load(ArtikelSelection::where(condition)); };
@@ -99,21 +104,9 @@ AdrEtikettLabels::~AdrEtikettLabels()
     m_data.contactPanels = nullptr;
 }
 
-ChooserSet AdrEtikettLabels::choosers() const
-{
-    ChooserSet set;
-    set.templateList = w.flbxDruckformularAdrEtikett;
-    set.printerList = w.lbxDruckerAdrEtikett;
-    set.printerSlot = m_printerSlot;
-    set.templateSlot = m_templateSlot;
-    return set;
-}
-
 void AdrEtikettLabels::pageSetUp()
 {
-    m_machinery.frxReport1.IniFile = kSettingsKeyAdrEtikett;
-    const ChooserSet set = choosers();
-    m_machinery.setUpPage(set, QStringLiteral("\\AdrEtikett"), tr("Formulare in.....: "), set.printerSlot);
+    setUpChoosers(kSettingsKeyAdrEtikett, QStringLiteral("\\AdrEtikett"), tr("Formulare in.....: "));
 }
 
 void AdrEtikettLabels::LoadAdrEtikett(const QString& sSuchtext)
@@ -148,10 +141,6 @@ void AdrEtikettLabels::showContact()
 
 void AdrEtikettLabels::connectWidgets()
 {
-    auto onClick = [this](QPushButton* button, std::function<void()> action) {
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
-    };
     onClick(w.btnDruckStartAdrEtikett, [this] { btnDruckStartAdrEtikettClick(false); });
     onClick(w.btnVorschauStartAdrEtikett, [this] { btnDruckStartAdrEtikettClick(true); });
     onClick(w.btnEditReportAdrEtikett, [this] { btnEditReportAdrEtikettClick(); });

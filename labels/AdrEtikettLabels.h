@@ -4,26 +4,14 @@
 // that can take over another address, and print, preview and designer.
 
 #include "labels/AdrEtikettPageWidgets.h"
-#include "labels/ReportMachinery.h"
-
-#include <QObject>
-#include <functional>
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QTableView;
+#include "labels/LabelPageUnit.h"
 
 namespace tlp {
 
-struct RunContext;
-class AdoQueryModel;
 class AdrEtikettData;
 class ArtikelData;
 
-class AdrEtikettLabels : public QObject
+class AdrEtikettLabels : public LabelPageUnit
 {
     Q_OBJECT
   public:
@@ -45,8 +33,6 @@ class AdrEtikettLabels : public QObject
     void btnAdrEtikettSuchenClick();
     void btnAdrEtikettSuchenCloseClick();
 
-    ChooserSet choosers() const;
-
     static QString noAddress();
 
   protected:
@@ -57,11 +43,7 @@ class AdrEtikettLabels : public QObject
     void showAddress();
     void showContact();
 
-    RunContext& m_ctx;
     AdrEtikettPageWidgets w;
-    QLabel* m_printerSlot;
-    QLabel* m_templateSlot;
-    ReportMachinery& m_machinery;
     AdrEtikettData& m_data;
     ArtikelData* m_artikel;
 };

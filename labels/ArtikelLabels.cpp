@@ -43,7 +43,13 @@ int itemIndex(const RadioGroup* group)
 
 ArtikelLabels::ArtikelLabels(RunContext& ctx, const ArtikelPageWidgets& widgets, ReportMachinery& machinery,
                              ArtikelData& data, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_data(data)
+    : LabelPageUnit(ctx, machinery,
+                    {.templateList = widgets.flbxDruckformular,
+                     .printerList = widgets.lbxDruckerEtiketten,
+                     .printerSlot = widgets.labLetzterDruckerEtiketten,
+                     .templateSlot = widgets.labLetztesEtikett},
+                    parent),
+      w(widgets), m_data(data)
 {
     m_data.setPageSource(this);
     m_machinery.pauseAfterPage = [this] {
@@ -100,18 +106,17 @@ bool ArtikelLabels::formMode() const
 
 ChooserSet ArtikelLabels::choosers(bool formSlots) const
 {
-    ChooserSet set;
-    set.templateList = w.flbxDruckformular;
-    set.printerList = w.lbxDruckerEtiketten;
-    set.printerSlot = formSlots ? w.labLetzterDruckerForm : w.labLetzterDruckerEtiketten;
-    set.templateSlot = formSlots ? w.labLetztesForm : w.labLetztesEtikett;
+    ChooserSet set = m_choosers;
+    if (formSlots) {
+        set.printerSlot = w.labLetzterDruckerForm;
+        set.templateSlot = w.labLetztesForm;
+    }
     return set;
 }
 
 void ArtikelLabels::pageSetUp()
 {
     const bool form = formMode();
-    const ChooserSet set = choosers(form);
     if (form) {
         if (w.labEtikettenCaption)
             w.labEtikettenCaption->setText(tr("Formular"));
@@ -119,17 +124,15 @@ void ArtikelLabels::pageSetUp()
             w.PageControlArtikelEtiketten->setTabText(
                 w.PageControlArtikelEtiketten->indexOf(w.pageArtikelEtikett), tr("Formular"));
     }
-    m_machinery.setUpPage(set, form ? QStringLiteral("\\ItemForms") : QStringLiteral("\\Etiketten"),
+    // The remembered choices of the mode; the default printer is always
+    // remembered as the label printer.
+    m_machinery.setUpPage(choosers(form), form ? QStringLiteral("\\ItemForms") : QStringLiteral("\\Etiketten"),
                           tr("Formulare in.....: "), w.labLetzterDruckerEtiketten);
     m_active = true;
 }
 
 void ArtikelLabels::connectWidgets()
 {
-    auto onClick = [this](QPushButton* button, std::function<void()> action) {
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
-    };
     onClick(w.btnDruckStartEtikett, [this] { btnDruckStartEtikettClick(false); });
     onClick(w.btnPreviewEtikett, [this] { btnDruckStartEtikettClick(true); });
     onClick(w.btnMehrDruck, [this] { btnMehrDruckClick(false); });

@@ -5,27 +5,16 @@
 
 #include "labels/ArtikelData.h"
 #include "labels/ArtikelPageWidgets.h"
-#include "labels/ReportMachinery.h"
+#include "labels/LabelPageUnit.h"
 
-#include <QObject>
-#include <QPointer>
-
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTableView;
 
 namespace tlp {
 
-struct RunContext;
 class ArtikelData;
 class AdoQueryModel;
 
-class ArtikelLabels : public QObject, public ArtikelPageSource
+class ArtikelLabels : public LabelPageUnit, public ArtikelPageSource
 {
     Q_OBJECT
   public:
@@ -78,6 +67,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
 
     // Running numbers of the marked grid rows, in row order.
     QList<int> markedLfdNrs() const;
+    // The page's choosers with the form slots or the label slots.
     ChooserSet choosers(bool formSlots) const;
 
   protected:
@@ -92,9 +82,7 @@ class ArtikelLabels : public QObject, public ArtikelPageSource
     void standOn(int lfdNr);
     void searchInventarNr(QLineEdit* edit);
 
-    RunContext& m_ctx;
     ArtikelPageWidgets w;
-    ReportMachinery& m_machinery;
     ArtikelData& m_data;
     AdoQueryModel* m_model = nullptr;
     bool m_active = false; // set up: reloads follow the page's controls

@@ -63,8 +63,13 @@ void setUpGrid(QTableView* grid, AdoQueryModel* model)
 AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widgets, QLabel* printerSlot,
                                QLabel* templateSlot, ReportMachinery& machinery, AuftrEtiData& data,
                                QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
-      m_machinery(machinery), m_data(data)
+    : LabelPageUnit(ctx, machinery,
+                    {.templateCombo = widgets.cboDruckformularAuftrEti,
+                     .printerCombo = widgets.cboDruckerAuftrEti,
+                     .printerSlot = printerSlot,
+                     .templateSlot = templateSlot},
+                    parent),
+      w(widgets), m_data(data)
 {
     setUpGrid(w.grdAuftrPositionen, new PositionenModel(&m_data.qryAuftrPositionen, this));
     setUpGrid(w.grdAuftragPositionen, new PositionenModel(&m_data.qryAuftrPositionen, this));
@@ -76,23 +81,11 @@ AuftrEtiLabels::AuftrEtiLabels(RunContext& ctx, const AuftrEtiPageWidgets& widge
 
 AuftrEtiLabels::~AuftrEtiLabels() = default;
 
-ChooserSet AuftrEtiLabels::choosers() const
-{
-    ChooserSet set;
-    set.templateCombo = w.cboDruckformularAuftrEti;
-    set.printerCombo = w.cboDruckerAuftrEti;
-    set.printerSlot = m_printerSlot;
-    set.templateSlot = m_templateSlot;
-    return set;
-}
-
 void AuftrEtiLabels::pageSetUp()
 {
     if (w.editAuftrNrAuftrEti)
         w.editAuftrNrAuftrEti->setText(QString::number(m_ctx.iFertAuftrNr));
-    m_machinery.frxReport1.IniFile = kSettingsKeyAuftrEti;
-    const ChooserSet set = choosers();
-    m_machinery.setUpPage(set, QStringLiteral("\\AuftrEti"), QString(), set.printerSlot);
+    setUpChoosers(kSettingsKeyAuftrEti, QStringLiteral("\\AuftrEti"), QString());
 }
 
 void AuftrEtiLabels::LoadAuftrag()
@@ -123,18 +116,10 @@ void AuftrEtiLabels::showHead()
 
 void AuftrEtiLabels::connectWidgets()
 {
-    auto onClick = [this](QPushButton* button, std::function<void()> action) {
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
-    };
     onClick(w.btnDruckStartAuftrEti, [this] { btnDruckStartAuftrEtiClick(false); });
     onClick(w.btnPreviewStartAuftrEti, [this] { btnDruckStartAuftrEtiClick(true); });
     onClick(w.btnEditReportAuftrEti, [this] { btnEditReportAuftrEtiClick(); });
-    onClick(w.btnUpdateFileListAuftrEti, [this] {
-        const QString chosen = ReportMachinery::selectedTemplateName(choosers());
-        ReportMachinery::fillTemplateCombo(w.cboDruckformularAuftrEti, m_ctx.sFormDirectory);
-        ReportMachinery::selectTemplate(choosers(), chosen);
-    });
+    onClick(w.btnUpdateFileListAuftrEti, [this] { updateTemplateCombo(); });
     if (w.cboDruckformularAuftrEti)
         w.cboDruckformularAuftrEti->installEventFilter(this);
     if (w.chkAusPosMitNichtCaseArtikeln)

@@ -5,26 +5,13 @@
 // print dialog.
 
 #include "labels/AuftrEtiPageWidgets.h"
-#include "labels/ReportMachinery.h"
-
-#include <QObject>
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTableView;
+#include "labels/LabelPageUnit.h"
 
 namespace tlp {
 
-struct RunContext;
-class AdoQueryModel;
 class AuftrEtiData;
 
-class AuftrEtiLabels : public QObject
+class AuftrEtiLabels : public LabelPageUnit
 {
     Q_OBJECT
   public:
@@ -44,8 +31,6 @@ class AuftrEtiLabels : public QObject
     bool btnDruckStartAuftrEtiClick(bool preview);
     void btnEditReportAuftrEtiClick();
 
-    ChooserSet choosers() const;
-
     // Shown when the order could not be read completely: nothing is printed.
     static QString notLoaded();
 
@@ -56,11 +41,7 @@ class AuftrEtiLabels : public QObject
     void connectWidgets();
     void showHead();
 
-    RunContext& m_ctx;
     AuftrEtiPageWidgets w;
-    QLabel* m_printerSlot;
-    QLabel* m_templateSlot;
-    ReportMachinery& m_machinery;
     AuftrEtiData& m_data;
 };
 

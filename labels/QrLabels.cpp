@@ -31,14 +31,15 @@ bool onlyThisDocument(const RadioGroup* group)
 
 QrLabels::QrLabels(RunContext& ctx, const QrPageWidgets& widgets, ReportMachinery& machinery,
                    ArtikelDocData& docs, CloudUpload& upload, QrConfig& config, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_machinery(machinery), m_docs(docs), m_upload(upload),
-      m_config(config)
+    : LabelPageUnit(ctx, machinery,
+                    {.templateList = widgets.flbxDruckformularQR,
+                     .printerList = widgets.lbxDruckerQr,
+                     .printerSlot = widgets.labLetzterDruckerQR,
+                     .templateSlot = widgets.labLetztesQR},
+                    parent),
+      w(widgets), m_docs(docs), m_upload(upload), m_config(config)
 {
     connect(&m_docs, &ArtikelDocData::currentDocumentChanged, this, &QrLabels::showCurrentDocument);
-    auto onClick = [this](QPushButton* button, std::function<void()> action) {
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
-    };
     onClick(w.btnDruckStartQR, [this] { btnDruckStartQRClick(false); });
     onClick(w.btnPreviewQR, [this] { btnDruckStartQRClick(true); });
     onClick(w.btnEditReportQr, [this] { btnEditReportQrClick(); });
@@ -49,20 +50,9 @@ QrLabels::QrLabels(RunContext& ctx, const QrPageWidgets& widgets, ReportMachiner
     showCurrentDocument();
 }
 
-ChooserSet QrLabels::choosers() const
-{
-    ChooserSet set;
-    set.templateList = w.flbxDruckformularQR;
-    set.printerList = w.lbxDruckerQr;
-    set.printerSlot = w.labLetzterDruckerQR;
-    set.templateSlot = w.labLetztesQR;
-    return set;
-}
-
 void QrLabels::pageSetUp()
 {
-    m_machinery.setUpPage(choosers(), QStringLiteral("\\EtikettenDocQrCode"), tr("Formulare in "),
-                          w.labLetzterDruckerQR);
+    setUpChoosers(QString(), QStringLiteral("\\EtikettenDocQrCode"), tr("Formulare in "));
     m_docs.LoadArtikelDoc(m_ctx.sArtNr, m_ctx.iLfdNr, onlyThisDocument(w.rgrpDruckartQR));
 }
 

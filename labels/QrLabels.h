@@ -5,18 +5,15 @@
 // its link written back, and the label prints from the reloaded row.
 
 #include "labels/QrPageWidgets.h"
-#include "labels/ReportMachinery.h"
-
-#include <QObject>
+#include "labels/LabelPageUnit.h"
 
 namespace tlp {
 
-struct RunContext;
 class ArtikelDocData;
 class CloudUpload;
 class QrConfig;
 
-class QrLabels : public QObject
+class QrLabels : public LabelPageUnit
 {
     Q_OBJECT
   public:
@@ -34,15 +31,11 @@ class QrLabels : public QObject
     bool DruckQREtikett(int iZiel);
     void btnEditReportQrClick();
 
-    ChooserSet choosers() const;
-
   private:
     void showCurrentDocument();
     bool uploadCurrentDocument();
 
-    RunContext& m_ctx;
     QrPageWidgets w;
-    ReportMachinery& m_machinery;
     ArtikelDocData& m_docs;
     CloudUpload& m_upload;
     QrConfig& m_config;

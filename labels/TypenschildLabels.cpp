@@ -27,8 +27,13 @@ namespace tlp {
 TypenschildLabels::TypenschildLabels(RunContext& ctx, const TypenschilderPageWidgets& widgets,
                                      QLabel* printerSlot, QLabel* templateSlot, ReportMachinery& machinery,
                                      TypenschildData& data, QObject* parent)
-    : QObject(parent), m_ctx(ctx), w(widgets), m_printerSlot(printerSlot), m_templateSlot(templateSlot),
-      m_machinery(machinery), m_data(data)
+    : LabelPageUnit(ctx, machinery,
+                    {.templateCombo = widgets.cboDruckformularTypenschilder,
+                     .printerCombo = widgets.cboDruckerTypenschilder,
+                     .printerSlot = printerSlot,
+                     .templateSlot = templateSlot},
+                    parent),
+      w(widgets), m_data(data)
 {
     if (w.grdSeriennummern) {
         m_model = new AdoQueryModel(&m_data.qryTypenschilder, this);
@@ -59,21 +64,9 @@ TypenschildLabels::TypenschildLabels(RunContext& ctx, const TypenschilderPageWid
 
 TypenschildLabels::~TypenschildLabels() = default;
 
-ChooserSet TypenschildLabels::choosers() const
-{
-    ChooserSet set;
-    set.templateCombo = w.cboDruckformularTypenschilder;
-    set.printerCombo = w.cboDruckerTypenschilder;
-    set.printerSlot = m_printerSlot;
-    set.templateSlot = m_templateSlot;
-    return set;
-}
-
 void TypenschildLabels::pageSetUp()
 {
-    m_machinery.frxReport1.IniFile = kSettingsKeyTypenschilder;
-    const ChooserSet set = choosers();
-    m_machinery.setUpPage(set, QStringLiteral("\\FertigungTypenschilder"), QString(), set.printerSlot);
+    setUpChoosers(kSettingsKeyTypenschilder, QStringLiteral("\\FertigungTypenschilder"), QString());
     if (w.editAuftrNr)
         w.editAuftrNr->setText(
             m_ctx.iFertAuftrNr > 0 || m_ctx.bAuftrNrGiven ? QString::number(m_ctx.iFertAuftrNr) : QString());
@@ -129,20 +122,12 @@ bool TypenschildLabels::SaveTypenTexte()
 
 void TypenschildLabels::connectWidgets()
 {
-    auto onClick = [this](QPushButton* button, std::function<void()> action) {
-        if (button)
-            connect(button, &QPushButton::clicked, this, [this, action] { runGuarded(action); });
-    };
     onClick(w.btnDruckStartTypenschilder, [this] { btnDruckStartTypenschilderClick(false); });
     onClick(w.btnPreviewStartTypenschilder, [this] { btnDruckStartTypenschilderClick(true); });
     onClick(w.btnEditReportTypenschilder, [this] { btnEditReportTypenschilderClick(); });
     onClick(w.btnMarkAll, [this] { btnMarkAllClick(); });
     onClick(w.btnMarkNone, [this] { btnMarkNoneClick(); });
-    onClick(w.btnUpdateFileListTypenschilder, [this] {
-        const QString chosen = ReportMachinery::selectedTemplateName(choosers());
-        ReportMachinery::fillTemplateCombo(w.cboDruckformularTypenschilder, m_ctx.sFormDirectory);
-        ReportMachinery::selectTemplate(choosers(), chosen);
-    });
+    onClick(w.btnUpdateFileListTypenschilder, [this] { updateTemplateCombo(); });
 }
 
 QList<int> TypenschildLabels::markedRows() const

@@ -4,27 +4,18 @@
 // every print and preview and at close; after printing for an order, the
 // order head records who printed and when.
 
-#include "labels/ReportMachinery.h"
+#include "labels/LabelPageUnit.h"
 #include "labels/TypenschilderPageWidgets.h"
 
 #include <QDate>
-#include <QObject>
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTableView;
 
 namespace tlp {
 
-struct RunContext;
 class AdoQueryModel;
 class TypenschildData;
 
-class TypenschildLabels : public QObject
+class TypenschildLabels : public LabelPageUnit
 {
     Q_OBJECT
   public:
@@ -54,7 +45,6 @@ class TypenschildLabels : public QObject
     // Grid rows marked with Ctrl+click or Shift+click, in row order.
     QList<int> markedRows() const;
     void toggleMark(int row);
-    ChooserSet choosers() const;
 
     // Today, for the print stamp; tests replace it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
@@ -67,11 +57,7 @@ class TypenschildLabels : public QObject
     QString currentInventarNr() const;
     QStringList texts() const;
 
-    RunContext& m_ctx;
     TypenschilderPageWidgets w;
-    QLabel* m_printerSlot;
-    QLabel* m_templateSlot;
-    ReportMachinery& m_machinery;
     TypenschildData& m_data;
     AdoQueryModel* m_model = nullptr;
 };

@@ -56,6 +56,9 @@ public:
     const QList<TemplateVariable>& variables() const { return m_variables; }
     // Things the reader tolerated (text cut after the root, ...).
     const QStringList& warnings() const { return m_warnings; }
+    // Set when the template inherits from a parent it does not name and
+    // prints with its own elements only.
+    const QString& inheritanceNote() const { return m_inheritanceNote; }
 
     // An empty template as the designer makes one (A4, 10 mm margins).
     static std::shared_ptr<Template> createEmpty();
@@ -74,6 +77,7 @@ private:
     QList<TemplateDataSet> m_dataSets;
     QList<TemplateVariable> m_variables;
     QStringList m_warnings;
+    QString m_inheritanceNote;
     friend class TemplateReader;
     friend class TemplateWriter;
 };

@@ -40,6 +40,8 @@ bool Report::LoadFromFile(const QString& fileName, bool exceptionIfNotFound)
                                                             "Die Vorlage %1 kann nicht gelesen werden.")
                                     .arg(fileName)
                               : error);
+    if (!tmpl->inheritanceNote().isEmpty())
+        m_notes.append(tmpl->inheritanceNote());
     m_template = std::move(tmpl);
     m_fileName = fileName;
     readPrintOptions();

@@ -1,12 +1,11 @@
 #include "ui/Icons.h"
 
+#include "base/DrawnIcons.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QStyle>
-
-#include <functional>
 
 namespace tlp::icons {
 
@@ -15,36 +14,12 @@ namespace {
 const QColor kInk(0x2f, 0x3b, 0x4a);
 const QColor kAccent(0x2a, 0x6f, 0xb5);
 
-// Draws on a 24 x 24 grid, scaled to the usual icon sizes.
-QIcon drawn(const std::function<void(QPainter&)>& paint)
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 24.0, size / 24.0);
-        paint(p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
+// Dark outlines, grey bodies and white paper, as on the pages' tool bars.
+const IconInk kPageInk{kInk, QColor(0xc9, 0xd3, 0xde), Qt::white, kAccent};
 
-QPen inkPen(qreal width = 1.6)
+QIcon symbol(IconSymbol s, const IconInk& ink = kPageInk)
 {
-    return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-void drawMagnifier(QPainter& p, QPointF centre, qreal radius)
-{
-    p.setPen(inkPen(2.0));
-    p.setBrush(QColor(0xd8, 0xe8, 0xf8));
-    p.drawEllipse(centre, radius, radius);
-    const QPointF handleStart = centre + QPointF(radius * 0.72, radius * 0.72);
-    p.setPen(QPen(kInk, 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(handleStart, handleStart + QPointF(radius * 0.8, radius * 0.8));
+    return drawnIcon([s, ink](QPainter& p) { paintSymbol(p, s, ink); });
 }
 
 QIcon standard(QStyle::StandardPixmap sp)
@@ -56,73 +31,22 @@ QIcon standard(QStyle::StandardPixmap sp)
 
 QIcon printer()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(inkPen());
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6.5, 2.5, 11, 7)); // paper in
-        p.setBrush(QColor(0xc9, 0xd3, 0xde));
-        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6.5, 14.5, 11, 7)); // paper out
-        p.setPen(QPen(kAccent, 1.4));
-        p.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
-        p.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x3c, 0xb3, 0x4a));
-        p.drawEllipse(QPointF(18.5, 11.5), 1.2, 1.2);
-    });
+    return symbol(IconSymbol::Print);
 }
 
 QIcon preview()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(inkPen());
-        p.setBrush(Qt::white);
-        QPainterPath page;
-        page.moveTo(3.5, 2.5);
-        page.lineTo(13.5, 2.5);
-        page.lineTo(17.5, 6.5);
-        page.lineTo(17.5, 20.5);
-        page.lineTo(3.5, 20.5);
-        page.closeSubpath();
-        p.drawPath(page);
-        p.setPen(QPen(QColor(0x9a, 0xa5, 0xb1), 1.2));
-        for (qreal y : {7.5, 10.0, 12.5})
-            p.drawLine(QPointF(6, y), QPointF(13, y));
-        drawMagnifier(p, QPointF(14.5, 14.5), 4.2);
-    });
+    return symbol(IconSymbol::Preview);
 }
 
 QIcon search()
 {
-    return drawn([](QPainter& p) { drawMagnifier(p, QPointF(10, 10), 6.5); });
+    return symbol(IconSymbol::Search);
 }
 
 QIcon designer()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(inkPen());
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5, 4.5, 14, 17));
-        p.setPen(QPen(QColor(0x9a, 0xa5, 0xb1), 1.2));
-        for (qreal y : {9.0, 12.0, 15.0})
-            p.drawLine(QPointF(5, y), QPointF(11, y));
-        // pencil
-        p.save();
-        p.translate(16, 11);
-        p.rotate(45);
-        p.setPen(inkPen(1.2));
-        p.setBrush(QColor(0xf2, 0xb1, 0x34));
-        p.drawRect(QRectF(-2, -9, 4, 13));
-        p.setBrush(QColor(0xf4, 0xdc, 0xb0));
-        QPainterPath tip;
-        tip.moveTo(-2, 4);
-        tip.lineTo(2, 4);
-        tip.lineTo(0, 8);
-        tip.closeSubpath();
-        p.drawPath(tip);
-        p.restore();
-    });
+    return symbol(IconSymbol::Designer);
 }
 
 QIcon refresh()
@@ -132,29 +56,12 @@ QIcon refresh()
 
 QIcon help()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(kAccent);
-        p.drawEllipse(QRectF(2, 2, 20, 20));
-        QFont f;
-        f.setBold(true);
-        f.setPixelSize(15);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
-    });
+    return symbol(IconSymbol::Help, IconInk{Qt::white, kAccent, kAccent, Qt::white});
 }
 
 QIcon close()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xc4, 0x3c, 0x3c));
-        p.drawEllipse(QRectF(2, 2, 20, 20));
-        p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(16, 16));
-        p.drawLine(QPointF(16, 8), QPointF(8, 16));
-    });
+    return symbol(IconSymbol::Close, IconInk{Qt::white, QColor(0xc4, 0x3c, 0x3c), Qt::white, Qt::white});
 }
 
 QIcon back()
@@ -164,21 +71,7 @@ QIcon back()
 
 QIcon settings()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(inkPen());
-        p.setBrush(QColor(0xc9, 0xd3, 0xde));
-        QPainterPath gear;
-        for (int i = 0; i < 8; ++i) {
-            p.save();
-            p.translate(12, 12);
-            p.rotate(i * 45);
-            p.drawRect(QRectF(-1.8, -10.5, 3.6, 4));
-            p.restore();
-        }
-        p.drawEllipse(QPointF(12, 12), 7, 7);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(12, 12), 2.8, 2.8);
-    });
+    return symbol(IconSymbol::Settings);
 }
 
 QIcon folder()
@@ -193,8 +86,8 @@ QIcon save()
 
 QIcon label()
 {
-    return drawn([](QPainter& p) {
-        p.setPen(inkPen(1.4));
+    return drawnIcon([](QPainter& p) {
+        p.setPen(roundPen(kInk, 1.4));
         p.setBrush(QColor(0xfd, 0xf6, 0xe3));
         QPainterPath tag;
         tag.moveTo(8, 3);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
 
@@ -234,6 +235,66 @@ QListWidget* makeList(QWidget* parent, const QString& name)
     list->setAlternatingRowColors(false);
     list->setUniformItemSizes(true);
     return list;
+}
+
+QSplitter* makeSplitter(QWidget* parent, const QString& name, Qt::Orientation orientation)
+{
+    auto* split = new QSplitter(orientation, parent);
+    split->setObjectName(name);
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(8);
+    return split;
+}
+
+namespace {
+
+// "flbxDruckformularQR" -> "grpDruckformularQR", "lbxDruckerQr" -> "grpDruckerQr".
+QString groupNameOf(const QString& listName)
+{
+    const int prefix = listName.startsWith(QLatin1String("flbx")) ? 4 : 3;
+    return QStringLiteral("grp") + listName.mid(prefix);
+}
+
+QListWidget* listInGroup(QWidget* parent, const QString& listName, const QString& title, QVBoxLayout** column)
+{
+    auto* group = makeGroup(parent, groupNameOf(listName), title);
+    auto* layout = new QVBoxLayout(group);
+    QListWidget* list = makeList(group, listName);
+    layout->addWidget(list, 1);
+    if (column)
+        *column = layout;
+    return list;
+}
+
+} // namespace
+
+ReportPanel makeReportPanel(QWidget* parent, const QString& panelName, const QString& templateListName,
+                            const QString& printerListName)
+{
+    ReportPanel r;
+    r.panel = makeSplitter(parent, panelName, Qt::Vertical);
+    r.templateList = listInGroup(r.panel, templateListName,
+                                 QCoreApplication::translate("tlp::PageKit", "Vorlage"), &r.templateColumn);
+    r.printerList =
+        listInGroup(r.panel, printerListName, QCoreApplication::translate("tlp::PageKit", "Drucker"), nullptr);
+    r.panel->addWidget(r.templateList->parentWidget());
+    r.panel->addWidget(r.printerList->parentWidget());
+    // The template list takes the height the printer list does not need.
+    r.panel->setStretchFactor(0, 1);
+    r.panel->setStretchFactor(1, 0);
+    r.panel->setSizes({300, 213});
+    return r;
+}
+
+QSplitter* makeSideBySide(QWidget* parent, const QString& name, QWidget* content, QWidget* side)
+{
+    QSplitter* split = makeSplitter(parent, name, Qt::Horizontal);
+    split->addWidget(content);
+    split->addWidget(side);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({700, 300});
+    return split;
 }
 
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title)

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QToolButton;
 class QWidget;
@@ -93,6 +94,28 @@ QTableView* makeGrid(QWidget* parent, const QString& name, bool multiSelect);
 
 // List of templates or printers.
 QListWidget* makeList(QWidget* parent, const QString& name);
+
+// Splitter between the panes of a page; no pane can be collapsed away.
+QSplitter* makeSplitter(QWidget* parent, const QString& name, Qt::Orientation orientation);
+
+// The side panel of the pages that choose from lists: the template list
+// ("Vorlage") above the printer list ("Drucker") in a vertical splitter.
+// Each list sits in a group named after it ("flbxDruckformularQR" in
+// "grpDruckformularQR", "lbxDruckerQr" in "grpDruckerQr"); the template
+// group's column takes further buttons below the list.
+struct ReportPanel
+{
+    QSplitter* panel = nullptr;
+    QVBoxLayout* templateColumn = nullptr;
+    QListWidget* templateList = nullptr;
+    QListWidget* printerList = nullptr;
+};
+ReportPanel makeReportPanel(QWidget* parent, const QString& panelName, const QString& templateListName,
+                            const QString& printerListName);
+
+// The page's content at the left and its side panel at the right of a
+// horizontal splitter named `name`; the content takes the extra width.
+QSplitter* makeSideBySide(QWidget* parent, const QString& name, QWidget* content, QWidget* side);
 
 // Titled group box with the standard margins.
 QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title);

@@ -68,13 +68,7 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     tools->addWidget(p.btnEditReportAdrEtikett);
     tools->addWidget(p.btnUpdateFileListAdrEtikett);
 
-    auto* split = new QSplitter(Qt::Horizontal, body);
-    split->setObjectName(QStringLiteral("splitAdrEtikett"));
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(8);
-    bodyLayout->addWidget(split, 1);
-
-    auto* left = new QWidget(split);
+    auto* left = new QWidget(body);
     auto* ll = new QVBoxLayout(left);
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(kSpacing + 2);
@@ -176,31 +170,14 @@ AdrEtikettPageWidgets buildAdrEtikettPage(QTabWidget* PageControlMain)
     single->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     address->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     ll->addStretch(0);
-    split->addWidget(left);
-
     // Templates and printers
-    auto* reports = new QSplitter(Qt::Vertical, split);
-    reports->setObjectName(QStringLiteral("panAdrEtikettReports"));
-    reports->setChildrenCollapsible(false);
-    reports->setHandleWidth(8);
-    p.panAdrEtikettReports = reports;
-    auto* templates = makeGroup(reports, QStringLiteral("grpDruckformularAdrEtikett"),
-                                QCoreApplication::translate("tlp::AdrEtikettPage", "Vorlage"));
-    auto* tl = new QVBoxLayout(templates);
-    p.flbxDruckformularAdrEtikett = makeList(templates, QStringLiteral("flbxDruckformularAdrEtikett"));
-    tl->addWidget(p.flbxDruckformularAdrEtikett);
-    auto* printers = makeGroup(reports, QStringLiteral("grpDruckerAdrEtikett"),
-                               QCoreApplication::translate("tlp::AdrEtikettPage", "Drucker"));
-    auto* pl = new QVBoxLayout(printers);
-    p.lbxDruckerAdrEtikett = makeList(printers, QStringLiteral("lbxDruckerAdrEtikett"));
-    pl->addWidget(p.lbxDruckerAdrEtikett);
-    reports->addWidget(templates);
-    reports->addWidget(printers);
-    reports->setSizes({300, 213});
-    split->addWidget(reports);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
-    split->setSizes({700, 300});
+    const ReportPanel reports =
+        makeReportPanel(body, QStringLiteral("panAdrEtikettReports"), QStringLiteral("flbxDruckformularAdrEtikett"),
+                        QStringLiteral("lbxDruckerAdrEtikett"));
+    p.panAdrEtikettReports = reports.panel;
+    p.flbxDruckformularAdrEtikett = reports.templateList;
+    p.lbxDruckerAdrEtikett = reports.printerList;
+    bodyLayout->addWidget(makeSideBySide(body, QStringLiteral("splitAdrEtikett"), left, reports.panel), 1);
     return p;
 }
 

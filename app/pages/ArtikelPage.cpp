@@ -73,36 +73,22 @@ QWidget* buildArtikelReportPanel(ArtikelPageWidgets& p)
     auto* column = new QVBoxLayout(p.panArtEtiReportDrucker);
     column->setContentsMargins(0, 0, 0, 0);
 
-    p.splitArtEtiReportDrucker = new QSplitter(Qt::Vertical, p.panArtEtiReportDrucker);
-    p.splitArtEtiReportDrucker->setObjectName(QStringLiteral("splitArtEtiReportDrucker"));
-    p.splitArtEtiReportDrucker->setChildrenCollapsible(false);
-    p.splitArtEtiReportDrucker->setHandleWidth(8);
+    const ReportPanel reports =
+        makeReportPanel(p.panArtEtiReportDrucker, QStringLiteral("splitArtEtiReportDrucker"),
+                        QStringLiteral("flbxDruckformular"), QStringLiteral("lbxDruckerEtiketten"));
+    p.splitArtEtiReportDrucker = reports.panel;
+    p.flbxDruckformular = reports.templateList;
+    p.lbxDruckerEtiketten = reports.printerList;
     column->addWidget(p.splitArtEtiReportDrucker);
 
-    auto* templates = makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckformular"),
-                                QCoreApplication::translate("tlp::ArtikelPage", "Vorlage"));
-    auto* tl = new QVBoxLayout(templates);
-    p.flbxDruckformular = makeList(templates, QStringLiteral("flbxDruckformular"));
-    tl->addWidget(p.flbxDruckformular, 1);
     p.btnUpdateFileList =
-        makeButton(templates, QStringLiteral("btnUpdateFileList"),
+        makeButton(p.flbxDruckformular->parentWidget(), QStringLiteral("btnUpdateFileList"),
                    QCoreApplication::translate("tlp::ArtikelPage", "Liste aktualisieren"),
                    QCoreApplication::translate(
                        "tlp::ArtikelPage", "Liste der angezeigten Reports aktualisieren (wenn z.B. ein neuer "
                                            "hinzugekommen ist)."));
     p.btnUpdateFileList->setIcon(icons::refresh());
-    tl->addWidget(p.btnUpdateFileList, 0, Qt::AlignRight);
-
-    auto* printers = makeGroup(p.splitArtEtiReportDrucker, QStringLiteral("grpDruckerEtiketten"),
-                               QCoreApplication::translate("tlp::ArtikelPage", "Drucker"));
-    auto* pl = new QVBoxLayout(printers);
-    p.lbxDruckerEtiketten = makeList(printers, QStringLiteral("lbxDruckerEtiketten"));
-    pl->addWidget(p.lbxDruckerEtiketten);
-
-    p.splitArtEtiReportDrucker->addWidget(templates);
-    p.splitArtEtiReportDrucker->addWidget(printers);
-    p.splitArtEtiReportDrucker->setStretchFactor(0, 1);
-    p.splitArtEtiReportDrucker->setStretchFactor(1, 0);
+    reports.templateColumn->addWidget(p.btnUpdateFileList, 0, Qt::AlignRight);
     return p.panArtEtiReportDrucker;
 }
 
@@ -379,10 +365,7 @@ ArtikelPageWidgets buildArtikelPage(QTabWidget* PageControlMain)
     bodyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->addWidget(body, 1);
 
-    p.splitArtikel = new QSplitter(Qt::Horizontal, body);
-    p.splitArtikel->setObjectName(QStringLiteral("splitArtikel"));
-    p.splitArtikel->setChildrenCollapsible(false);
-    p.splitArtikel->setHandleWidth(8);
+    p.splitArtikel = makeSplitter(body, QStringLiteral("splitArtikel"), Qt::Horizontal);
     bodyLayout->addWidget(p.splitArtikel);
 
     p.PageControlArtikelEtiketten = new QTabWidget(p.splitArtikel);

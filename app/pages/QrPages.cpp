@@ -81,14 +81,8 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     tools->addWidget(p.btnEditReportQr);
     tools->addWidget(p.btnUpdateFileListQr);
 
-    auto* split = new QSplitter(Qt::Horizontal, body);
-    split->setObjectName(QStringLiteral("splitQRCode"));
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(8);
-    bodyLayout->addWidget(split, 1);
-
     // Document panel
-    auto* left = new QWidget(split);
+    auto* left = new QWidget(body);
     auto* ll = new QVBoxLayout(left);
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(kSpacing + 2);
@@ -156,30 +150,12 @@ QrPageWidgets buildQrPage(QTabWidget* PageControlMain)
     p.panQRNeuHochladen->hide(); // only while the document has a link
     ll->addWidget(p.panQRNeuHochladen);
     ll->addStretch(1);
-    split->addWidget(left);
-
     // Template and printer lists
-    auto* right = new QSplitter(Qt::Vertical, split);
-    right->setObjectName(QStringLiteral("panQRReportDrucker"));
-    right->setChildrenCollapsible(false);
-    right->setHandleWidth(8);
-    auto* templates = makeGroup(right, QStringLiteral("grpDruckformularQR"),
-                                QCoreApplication::translate("tlp::QrPages", "Vorlage"));
-    auto* tl = new QVBoxLayout(templates);
-    p.flbxDruckformularQR = makeList(templates, QStringLiteral("flbxDruckformularQR"));
-    tl->addWidget(p.flbxDruckformularQR);
-    auto* printers = makeGroup(right, QStringLiteral("grpDruckerQr"),
-                               QCoreApplication::translate("tlp::QrPages", "Drucker"));
-    auto* pl = new QVBoxLayout(printers);
-    p.lbxDruckerQr = makeList(printers, QStringLiteral("lbxDruckerQr"));
-    pl->addWidget(p.lbxDruckerQr);
-    right->addWidget(templates);
-    right->addWidget(printers);
-    right->setSizes({300, 213});
-    split->addWidget(right);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
-    split->setSizes({700, 300});
+    const ReportPanel reports = makeReportPanel(body, QStringLiteral("panQRReportDrucker"),
+                                                QStringLiteral("flbxDruckformularQR"), QStringLiteral("lbxDruckerQr"));
+    p.flbxDruckformularQR = reports.templateList;
+    p.lbxDruckerQr = reports.printerList;
+    bodyLayout->addWidget(makeSideBySide(body, QStringLiteral("splitQRCode"), left, reports.panel), 1);
     return p;
 }
 

@@ -132,10 +132,7 @@ TypenschilderPageWidgets buildTypenschilderPage(QTabWidget* PageControlMain)
     grid->setColumnMinimumWidth(3, 80);
     bodyLayout->addWidget(input);
 
-    auto* split = new QSplitter(Qt::Horizontal, body);
-    split->setObjectName(QStringLiteral("splitTypenschilder"));
-    split->setChildrenCollapsible(false);
-    split->setHandleWidth(8);
+    QSplitter* split = makeSplitter(body, QStringLiteral("splitTypenschilder"), Qt::Horizontal);
     bodyLayout->addWidget(split, 1);
 
     // Serial numbers

@@ -1,5 +1,7 @@
 #include "report/model/TemplateReader.h"
 
+#include "report/model/InheritedAlone.h"
+
 #include "base/AnsiCodePage.h"
 #include "platform/AnsiCodePage.h"
 #include "report/model/PropData.h"
@@ -653,6 +655,7 @@ bool TemplateReader::parse(const QByteArray& bytes, const QString& nameForMessag
     }
     tmpl.m_root = std::move(root);
     tmpl.m_merged.reset();
+    tmpl.m_inheritanceNote.clear();
     tmpl.m_warnings = warnings;
     return true;
 }
@@ -672,9 +675,16 @@ bool TemplateReader::resolveInheritance(Template& tmpl, const QString& folder, i
                          .arg(tmpl.m_fileName, msg);
         return false;
     };
-    if (parentName.isEmpty())
-        return fail(QCoreApplication::translate(
-            "tlp::report::Template", "die geerbte Vorlage nennt keine Elternvorlage (ParentReport)"));
+    if (parentName.isEmpty()) {
+        // The program that used it set the parent at run time: its own
+        // elements print, with a note.
+        tmpl.m_merged = inheritedTreeAlone(*tmpl.m_root);
+        tmpl.m_inheritanceNote = QCoreApplication::translate(
+            "tlp::report::Template",
+            "die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen "
+            "Elemente");
+        return true;
+    }
     if (level >= kMaxInheritance)
         return fail(QCoreApplication::translate("tlp::report::Template",
                                                 "zu viele Ebenen geerbter Vorlagen (Kreis?) bei \"%1\"")

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tlp;
@@ -171,6 +172,22 @@ TEST(DesignerLanguage, InheritedTemplateWithoutItsParentOpensInEveryLanguage)
         auto t = DesignDocument::loadForDesign(path, &error, &warning);
         ASSERT_TRUE(t) << code << ": " << error.toStdString();
         EXPECT_FALSE(warning.isEmpty()) << code;
+    }
+    // One that names no parent at all opens the same way, saying so.
+    QTemporaryDir dir;
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    bytes.replace("ParentReport=\"RelBase.fr3\"", "");
+    const QString orphan = dir.filePath(QStringLiteral("Ohne.fr3"));
+    QFile out(orphan);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    {
+        QString error, warning;
+        auto t = DesignDocument::loadForDesign(orphan, &error, &warning);
+        ASSERT_TRUE(t) << error.toStdString();
+        EXPECT_TRUE(warning.contains(u"ParentReport")) << warning.toStdString();
     }
     // A file that is no template at all still fails with the reader's message.
     QString error, warning;
