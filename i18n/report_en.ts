@@ -253,6 +253,18 @@
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Preparing the report was cancelled</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Subreport &quot;%1&quot;: there is no page &quot;%2&quot;; it stays empty</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Subreport &quot;%1&quot; shows the page it is on itself; it stays empty</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Subreports are nested deeper than %1 levels; the deeper ones stay empty</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

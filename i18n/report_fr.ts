@@ -253,6 +253,18 @@
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La préparation du rapport a été annulée</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Sous-rapport « %1 » : la page « %2 » n&apos;existe pas ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Le sous-rapport « %1 » affiche la page sur laquelle il se trouve ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Les sous-rapports sont imbriqués sur plus de %1 niveaux ; les plus profonds restent vides</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -253,6 +253,18 @@
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La preparazione del report è stata annullata</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Sottoreport &quot;%1&quot;: la pagina &quot;%2&quot; non esiste; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Il sottoreport &quot;%1&quot; mostra la pagina in cui si trova; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

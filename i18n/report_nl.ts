@@ -253,6 +253,18 @@
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Het voorbereiden van het rapport is geannuleerd</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Subrapport &quot;%1&quot;: pagina &quot;%2&quot; bestaat niet; het blijft leeg</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Subrapport &quot;%1&quot; toont de pagina waarop het zelf staat; het blijft leeg</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Subrapporten zijn dieper dan %1 niveaus genest; de diepere blijven leeg</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

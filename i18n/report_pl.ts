@@ -253,6 +253,18 @@
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Przygotowanie raportu zostało przerwane</translation>
     </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
+        <translation>Podraport &quot;%1&quot;: strona &quot;%2&quot; nie istnieje; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
+        <translation>Podraport &quot;%1&quot; pokazuje stronę, na której sam się znajduje; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -31,6 +31,10 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
     case ObjectKind::Barcode: render::drawBarcode(painter, item, cache); break;
     case ObjectKind::Barcode2D: render::drawBarcode2D(painter, item, cache); break;
     case ObjectKind::Rich: render::drawRich(painter, item, cache); break;
+    case ObjectKind::Subreport:
+    case ObjectKind::CrossTab:
+    case ObjectKind::Chart:
+        break;
     case ObjectKind::Other:
         // Bands and containers: only their background and frame.
         render::drawFill(painter, item.rect, render::fillColor(item));

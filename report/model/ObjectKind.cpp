@@ -20,6 +20,12 @@ ObjectKind objectKindOf(QStringView tag)
         return ObjectKind::Barcode2D;
     if (tag == u"TfrxRichView")
         return ObjectKind::Rich;
+    if (tag == u"TfrxSubreport")
+        return ObjectKind::Subreport;
+    if (tag == u"TfrxDBCrossView" || tag == u"TfrxCrossView")
+        return ObjectKind::CrossTab;
+    if (tag == u"TfrxChartView")
+        return ObjectKind::Chart;
     return ObjectKind::Other;
 }
 

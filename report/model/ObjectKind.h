@@ -16,6 +16,9 @@ enum class ObjectKind {
     Barcode,    // linear bar codes
     Barcode2D,  // QR, DataMatrix, PDF417, ...
     Rich,       // RTF text
+    Subreport,  // TfrxSubreport: replaced by the bands of its page when prepared
+    CrossTab,   // TfrxDBCrossView, TfrxCrossView: replaced by memos when prepared
+    Chart,      // TfrxChartView: drawn from the series data the item carries
 };
 
 ObjectKind objectKindOf(QStringView tag);

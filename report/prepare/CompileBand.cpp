@@ -68,7 +68,7 @@ void Preparer::compileBand(BandInfo& bi)
         if (c->tag == u"Formats" || c->tag == u"item" || isBandTag(c->tag))
             continue;
         const ObjectKind kind = objectKindOf(c->tag);
-        if (kind == ObjectKind::Other) {
+        if (kind == ObjectKind::Other || kind == ObjectKind::CrossTab || kind == ObjectKind::Chart) {
             problem(
                 QCoreApplication::translate("tlp::report::Preparer", "Objekt \"%1\" (%2) wird nicht gedruckt")
                     .arg(c->name(), c->tag));
@@ -116,6 +116,13 @@ void Preparer::compileBand(BandInfo& bi)
             if (const FrNode* formats = c->child(u"Formats"))
                 for (const auto& item : formats->children)
                     o.itemFormats.append({item->attr(u"Kind"), item->attr(u"FormatStr")});
+        } else if (kind == ObjectKind::Subreport) {
+            BandInfo* compiling = m_compilingBand;
+            o.subTree = subreportTree(*c);
+            m_compilingBand = compiling;
+            if (!o.subTree)
+                continue;
+            o.printOnParent = c->boolean(u"PrintOnParent", false);
         } else if (kind == ObjectKind::Barcode || kind == ObjectKind::Barcode2D) {
             if (c->has(u"Expression") && !c->attr(u"Expression").trimmed().isEmpty()) {
                 o.expression = Expression::compile(c->attr(u"Expression"), this);

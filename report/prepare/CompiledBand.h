@@ -25,6 +25,8 @@ struct Preparer::Compiled
     QString formatKind, formatStr;
     QList<QPair<QString, QString>> itemFormats;  // <Formats> items
     NumberSeparators separators;
+    const BandTree* subTree = nullptr;  // subreports: the bands of the page it shows
+    bool printOnParent = false;
 };
 
 struct Preparer::BandInfo

@@ -64,6 +64,14 @@ bool Preparer::runDataBand(BandNode* band)
     m_line = 0;
     double columnRowHeight = 0;
     int columnIndex = 0;
+    // Where the last row began, for a footer kept with it.
+    struct
+    {
+        int pages = -1;
+        qsizetype items = 0;
+        double y = 0;
+        bool pageWasEmpty = true;
+    } lastRow;
     auto saveRow = [&]() {
         if (bi->binding < 0)
             return;
@@ -164,6 +172,7 @@ bool Preparer::runDataBand(BandNode* band)
                 const int keepFromBefore = m_keepFrom;
                 if (keep)
                     m_keepFrom = qMin(m_keepFrom, pagesBefore - 1);
+                lastRow = {pagesBefore, targetItems().size(), m_cursor.y, wasEmpty};
                 auto printRow = [&]() {
                     printBand(bi);
                     for (BandNode* d : band->details)
@@ -199,6 +208,21 @@ bool Preparer::runDataBand(BandNode* band)
         printGroupFooters(0);
         if (bi->binding >= 0)
             m_bindings[bi->binding].useSaved = true;
+        if (band->footer && band->node->boolean(u"KeepFooter", false) && !m_sink && lastRow.pages == pageCount()
+            && !lastRow.pageWasEmpty && !fits(pxToMm(info(band->footer)->heightPx))) {
+            // The footer does not fit: the last row goes with it to the next page.
+            QList<PreparedItem>& page = targetItems();
+            QList<PreparedItem> moved = page.mid(lastRow.items);
+            page.resize(lastRow.items);
+            const double rowHeight = m_cursor.y - lastRow.y;
+            breakColumnOrPage();
+            const double shift = m_cursor.y - lastRow.y;
+            for (PreparedItem& it : moved)
+                it.rect.translate(0, shift);
+            targetItems().append(moved);
+            m_cursor.y += rowHeight;
+            m_cursor.pageEmpty = false;
+        }
         if (band->footer)
             printBand(info(band->footer));
         if (bi->binding >= 0)

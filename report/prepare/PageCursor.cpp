@@ -99,12 +99,12 @@ void Preparer::newPage()
         double h = 0;
         placeObjects(*m_pageObjects, m_cursor.left, m_cursor.top, &m_out->pages.last().items, &h);
     }
-    if (m_titleFirst) {
-        // The report title comes before the page header on the first page.
-        BandNode* title = m_titleFirst;
-        m_titleFirst = nullptr;
+    // The report title comes before the page header on the first page; it
+    // is content, so a band that does not fit below it moves on.
+    BandNode* title = m_titleFirst;
+    m_titleFirst = nullptr;
+    if (title)
         printBand(info(title));
-    }
     if (m_tree->pageHeader) {
         BandInfo* ph = info(m_tree->pageHeader);
         if (m_pageNo > 1 || ph->node->boolean(u"PrintOnFirstPage", true))
@@ -115,7 +115,7 @@ void Preparer::newPage()
     m_cursor.columnTop = m_cursor.y;
     if (m_tree->columnHeader)
         printBand(info(m_tree->columnHeader));
-    m_cursor.pageEmpty = true;
+    m_cursor.pageEmpty = !title;
 }
 
 void Preparer::finishPage()
@@ -144,13 +144,68 @@ void Preparer::finishPage()
 
 bool Preparer::fits(double heightMm) const
 {
+    return m_cursor.y + heightMm <= spaceLimit() + 0.01;
+}
+
+double Preparer::spaceLimit() const
+{
     double limit = m_cursor.bottom;
     if (m_tree->pageFooter)
         limit -= pxToMm(m_bands.count(m_tree->pageFooter) ? m_bands.at(m_tree->pageFooter)->heightPx
                                                           : m_tree->pageFooter->node->number(u"Height"));
     if (m_tree->columnFooter)
         limit -= pxToMm(m_tree->columnFooter->node->number(u"Height"));
-    return m_cursor.y + heightMm <= limit + 0.01;
+    return limit;
+}
+
+void Preparer::splitAcrossPages(QList<PreparedItem>& items, double top, double* height)
+{
+    double bandBottom = top + *height;
+    // A page has room for something, or the band stays as it is.
+    for (int guard = 0; guard < 1000; ++guard) {
+        const double limit = spaceLimit();
+        if (bandBottom <= limit + 0.01 || (m_cursor.pageEmpty && limit - top < 1))
+            break;
+        const double usable = limit - m_cursor.top;
+        // Cut above the first object that would cross the page's end, unless
+        // it is taller than a whole page (then it is cut where the page ends).
+        double cut = limit;
+        for (const PreparedItem& it : items)
+            if (it.rect.top() < cut - 0.01 && it.rect.bottom() > limit + 0.01 && it.rect.height() <= usable)
+                cut = qMin(cut, it.rect.top());
+        if (cut <= top + 0.01) {
+            if (m_cursor.pageEmpty)
+                cut = limit;   // nothing fits even on an empty page: cut where it ends
+            else
+                cut = top;     // the whole rest goes to the next page
+        }
+        QList<PreparedItem> rest;
+        for (qsizetype i = 0; i < items.size();) {
+            if (items[i].rect.top() >= cut - 0.01) {
+                rest.append(std::move(items[i]));
+                items.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+        if (rest.isEmpty()) {
+            // Only empty room (or an object cut at the page's end) is left.
+            bandBottom = qMin(bandBottom, limit);
+            break;
+        }
+        if (cut > top + 0.01)
+            m_cursor.pageEmpty = false;
+        targetItems().append(items);
+        items.clear();
+        breakColumnOrPage();
+        const double shift = m_cursor.y - cut;
+        for (PreparedItem& it : rest)
+            it.rect.translate(0, shift);
+        items = std::move(rest);
+        top = m_cursor.y;
+        bandBottom += shift;
+    }
+    *height = bandBottom - top;
 }
 
 void Preparer::breakColumnOrPage()
@@ -181,19 +236,33 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
             printBand(info(bi->band->child), xOffsetMm, advance, usedHeight);
         return;
     }
-    if (!pageBand && n.boolean(u"StartNewPage", false) && !m_cursor.pageEmpty)
+    if (!pageBand && !m_sink && n.boolean(u"StartNewPage", false) && !m_cursor.pageEmpty)
         newPage();
-    const double x = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm;
+    const double x = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm + m_xOffset;
     QList<PreparedItem> items;
     double h = 0;
+    m_onParent.clear();
     placeObjects(*bi, x, m_cursor.y, &items, &h);
-    if (!pageBand && !fits(h) && !m_cursor.pageEmpty) {
+    // A band that may split, or one taller than a whole page, goes on as far
+    // as it fits; any other moves whole to the next column or page.
+    const bool mayBreak = !pageBand && !m_sink && advance;
+    const bool allowSplit = mayBreak && n.boolean(u"AllowSplit", false);
+    // KeepChild: the band goes to the next page unless its child fits too.
+    double keepWith = 0;
+    if (!pageBand && bi->band && bi->band->child && n.boolean(u"KeepChild", false))
+        keepWith = pxToMm(info(bi->band->child)->heightPx);
+    if (!pageBand && !allowSplit && !fits(h + keepWith) && !m_cursor.pageEmpty) {
         breakColumnOrPage();
         items.clear();
-        const double nx = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm;
+        m_onParent.clear();
+        const double nx = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm + m_xOffset;
         placeObjects(*bi, nx, m_cursor.y, &items, &h);
     }
-    m_out->pages.last().items.append(items);
+    const QList<OnParent> onParent = m_onParent;
+    m_onParent.clear();
+    if (mayBreak && !fits(h))
+        splitAcrossPages(items, m_cursor.y, &h);
+    targetItems().append(items);
     if (usedHeight)
         *usedHeight = h;
     if (advance)
@@ -201,6 +270,8 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
     if (!pageBand)
         m_cursor.pageEmpty = false;
     resetAggregatesOf(bi);
+    for (const OnParent& sub : onParent)
+        printSubreportOnParent(*sub.tree, xOffsetMm + sub.xMm);
     if (bi->band && bi->band->child && m_childDepth < 16) {
         ++m_childDepth;  // child bands naming each other in a ring stop here
         printBand(info(bi->band->child), xOffsetMm, advance, nullptr);

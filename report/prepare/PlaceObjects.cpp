@@ -80,6 +80,9 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
         double delta;
     };
     QList<Grow> grows;
+    // Subreports laid out in place: their items (mm from the subreport's
+    // corner) join the band once its own objects have moved.
+    QHash<qsizetype, QList<PreparedItem>> subItems;
     const qsizetype firstItem = out->size();
     for (const Compiled& c : bi.objects) {
         m_objectName = c.name;
@@ -106,6 +109,19 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
                 item.text = displayText(c.expression.evaluate(*this), m_context.locale);
             else
                 item.text = c.plainText;
+            break;
+        case ObjectKind::Subreport:
+            if (c.printOnParent) {
+                m_onParent.append({c.subTree, pxToMm(bi.leftPx + r.left())});
+            } else {
+                QList<PreparedItem> inner;
+                const double h = layoutSubreport(*c.subTree, &inner) * kPixelsPerMm;
+                // The band grows to hold the subreport; what lies below moves down.
+                if (h > r.height())
+                    grows.append({r.bottom(), h - r.height()});
+                r.setHeight(qMax(r.height(), h));
+                subItems.insert(out->size(), std::move(inner));
+            }
             break;
         case ObjectKind::Picture:
             if (c.fieldBinding >= 0) {
@@ -169,6 +185,18 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
         r = QRectF(x + pxToMm(bi.leftPx + r.left()), y + pxToMm(r.top()), pxToMm(r.width()), pxToMm(r.height()));
     }
     *height = pxToMm(bandPx);
+    // Subreports: their bands take the place of the object.
+    for (qsizetype i = out->size() - 1; i >= firstItem; --i) {
+        if ((*out)[i].kind != ObjectKind::Subreport)
+            continue;
+        const QPointF origin = (*out)[i].rect.topLeft();
+        QList<PreparedItem> inner = subItems.take(i);
+        out->removeAt(i);
+        for (PreparedItem& it : inner) {
+            it.rect.translate(origin);
+            out->append(std::move(it));
+        }
+    }
 }
 
 } // namespace tlp::report

@@ -178,6 +178,49 @@ QVariant Preparer::aggregate(int id)
     return a.sum;
 }
 
+void Preparer::resolveAggregates(const BandTree& tree, bool onlyInTree)
+{
+    auto inTree = [&](const BandInfo* container) {
+        for (const auto& b : tree.storage)
+            if (container && container->band == b.get())
+                return true;
+        return false;
+    };
+    for (Aggregate& a : m_aggregates) {
+        if (a.over || (onlyInTree && !inTree(a.container)))
+            continue;
+        const QString bandName = a.band;
+        for (const auto& b : tree.storage)
+            if (!bandName.isEmpty() && b->node->name().compare(bandName, Qt::CaseInsensitive) == 0)
+                a.over = info(b.get());
+        if (!a.over && bandName.isEmpty()) {
+            // Without a band: the data band the container closes, else the first one.
+            for (const auto& b : tree.storage)
+                if (b->level > 0 && (b->footer && info(b->footer) == a.container))
+                    a.over = info(b.get());
+            if (!a.over && !tree.masters.isEmpty())
+                a.over = info(tree.masters.first());
+        }
+        if (!a.over && !bandName.isEmpty())
+            problem(QCoreApplication::translate("tlp::report::Preparer", "Band \"%1\" für %2 gibt es nicht")
+                        .arg(bandName, a.function));
+    }
+}
+
+// The title (unless it came before the page header), the data bands and the
+// summary of a page or a subreport.
+bool Preparer::runPageBands(const BandTree& tree, bool withTitle)
+{
+    if (tree.reportTitle && withTitle)
+        printBand(info(tree.reportTitle));
+    for (BandNode* m : tree.masters)
+        if (!runDataBand(m))
+            return false;
+    if (tree.reportSummary)
+        printBand(info(tree.reportSummary));
+    return !m_cancelled;
+}
+
 // ---- the whole run ---------------------------------------------------------------
 
 bool Preparer::run(PreparedReport* out, QString* error)
@@ -237,41 +280,15 @@ bool Preparer::run(PreparedReport* out, QString* error)
         // Compile all bands up front so that aggregates know their bands.
         for (const auto& b : tree.storage)
             info(b.get());
-        for (Aggregate& a : m_aggregates) {
-            if (a.over)
-                continue;
-            const QString bandName = a.band;
-            for (const auto& b : tree.storage)
-                if (!bandName.isEmpty() && b->node->name().compare(bandName, Qt::CaseInsensitive) == 0)
-                    a.over = info(b.get());
-            if (!a.over && bandName.isEmpty()) {
-                // Without a band: the data band the container closes, else the first one.
-                for (const auto& b : tree.storage)
-                    if (b->level > 0 && (b->footer && info(b->footer) == a.container))
-                        a.over = info(b.get());
-                if (!a.over && !tree.masters.isEmpty())
-                    a.over = info(tree.masters.first());
-            }
-            if (!a.over && !bandName.isEmpty())
-                problem(
-                    QCoreApplication::translate("tlp::report::Preparer", "Band \"%1\" für %2 gibt es nicht")
-                        .arg(bandName, a.function));
-        }
+        resolveAggregates(tree, false);
         m_reprintHeaders.clear();
         if (page->boolean(u"ResetPageNumbers", false))
             m_pageNo = 0;
         const bool titleFirst = tree.reportTitle && page->boolean(u"TitleBeforeHeader", true);
         m_titleFirst = titleFirst ? tree.reportTitle : nullptr;
         newPage();
-        if (tree.reportTitle && !titleFirst)
-            printBand(info(tree.reportTitle));
-        for (BandNode* m : tree.masters)
-            if (!runDataBand(m))
-                break;
-        if (m_cancelled)
+        if (!runPageBands(tree, !titleFirst) || m_cancelled)
             break;
-        if (tree.reportSummary)
-            printBand(info(tree.reportSummary));
         finishPage();
     }
     if (m_cancelled) {

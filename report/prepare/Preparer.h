@@ -89,6 +89,24 @@ private:
     // the end of the run).
     void handOverFinishedPages(bool all);
 
+    // Items of a band that does not fit in the space left go on as far as
+    // they fit; the rest continues on the next pages (PageCursor.cpp).
+    void splitAcrossPages(QList<PreparedItem>& items, double top, double* height);
+    double spaceLimit() const;  // lowest y a band may reach on this page
+    // Where printed bands go: the current page, or a subreport's own list.
+    QList<PreparedItem>& targetItems();
+
+    // subreports (Subreports.cpp)
+    const BandTree* subreportTree(const FrNode& subreport);
+    // Lays the bands of a subreport's page out from (0,0) into *items (mm);
+    // returns their height in mm.
+    double layoutSubreport(const BandTree& tree, QList<PreparedItem>* items);
+    // Prints the bands of a subreport's page on the page itself, below the
+    // band that holds it, shifted by xOffsetMm.
+    bool printSubreportOnParent(const BandTree& tree, double xOffsetMm);
+    bool runPageBands(const BandTree& tree, bool withTitle);
+    void resolveAggregates(const BandTree& tree, bool onlyInTree);
+
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
     void resetAggregatesOf(BandInfo* container);
@@ -141,6 +159,18 @@ private:
     BandNode* m_titleFirst = nullptr;
     int m_childDepth = 0;
     int m_handedOver = 0;          // pages given to the page receiver
+    // subreports
+    std::unordered_map<const FrNode*, std::unique_ptr<BandTree>> m_subTrees;  // by page
+    QSet<const FrNode*> m_subPagesCompiling;
+    QList<PreparedItem>* m_sink = nullptr;  // set while a subreport is laid out in place
+    int m_subDepth = 0;
+    double m_xOffset = 0;                   // subreports printed on the parent page
+    struct OnParent
+    {
+        const BandTree* tree;
+        double xMm;  // of the subreport, from the band's left edge
+    };
+    QList<OnParent> m_onParent;             // found while placing the current band
     int m_keepFrom = INT_MAX;      // first page a keep-together row may still take back
 };
 

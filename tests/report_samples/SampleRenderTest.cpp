@@ -65,9 +65,6 @@ struct ExpectedFailure
 };
 
 const ExpectedFailure kExpectedFailures[] = {
-    {"Dieterw__ACBr__DANFE.fr3", "the item list is a subreport; subreports are not printed",
-     "(TfrxSubreport) wird nicht gedruckt"},
-    {"atlemarkeng__DELPHI-FastReport__10.fr3", "nested subreports are not printed", "(TfrxSubreport) wird nicht gedruckt"},
     {"atlemarkeng__DELPHI-FastReport__24.fr3", "charts are not drawn", "(TfrxChartView) wird nicht gedruckt"},
     {"atlemarkeng__DELPHI-FastReport__61.fr3", "cross-tabs are not drawn", "(TfrxDBCrossView) wird nicht gedruckt"},
     {"atlemarkeng__DELPHI-FastReport__80.fr3", "a dot-matrix page only; dot-matrix pages are not printed",
@@ -229,7 +226,9 @@ TEST_P(SampleRender, RendersOrFailsAsListed)
     const bool isLabel = labelSet().contains(file);
     std::unique_ptr<SampleData> data;
     std::unique_ptr<Report> report;
-    const Outcome o = renderSample(file, m_dir.path(), &data, &report);
+    // TLP_SAMPLE_PDF_DIR keeps the PDFs for a look at them.
+    const QString keep = qEnvironmentVariable("TLP_SAMPLE_PDF_DIR");
+    const Outcome o = renderSample(file, keep.isEmpty() ? m_dir.path() : keep, &data, &report);
     for (const QString& n : o.notes)
         std::printf("  note: %s\n", qPrintable(n));
     std::printf("  %d page(s), %d item(s)%s\n", o.pages, o.items,
@@ -245,7 +244,8 @@ TEST_P(SampleRender, RendersOrFailsAsListed)
         return;
     }
     ASSERT_TRUE(o.failure.isEmpty()) << o.failure.toStdString();
-    EXPECT_TRUE(QFileInfo(m_dir.filePath(QFileInfo(file).completeBaseName() + u".pdf")).size() > 0);
+    EXPECT_TRUE(QFileInfo(QDir(keep.isEmpty() ? m_dir.path() : keep).filePath(QFileInfo(file).completeBaseName() + u".pdf"))
+                    .size() > 0);
 }
 
 // Label templates with bar codes: page 1 at 300 dpi, read back; a bar code
