@@ -118,6 +118,7 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
                          const QString& password)
 {
     Close();
+    m_facts.clear();
     m_adoString = user.isEmpty() ? adoString : withLogin(adoString, user, password);
     m_settings = settings;
     m_lastError.clear();

@@ -6,8 +6,10 @@
 #include "db/DatabaseType.h"
 #include "db/DbSettings.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QSqlError;
@@ -64,12 +66,18 @@ public:
     // Whether a failed statement's error means the connection is gone.
     static bool isConnectionLoss(const QSqlError& error);
 
+    // Facts learned about the server on this connection (a column's
+    // collation, say); forgotten whenever the connection is opened anew.
+    QVariant fact(const QString& key) const { return m_facts.value(key); }
+    void setFact(const QString& key, const QVariant& value) { m_facts.insert(key, value); }
+
 private:
     QString m_name;
     bool m_owned = true;
     QString m_adoString;
     DbSettings m_settings;
     QString m_lastError;
+    QHash<QString, QVariant> m_facts;
     Recovery m_recovery;
     bool m_recoveryEnabled = false;
     bool m_wasOpen = false;   // opened successfully at least once

@@ -391,7 +391,14 @@ QString statementErrorText(const QSqlError& error)
 }
 
 std::atomic<quint64> g_statementsSent{0};
+AdoQuery::StatementObserver g_observer;
 } // namespace
+
+AdoQuery::StatementObserver AdoQuery::setStatementObserver(StatementObserver observer)
+{
+    std::swap(g_observer, observer);
+    return observer;
+}
 
 quint64 AdoQuery::statementsSent()
 {
@@ -429,6 +436,8 @@ void AdoQuery::openOnce()
 {
     if (m_active)
         Close();
+    if (g_observer)
+        g_observer(sqlText());
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
@@ -450,8 +459,13 @@ void AdoQuery::openOnce()
     // The rows go into blocks of a fixed size: the row count is not known
     // beforehand, and one growing array would be copied again and again.
     m_blocks.clear();
+    m_more = false;
     int rows = 0;
     while (q.next()) {
+        if (MaxRows > 0 && rows == MaxRows) {
+            m_more = true;
+            break;
+        }
         if (rows % kBlockRows == 0) {
             m_blocks.emplace_back();
             m_blocks.back().reserve(qsizetype(kBlockRows) * cols);
@@ -497,6 +511,7 @@ void AdoQuery::Close()
     m_rowCount = 0;
     m_row = -1;
     m_eof = m_bof = true;
+    m_more = false;
     Q_EMIT closed();
 }
 
@@ -504,6 +519,8 @@ int AdoQuery::ExecSQL()
 {
     if (m_active)
         Close();
+    if (g_observer)
+        g_observer(sqlText());
     reopenIfLost();
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));

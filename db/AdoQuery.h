@@ -94,9 +94,20 @@ public:
     // connection the next statement opens it once more.
     int ExecSQL();
     bool Active() const { return m_active; }
+    // Rows Open reads at most from the forward result (0: all). With a
+    // limit the statement stays as it is on every server, and MoreRows()
+    // tells whether the result had more.
+    int MaxRows = 0;
+    bool MoreRows() const { return m_more; }
     // Statements sent to a database by any query of the process (Open and
     // ExecSQL, failed ones included); for measurements.
     static quint64 statementsSent();
+    // Sees the text of every statement about to be sent by any query of the
+    // process (Open and ExecSQL, with the table prefix in place), also when
+    // the connection is not open; for tests that check what the program
+    // sends. Empty: none. Returns the previous observer.
+    using StatementObserver = std::function<void(const QString& sql)>;
+    static StatementObserver setStatementObserver(StatementObserver observer);
 
     int RecordCount() const { return m_rowCount; }
     bool IsEmpty() const { return m_rowCount == 0; }
@@ -166,6 +177,7 @@ private:
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;
+    bool m_more = false;
     quint64 m_snapshot = 0;
     int m_controlsDisabled = 0;
 };

@@ -299,6 +299,24 @@ TEST_P(SearchTableTest, ReadsTheFirstRowsAtOnceAndTheRestOnDemand)
               QStringLiteral("M%1").arg(TDlgSuchMArtEinz::kFirstRows + 9, 4, 10, QLatin1Char('0')));
 }
 
+// A column whose collation tells case apart (binary on MariaDB) still finds
+// an item typed in lower case: the comparison folds the case there.
+TEST_P(SearchTableTest, ColumnThatTellsCaseApartStillFindsEveryCase)
+{
+    fillItems();
+    execRaw(QStringLiteral("INSERT INTO ~MARTEINZ (ARTNR, LFDNR, INVENTARNR, STATUSNR, STATUS, FILIALE) VALUES "
+                           "('ART-1', 90, 'ab9', 0, 'LAG', '01')"));
+    if (isMariaDb())
+        execRaw(QStringLiteral("ALTER TABLE ~MARTEINZ MODIFY INVENTARNR VARCHAR(20) COLLATE utf8mb4_bin"));
+    auto dlg = makeDialog();
+    for (const char* typed : {"ab", "AB"}) {
+        dlg->EditSearch->setText(QString::fromLatin1(typed));
+        dlg->Search();
+        EXPECT_EQ(listed(*dlg), (QStringList{"AB1", "ab9"})) << typed;
+    }
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.texts().join(u'|').toStdString();
+}
+
 namespace {
 
 // Answers the list window and its print dialog for the user.
