@@ -172,6 +172,21 @@ void StartSequence::connect()
     const ConnectResult result = MakeADOConnectionString(ADOConnection1, settings, hooks);
     m_ctx.sCastAsInt = result.sCastAsInt;
     m_ctx.iMySQLConncetionVariante = result.iMySQLConncetionVariante;
+    m_connected = result.connected;
+
+    // A connection lost later (the server restarted) is opened once more by
+    // the next statement, for the same user, and the user is told.
+    AdoConnection::Recovery recovery;
+    recovery.checkUser = [this](AdoConnection& connection) {
+        AdoQuery check(QStringLiteral("qryAnmeldung"), &connection);
+        const UserCheckResult r = tlp::CheckAnmeldung(check, m_ctx.strKurzname, m_ctx.strPasswort);
+        return r.passed;
+    };
+    recovery.notice = [window = QPointer<TFrmMainTalomirLabelPrint>(&m_window)](const QString& text) {
+        if (Notices* notices = window ? window->findChild<Notices*>() : nullptr)
+            notices->ShowHinweis(text, QString(), 0);
+    };
+    ADOConnection1.setRecovery(recovery);
 }
 
 bool StartSequence::CheckAnmeldung()
@@ -332,6 +347,8 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
         hooks.MakeADOConnectionString = [sequence](QWidget*, RunContext&) { sequence->connect(); };
     if (!hooks.CheckAnmeldung)
         hooks.CheckAnmeldung = [sequence](QWidget*, RunContext&) { return sequence->CheckAnmeldung(); };
+    if (!hooks.Connected)
+        hooks.Connected = [sequence](QWidget*, RunContext&) { return sequence->connected(); };
     if (!hooks.DisableReportDatasets)
         hooks.DisableReportDatasets = [sequence](QWidget*, RunContext&) {
             sequence->machinery->DisableReportDatasets();

@@ -59,6 +59,7 @@ class StartSequence : public QObject, private ArtikelPageSource
 
     // Connection and user check as the creation of the window needs them.
     void connect();
+    bool connected() const { return m_connected; }
     bool CheckAnmeldung();
 
     // The item search of the article page: true on OK, with the chosen item.
@@ -92,6 +93,7 @@ class StartSequence : public QObject, private ArtikelPageSource
     bool multiLagerSet();
 
     TFrmMainTalomirLabelPrint& m_window;
+    bool m_connected = false;
     RunContext& m_ctx;
 };
 

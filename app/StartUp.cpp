@@ -48,6 +48,8 @@ QString ExitCodeText(int code)
         return QCoreApplication::translate("tlp::StartUp", "automatischer Druck fehlgeschlagen");
     case ExitStartSequenceFailed:
         return QCoreApplication::translate("tlp::StartUp", "Fehler beim Öffnen des Hauptfensters");
+    case ExitConnectionFailed:
+        return QCoreApplication::translate("tlp::StartUp", "keine Verbindung zur Datenbank");
     default:
         return QCoreApplication::translate("tlp::StartUp", "Programmende mit Fehler");
     }
@@ -188,6 +190,13 @@ bool StartUp::FormCreate()
         } catch (...) {
             Protocol(w, QStringLiteral("Connected..."));
             throw;
+        }
+        // Without a connection neither the settings nor the user can be
+        // read: the failure was reported once, and the program ends.
+        if (m_hooks.Connected && !m_hooks.Connected(w, m_ctx)) {
+            Protocol(w, QStringLiteral("Not connected..."));
+            m_exitCode = ExitConnectionFailed;
+            return false;
         }
         Protocol(w, QStringLiteral("Connected..."));
         tracePhase("connected");

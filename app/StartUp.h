@@ -30,6 +30,9 @@ struct StartUpHooks
     std::function<void(QWidget* window)> PrepareGrids;
     // Step 17: build and open the connection.
     std::function<void(QWidget* window, RunContext& ctx)> MakeADOConnectionString;
+    // After step 17: whether the connection is open; false ends the program
+    // (the connection step has said why). Empty: open.
+    std::function<bool(QWidget* window, RunContext& ctx)> Connected;
     // Step 18: cloud upload settings into the configuration page.
     std::function<void(QWidget* window, RunContext& ctx)> LoadUploadQR;
     // Step 19: the user check; false ends the program.
@@ -52,6 +55,7 @@ enum ExitCode : int {
     ExitUserCheckFailed = 4,     // the user check refused the user
     ExitAutoPrintFailed = 5,     // unattended: the automatic print failed
     ExitStartSequenceFailed = 6, // an error ended the start sequence
+    ExitConnectionFailed = 7,    // the database connection could not be opened
 };
 
 // Why the program ended with `code` (German, for standard error); empty for 0.

@@ -2,6 +2,7 @@
 
 #include "db/ConnectionString.h"
 #include "db/DatabaseState.h"
+#include "db/DbErrors.h"
 #include "db/SqliteFunctions.h"
 #include "platform/Messages.h"
 #include "platform/System.h"
@@ -17,12 +18,18 @@ namespace {
 
 QAtomicInt connectionCounter;
 
-// The warning after a failed connection, with the driver's reason below.
-QString connectErrorText(const QString& reason)
+// The warning after a failed connection: what was tried and the driver's
+// reason, one line per attempt.
+QString connectErrorText(const QString& attempts)
 {
     return QCoreApplication::translate(
                "tlp::AdoConnection", "Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.") +
-           QStringLiteral("\r\n\r\n") + reason;
+           QStringLiteral("\r\n\r\n") + attempts;
+}
+
+QString attempt(const QString& target, const QString& reason)
+{
+    return target + QStringLiteral(": ") + reason;
 }
 
 void warn(const QString& text)
@@ -111,6 +118,7 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
                          const QString& password)
 {
     Close();
+    m_facts.clear();
     m_adoString = user.isEmpty() ? adoString : withLogin(adoString, user, password);
     m_settings = settings;
     m_lastError.clear();
@@ -147,6 +155,7 @@ bool AdoConnection::Open(const QString& adoString, const DbSettings& settings, c
         db.close();
         return false;
     }
+    m_wasOpen = true;
     return true;
 }
 
@@ -170,12 +179,15 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         if (!result.connected) {
             protocolFailure();
             warn(QCoreApplication::translate("tlp::AdoConnection",
-                                             "Problem beim Verbinden mit dem SQL-Server!"));
+                                             "Problem beim Verbinden mit dem SQL-Server!") +
+                 QStringLiteral("\r\n\r\n") +
+                 attempt(connectionTarget(settings, TDatabaseType::dbtMSSQL), Connection.lastError()));
         }
         break;
     }
     case TDatabaseType::dbtMySQL: {
         bool firstFailed = false;
+        QString firstAttempt;
         if (result.iMySQLConncetionVariante == 0) {
             const AdoConnectionString ado = BuildAdoConnectionString(settings, TDatabaseType::dbtMySQL, 0);
             result.connected = Connection.Open(ado.connectionString, settings);
@@ -183,6 +195,8 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
                 protocolFailure();
                 result.iMySQLConncetionVariante = 1;
                 firstFailed = true;
+                firstAttempt = attempt(connectionTarget(settings, TDatabaseType::dbtMySQL, 0), Connection.lastError()) +
+                               QStringLiteral("\r\n");
             }
         }
         if (result.iMySQLConncetionVariante == 1) {
@@ -194,7 +208,8 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
             } else {
                 protocolFailure();
                 systemServices().beep();
-                warn(connectErrorText(Connection.lastError()));
+                warn(connectErrorText(firstAttempt + attempt(connectionTarget(settings, TDatabaseType::dbtMySQL, 1),
+                                                             Connection.lastError())));
             }
         }
         break;
@@ -204,7 +219,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         result.connected = Connection.Open(ado.connectionString, settings);
         if (!result.connected) {
             protocolFailure();
-            warn(connectErrorText(Connection.lastError()));
+            warn(connectErrorText(attempt(connectionTarget(settings, TDatabaseType::dbtOracle), Connection.lastError())));
         }
         break;
     }
@@ -216,7 +231,7 @@ ConnectResult MakeADOConnectionString(AdoConnection& Connection, const DbSetting
         if (!result.connected) {
             protocolFailure();
             systemServices().beep();
-            warn(connectErrorText(Connection.lastError()));
+            warn(connectErrorText(attempt(connectionTarget(settings, TDatabaseType::dbtSQLite), Connection.lastError())));
         }
         break;
     }
@@ -238,6 +253,98 @@ bool OpenADOConnection(AdoConnection& Connection, const QString& sUser, const QS
                             .arg(Connection.maskedConnectionString(), Connection.lastError()));
     systemServices().beep();
     warn(connectErrorText(Connection.lastError()));
+    return false;
+}
+
+QString connectionTarget(const DbSettings& settings, TDatabaseType type, int mySqlVariant)
+{
+    switch (type) {
+    case TDatabaseType::dbtMSSQL:
+        return QCoreApplication::translate("tlp::AdoConnection", "Server „%1“, Datenbank „%2“").arg(settings.strSQLServerName, settings.strDatabaseName);
+    case TDatabaseType::dbtMySQL:
+        if (mySqlVariant == 0)
+            return QCoreApplication::translate("tlp::AdoConnection", "Datenquelle „%1“").arg(settings.strDataBase);
+        return QCoreApplication::translate("tlp::AdoConnection", "Server „%1“, Datenbank „%2“").arg(settings.strSQLServerName, settings.strDatabaseName);
+    case TDatabaseType::dbtOracle:
+        return QCoreApplication::translate("tlp::AdoConnection", "Datenquelle „%1“").arg(settings.strSQLServerName);
+    case TDatabaseType::dbtSQLite:
+        return QCoreApplication::translate("tlp::AdoConnection", "Datei „%1“").arg(sqliteDatabaseFile(settings));
+    default:
+        return {};
+    }
+}
+
+void AdoConnection::setRecovery(Recovery recovery)
+{
+    m_recovery = std::move(recovery);
+    m_recoveryEnabled = true;
+}
+
+bool AdoConnection::recoverable() const
+{
+    return m_recoveryEnabled && m_wasOpen && !m_reopening && !m_adoString.isEmpty();
+}
+
+void AdoConnection::markLost()
+{
+    if (!recoverable())
+        return;
+    protocolLine(QStringLiteral("Datenbank-Verbindung unterbrochen (%1)").arg(maskedConnectionString()));
+    Close();
+}
+
+void AdoConnection::Reopen(const QString& lostBecause)
+{
+    if (!recoverable())
+        throw DatabaseError(lostBecause);
+    m_reopening = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_reopening};
+    WaitCursor wait;
+    const QString ado = m_adoString;
+    const DbSettings settings = m_settings;
+    if (!Open(ado, settings)) {
+        protocolLine(QStringLiteral("Datenbank-Verbindung fehlgeschlagen (%1): %2")
+                         .arg(maskedConnectionString(), m_lastError));
+        throw DatabaseError(QCoreApplication::translate("tlp::AdoConnection", "Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer "
+                               "Verbindungsversuch ist fehlgeschlagen:") +
+                            QStringLiteral("\n\n") + m_lastError);
+    }
+    if (m_recovery.checkUser && !m_recovery.checkUser(*this)) {
+        Close();
+        protocolLine(QStringLiteral("Datenbank-Verbindung wieder geöffnet, Benutzerprüfung fehlgeschlagen"));
+        throw DatabaseError(QCoreApplication::translate("tlp::AdoConnection", "Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder "
+                               "geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen."));
+    }
+    protocolLine(QStringLiteral("Datenbank-Verbindung wiederhergestellt (%1)").arg(maskedConnectionString()));
+    if (m_recovery.notice)
+        m_recovery.notice(QCoreApplication::translate("tlp::AdoConnection", "Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt."));
+}
+
+bool AdoConnection::isConnectionLoss(const QSqlError& error)
+{
+    if (error.type() == QSqlError::ConnectionError)
+        return true;
+    // A statement handle refused on a dropped connection comes without text.
+    if (error.databaseText().trimmed().isEmpty())
+        return true;
+    // Native codes of lost connections: MySQL/MariaDB, FreeTDS, Oracle.
+    static const QStringList codes = {
+        QStringLiteral("2002"),  QStringLiteral("2003"),  QStringLiteral("2006"),  QStringLiteral("2013"),
+        QStringLiteral("2055"),  QStringLiteral("1927"),  QStringLiteral("4031"),  QStringLiteral("20004"),
+        QStringLiteral("20006"), QStringLiteral("20017"), QStringLiteral("20047"), QStringLiteral("3113"),
+        QStringLiteral("3114"),  QStringLiteral("3135"),  QStringLiteral("12537"), QStringLiteral("12541")};
+    if (codes.contains(error.nativeErrorCode().trimmed()))
+        return true;
+    const QString text = error.databaseText();
+    static const char* const phrases[] = {"08S01", "Communication link failure", "gone away", "Lost connection",
+                                          "not connected", "connection is dead"};
+    for (const char* phrase : phrases)
+        if (text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            return true;
     return false;
 }
 

@@ -384,8 +384,17 @@ QString statementErrorText(const QSqlError& error)
                                        "die Verbindung zum Datenbank-Server ist wahrscheinlich unterbrochen.");
 }
 
+// Throws the error of a failed statement; a lost connection as ConnectionLost.
+[[noreturn]] void throwStatementError(const QSqlError& error)
+{
+    if (AdoConnection::isConnectionLoss(error))
+        throw ConnectionLost(statementErrorText(error));
+    throw DatabaseError(statementErrorText(error));
+}
+
 std::atomic<quint64> g_statementsSent{0};
 std::atomic<bool> g_odbcBlockReads{true};
+AdoQuery::StatementObserver g_observer;
 } // namespace
 
 void AdoQuery::setOdbcBlockReads(bool on)
@@ -393,15 +402,50 @@ void AdoQuery::setOdbcBlockReads(bool on)
     g_odbcBlockReads = on;
 }
 
+AdoQuery::StatementObserver AdoQuery::setStatementObserver(StatementObserver observer)
+{
+    std::swap(g_observer, observer);
+    return observer;
+}
+
 quint64 AdoQuery::statementsSent()
 {
     return g_statementsSent.load(std::memory_order_relaxed);
 }
 
+bool AdoQuery::connectionRecoverable() const
+{
+    return m_connection && m_connection->recoverable();
+}
+
+void AdoQuery::reopenIfLost()
+{
+    if (!connectionOpen() && connectionRecoverable())
+        m_connection->Reopen(tr("Keine Verbindung zum Server!"));
+}
+
 void AdoQuery::Open()
+{
+    reopenIfLost();
+    try {
+        openOnce();
+    } catch (const ConnectionLost& lost) {
+        // The server dropped the connection (it restarted, say): open it
+        // once more and read again.
+        if (!connectionRecoverable())
+            throw DatabaseError(lost.message());
+        m_connection->markLost();
+        m_connection->Reopen(lost.message());
+        openOnce();
+    }
+}
+
+void AdoQuery::openOnce()
 {
     if (m_active)
         Close();
+    if (g_observer)
+        g_observer(sqlText());
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
@@ -412,7 +456,7 @@ void AdoQuery::Open()
         q->setForwardOnly(true);
         g_statementsSent.fetch_add(1, std::memory_order_relaxed);
         if (!q->exec(sqlText()))
-            throw DatabaseError(statementErrorText(q->lastError()));
+            throwStatementError(q->lastError());
         if (!q->isSelect())
             throw DatabaseError(tr("Die Anweisung liefert keine Ergebnismenge."));
         buildFields(q->record(), odbc);
@@ -426,6 +470,7 @@ void AdoQuery::Open()
     // The rows go into blocks of a fixed size: the row count is not known
     // beforehand, and one growing array would be copied again and again.
     m_blocks.clear();
+    m_more = false;
     int rows = 0;
     const auto append = [&](auto&& valueAt) {
         if (rows % kBlockRows == 0) {
@@ -443,9 +488,9 @@ void AdoQuery::Open()
     };
     // Through ODBC the result is read in blocks of rows where the driver
     // allows; whatever it does not, or a block that went wrong, is read (again)
-    // value by value.
+    // value by value. A result cut at MaxRows is small and read value by value.
     OdbcBlockRead read = OdbcBlockRead::NotTried;
-    if (odbc && g_odbcBlockReads)
+    if (odbc && g_odbcBlockReads && MaxRows <= 0)
         read = readOdbcBlocks(*q, [&](QVariant* values) { append([values](int c) { return std::move(values[c]); }); });
     if (read == OdbcBlockRead::Abandoned) {
         m_blocks.clear();
@@ -453,11 +498,16 @@ void AdoQuery::Open()
         execute();
     }
     if (read != OdbcBlockRead::Done) {
-        while (q->next())
+        while (q->next()) {
+            if (MaxRows > 0 && rows == MaxRows) {
+                m_more = true;
+                break;
+            }
             append([&q](int c) { return q->value(c); });
+        }
         if (q->lastError().isValid() && q->lastError().type() != QSqlError::NoError) {
             m_blocks.clear();
-            throw DatabaseError(statementErrorText(q->lastError()));
+            throwStatementError(q->lastError());
         }
     }
     // The last block is cut to its rows: a one-row result (the common case)
@@ -488,6 +538,7 @@ void AdoQuery::Close()
     m_rowCount = 0;
     m_row = -1;
     m_eof = m_bof = true;
+    m_more = false;
     Q_EMIT closed();
 }
 
@@ -495,13 +546,26 @@ int AdoQuery::ExecSQL()
 {
     if (m_active)
         Close();
+    if (g_observer)
+        g_observer(sqlText());
+    reopenIfLost();
     if (!connectionOpen())
         throw DatabaseError(tr("Keine Verbindung zum Server!"));
-    QSqlQuery q(QSqlDatabase::database(connectionName(), false));
-    g_statementsSent.fetch_add(1, std::memory_order_relaxed);
-    if (!q.exec(sqlText()))
-        throw DatabaseError(statementErrorText(q.lastError()));
-    return q.numRowsAffected();
+    QString failure;
+    bool lost = false;
+    {
+        QSqlQuery q(QSqlDatabase::database(connectionName(), false));
+        g_statementsSent.fetch_add(1, std::memory_order_relaxed);
+        if (q.exec(sqlText()))
+            return q.numRowsAffected();
+        failure = statementErrorText(q.lastError());
+        lost = AdoConnection::isConnectionLoss(q.lastError()) && connectionRecoverable();
+    }
+    // A change is not sent twice (it may have arrived): the next statement
+    // opens the connection once more.
+    if (lost)
+        m_connection->markLost();
+    throw DatabaseError(failure);
 }
 
 void AdoQuery::scrolled()

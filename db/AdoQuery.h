@@ -77,23 +77,40 @@ public:
     void setConnectionName(const QString& connectionName);
     QString connectionName() const;
     bool connectionOpen() const;
+    // True when the connection is an AdoConnection that reopens itself after
+    // a loss (see AdoConnection::setRecovery).
+    bool connectionRecoverable() const;
 
     // The SQL lines joined by CR LF.
     QString sqlText() const;
 
     // Opens the SQL text and reads the whole result. Throws DatabaseError.
+    // A connection found lost is opened once more (when it recovers) and
+    // the statement sent again.
     void Open();
     void Close();
     // Runs a statement without a result set; returns the rows affected.
-    // Throws DatabaseError.
+    // Throws DatabaseError. A change is never sent twice: after a lost
+    // connection the next statement opens it once more.
     int ExecSQL();
     bool Active() const { return m_active; }
+    // Rows Open reads at most from the forward result (0: all). With a
+    // limit the statement stays as it is on every server, and MoreRows()
+    // tells whether the result had more.
+    int MaxRows = 0;
+    bool MoreRows() const { return m_more; }
     // Statements sent to a database by any query of the process (Open and
     // ExecSQL, failed ones included); for measurements.
     static quint64 statementsSent();
     // Whether results through ODBC are read in blocks of rows (on) or value
     // by value by the Qt driver; for comparisons of the two.
     static void setOdbcBlockReads(bool on);
+    // Sees the text of every statement about to be sent by any query of the
+    // process (Open and ExecSQL, with the table prefix in place), also when
+    // the connection is not open; for tests that check what the program
+    // sends. Empty: none. Returns the previous observer.
+    using StatementObserver = std::function<void(const QString& sql)>;
+    static StatementObserver setStatementObserver(StatementObserver observer);
 
     int RecordCount() const { return m_rowCount; }
     bool IsEmpty() const { return m_rowCount == 0; }
@@ -145,6 +162,8 @@ Q_SIGNALS:
     void currentChanged(int row);
 
 private:
+    void openOnce();
+    void reopenIfLost();
     void scrolled();
     void buildFields(const QSqlRecord& record, bool odbc);
 
@@ -161,6 +180,7 @@ private:
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;
+    bool m_more = false;
     quint64 m_snapshot = 0;
     int m_controlsDisabled = 0;
 };

@@ -67,6 +67,11 @@ QString sqlUserPieces(const DbSettings& s, const QString& userKey)
 
 } // namespace
 
+QString sqliteDatabaseFile(const DbSettings& settings)
+{
+    return sqliteFile(settings);
+}
+
 QString odbcValue(const QString& value)
 {
     if (!needsQuoting(value, QStringLiteral(";{}=")))

@@ -29,6 +29,10 @@ AdoConnectionString BuildAdoConnectionString(const DbSettings& settings, TDataba
 // "int", on MySQL "SIGNED", on SQLite "INTEGER": the type name of integer casts.
 QString castAsIntFor(TDatabaseType type);
 
+// The database file of an SQLite installation: DatabaseName, a relative name
+// resolved against the INI file's folder.
+QString sqliteDatabaseFile(const DbSettings& settings);
+
 // Key/value pairs of a connection string; values unquoted.
 using ConnectionPairs = QList<QPair<QString, QString>>;
 ConnectionPairs parseConnectionString(const QString& text);

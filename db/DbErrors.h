@@ -30,6 +30,14 @@ private:
     QString m_message;
 };
 
+// A statement failed because the connection to the server is gone (the
+// server restarted or the network dropped it).
+class ConnectionLost : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // The text to show for an error the layer raised; empty for an unknown one.
 inline QString ErrorText(std::exception_ptr error)
 {

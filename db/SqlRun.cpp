@@ -59,7 +59,7 @@ void databaseError(const QString& text)
 
 bool OpenQuery(AdoQuery& query, bool showErrors)
 {
-    if (!query.connectionOpen()) {
+    if (!query.connectionOpen() && !query.connectionRecoverable()) {
         warn(QCoreApplication::translate("tlp::SqlRun", "Keine Verbindung zur Server!"));
         return false;
     }
@@ -90,7 +90,7 @@ bool OpenQuery(AdoQuery& query, bool showErrors)
 
 bool OpenQueryLines(AdoQuery& query, const QStringList& lines)
 {
-    if (query.Active() && !query.connectionOpen()) {
+    if (query.Active() && !query.connectionOpen() && !query.connectionRecoverable()) {
         warn(QCoreApplication::translate("tlp::SqlRun", "Keine Verbindung zum Server!"));
         return false;
     }

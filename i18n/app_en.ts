@@ -158,6 +158,10 @@ INI file, 4 login failed, 5 automatic print failed (with /UNATTENDED),
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint: ended with code %1: %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>no connection to the database</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

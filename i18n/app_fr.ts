@@ -158,6 +158,10 @@ automatique (avec /UNATTENDED), 6 erreur au démarrage.</translation>
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint : fin avec le code %1 : %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>aucune connexion à la base de données</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

@@ -158,6 +158,10 @@ nel file INI, 4 accesso non riuscito, 5 stampa automatica non riuscita
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint: terminato con codice %1: %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>nessuna connessione al database</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

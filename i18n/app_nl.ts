@@ -158,6 +158,10 @@ INI-bestand, 4 aanmelden mislukt, 5 automatisch afdrukken mislukt
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint: beëindigd met code %1: %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>geen verbinding met de database</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

@@ -158,6 +158,10 @@ się (z /UNATTENDED), 6 błąd podczas uruchamiania.</translation>
         <source>TalomirLabelPrint: Ende mit Code %1: %2</source>
         <translation>TalomirLabelPrint: zakończono z kodem %1: %2</translation>
     </message>
+    <message>
+        <source>keine Verbindung zur Datenbank</source>
+        <translation>brak połączenia z bazą danych</translation>
+    </message>
 </context>
 <context>
     <name>tlp::TFrmMainTalomirLabelPrint</name>

@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Problem connecting to the SQL Server!</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Server “%1”, database “%2”</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Data source “%1”</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>File “%1”</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>The connection to the database server is lost; a new attempt to connect failed:</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>The connection to the database server was lost. It was opened again, but the user&apos;s login failed.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>The connection to the database server was lost and has been restored.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
@@ -154,6 +178,10 @@
     <message>
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Connection to the server failed![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Warning: The connection is not encrypted, the server offers no TLS. User, password and documents travel across the network in plain text.</translation>
     </message>
 </context>
 <context>

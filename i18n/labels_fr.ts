@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Problème de connexion au serveur SQL !</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Serveur « %1 », base de données « %2 »</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Source de données « %1 »</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>Fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>La connexion au serveur de base de données est interrompue ; une nouvelle tentative de connexion a échoué :</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>La connexion au serveur de base de données était interrompue. Elle a été rouverte, mais la connexion de l&apos;utilisateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>La connexion au serveur de base de données était interrompue et a été rétablie.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
@@ -154,6 +178,10 @@
     <message>
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>La connexion au serveur a échoué ![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Attention : la connexion n&apos;est pas chiffrée, le serveur ne propose pas TLS. L&apos;utilisateur, le mot de passe et les documents transitent en clair sur le réseau.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Problema di connessione al server SQL!</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Server «%1», database «%2»</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Origine dati «%1»</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>File «%1»</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>La connessione al server del database è interrotta; un nuovo tentativo di connessione non è riuscito:</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>La connessione al server del database era interrotta. È stata riaperta, ma l&apos;accesso dell&apos;utente non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>La connessione al server del database era interrotta ed è stata ripristinata.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
@@ -154,6 +178,10 @@
     <message>
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Connessione al server non riuscita![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Attenzione: la connessione non è cifrata, il server non offre TLS. Utente, password e documenti viaggiano in chiaro sulla rete.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Probleem bij het verbinden met de SQL-server!</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Server ‘%1’, database ‘%2’</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Gegevensbron ‘%1’</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>Bestand ‘%1’</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>De verbinding met de databaseserver is verbroken; een nieuwe verbindingspoging is mislukt:</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>De verbinding met de databaseserver was verbroken. Ze is opnieuw geopend, maar de aanmelding van de gebruiker is mislukt.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>De verbinding met de databaseserver was verbroken en is hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
@@ -154,6 +178,10 @@
     <message>
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Verbinding met de server mislukt![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Let op: de verbinding is niet versleuteld, de server biedt geen TLS aan. Gebruiker, wachtwoord en documenten gaan onversleuteld over het netwerk.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,30 @@
         <source>Problem beim Verbinden mit dem SQL-Server!</source>
         <translation>Problem z połączeniem z serwerem SQL!</translation>
     </message>
+    <message>
+        <source>Server „%1“, Datenbank „%2“</source>
+        <translation>Serwer „%1”, baza danych „%2”</translation>
+    </message>
+    <message>
+        <source>Datenquelle „%1“</source>
+        <translation>Źródło danych „%1”</translation>
+    </message>
+    <message>
+        <source>Datei „%1“</source>
+        <translation>Plik „%1”</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server ist unterbrochen; ein neuer Verbindungsversuch ist fehlgeschlagen:</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane; ponowna próba połączenia nie powiodła się:</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen. Sie wurde wieder geöffnet, aber die Anmeldung des Benutzers ist fehlgeschlagen.</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane. Zostało ponownie otwarte, ale logowanie użytkownika nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Datenbank-Server war unterbrochen und wurde wiederhergestellt.</source>
+        <translation>Połączenie z serwerem bazy danych zostało przerwane i przywrócone.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AdoQuery</name>
@@ -154,6 +178,10 @@
     <message>
         <source>Verbindung zum Server fehlgeschlagen![LF][LF][S]</source>
         <translation>Połączenie z serwerem nie powiodło się![LF][LF][S]</translation>
+    </message>
+    <message>
+        <source>Achtung: Die Verbindung ist nicht verschlüsselt, der Server bietet kein TLS an. Benutzer, Passwort und Dokumente gehen im Klartext über das Netz.</source>
+        <translation>Uwaga: połączenie nie jest szyfrowane, serwer nie oferuje TLS. Użytkownik, hasło i dokumenty są przesyłane przez sieć otwartym tekstem.</translation>
     </message>
 </context>
 <context>

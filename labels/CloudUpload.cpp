@@ -39,6 +39,17 @@ int portNumber(const QString& text)
     return ok && port > 0 ? port : 0;
 }
 
+// A stored choice by its item index; `current` when none is stored or the
+// stored one is no item.
+template <typename E> E readChoice(AdoQuery& query, const QString& key, E current, int count)
+{
+    // A failed read must not turn the choice into "NoTLSSupport" (0).
+    if (!ParamExists(query, kUploadQRParam, key))
+        return current;
+    const int i = ReadParamInt(query, kUploadQRParam, key, -1);
+    return i >= 0 && i < count ? E(i) : current;
+}
+
 } // namespace
 
 void readUploadSettings(AdoQuery& query, CloudSettings& settings)
@@ -53,6 +64,9 @@ void readUploadSettings(AdoQuery& query, CloudSettings& settings)
                           ? method
                           : int(CloudSettings::NoMethod);
     settings.copyFolder = readText(query, QStringLiteral("FileCopy"));
+    settings.tlsMode = readChoice(query, QStringLiteral("TLS"), settings.tlsMode, 4);
+    settings.sslVersion = readChoice(query, QStringLiteral("SSLVersion"), settings.sslVersion, 6);
+    settings.authType = readChoice(query, QStringLiteral("AuthType"), settings.authType, 5);
 }
 
 void writeUploadSettings(AdoQuery& query, const CloudSettings& settings)
@@ -64,11 +78,20 @@ void writeUploadSettings(AdoQuery& query, const CloudSettings& settings)
     WriteParamText(query, kUploadQRParam, QStringLiteral("Folder"), ScrambleText(settings.folder));
     WriteParamInt(query, kUploadQRParam, QStringLiteral("Method"), settings.method);
     WriteParamText(query, kUploadQRParam, QStringLiteral("FileCopy"), ScrambleText(settings.copyFolder));
+    WriteParamInt(query, kUploadQRParam, QStringLiteral("TLS"), int(settings.tlsMode));
+    WriteParamInt(query, kUploadQRParam, QStringLiteral("SSLVersion"), int(settings.sslVersion));
+    WriteParamInt(query, kUploadQRParam, QStringLiteral("AuthType"), int(settings.authType));
 }
 
 QString documentLink(const QString& server, const QString& folder, const QString& dateiName)
 {
-    return FileNameForUpload(server + folder + u'/' + dateiName);
+    // The upload connects to the trimmed server: the link names the same one.
+    return FileNameForUpload(server.trimmed() + folder + u'/' + dateiName);
+}
+
+QString remoteDocumentPath(const QString& dateiName)
+{
+    return FileNameForUpload(dateiName);
 }
 
 QString remoteFileName(const QString& localFile)
@@ -106,9 +129,14 @@ FtpSettings CloudUpload::ftpSettings(const CloudSettings& settings)
 
 bool CloudUpload::UploadFile(const CloudSettings& settings, const QString& sFileName)
 {
+    return UploadFile(settings, sFileName, remoteFileName(sFileName));
+}
+
+bool CloudUpload::UploadFile(const CloudSettings& settings, const QString& sFileName, const QString& remotePath)
+{
     switch (settings.method) {
     case CloudSettings::FtpUpload:
-        return uploadByFtp(settings, sFileName);
+        return uploadByFtp(settings, sFileName, remotePath);
     case CloudSettings::FileCopy:
         return uploadByCopy(settings, sFileName);
     default:
@@ -116,7 +144,7 @@ bool CloudUpload::UploadFile(const CloudSettings& settings, const QString& sFile
     }
 }
 
-bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFileName)
+bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFileName, const QString& remotePath)
 {
     WaitCursor wait;
     const FtpSettings s = ftpSettings(settings);
@@ -132,10 +160,29 @@ bool CloudUpload::uploadByFtp(const CloudSettings& settings, const QString& sFil
         return false;
     }
 
+    // A sub-path of the document's name is a folder below the folder setting.
+    // "." and ".." would leave it.
+    const qsizetype slash = remotePath.lastIndexOf(u'/');
+    QString folder = settings.folder;
+    const QStringList segments = remotePath.split(u'/');
+    if (segments.contains(QStringLiteral("..")) || segments.contains(QStringLiteral(".")) ||
+        segments.contains(QString())) {
+        systemServices().beep();
+        protocolLine(QStringLiteral("Hochladen abgelehnt: ungültiger Dateiname „%1“.").arg(remotePath));
+        return false;
+    }
+    if (slash >= 0)
+        folder = (folder.endsWith(u'/') ? folder : folder + u'/') + remotePath.left(slash);
     const FtpResult r =
-        m_client.upload(s, settings.folder, *source, QFileInfo(local).size(), remoteFileName(sFileName));
-    if (r.ok)
+        m_client.upload(s, folder, *source, QFileInfo(local).size(), remotePath.mid(slash + 1));
+    if (r.ok) {
+        if (!r.encrypted && s.tls != FtpTlsMode::None)
+            protocolLine(QStringLiteral("Hochgeladen ohne Verschlüsselung: der Server %1 bietet kein TLS an.")
+                             .arg(s.host));
         return true;
+    }
+    if (r.stage != FtpResult::Connect)
+        protocolLine(QStringLiteral("Hochladen nach „%1“ fehlgeschlagen: %2").arg(folder, r.errorText));
     systemServices().beep();
     if (r.stage == FtpResult::Connect)
         ShowMessageDlg(QCoreApplication::translate("tlp::CloudUpload",
@@ -164,9 +211,16 @@ void CloudUpload::testConnection(const CloudSettings& settings)
         r = m_client.testConnection(ftpSettings(settings), settings.folder);
     }
     if (r.ok) {
-        ShowTaskDlg(QCoreApplication::translate("tlp::CloudUpload", "Verbindung erfolgreich!"), {},
-                    QCoreApplication::translate("tlp::CloudUpload",
-                                                "Die Verbindung zum Cloud-Server konnte hergestellt werden."),
+        QString content =
+            QCoreApplication::translate("tlp::CloudUpload", "Die Verbindung zum Cloud-Server konnte hergestellt werden.");
+        // "UseExplicitTLS" goes on in the clear when the server offers no TLS.
+        if (!r.encrypted && settings.tlsMode != FtpTlsMode::None)
+            content += QStringLiteral("\n\n") +
+                       QCoreApplication::translate("tlp::CloudUpload",
+                                                   "Achtung: Die Verbindung ist nicht verschlüsselt, der Server "
+                                                   "bietet kein TLS an. Benutzer, Passwort und Dokumente gehen "
+                                                   "im Klartext über das Netz.");
+        ShowTaskDlg(QCoreApplication::translate("tlp::CloudUpload", "Verbindung erfolgreich!"), {}, content,
                     QString(), QString(), TaskDlgIcon::Information, TaskDlgButton::OK, idOk);
     } else if (r.stage == FtpResult::Connect) {
         systemServices().beep();

@@ -29,7 +29,9 @@ struct CloudSettings
     QString folder; // folder on the FTP server; also the middle of every link
     int method = FtpUpload;
     QString copyFolder; // target folder of the file copy
-    // Not stored: the TLS choices of the page, as item indexes.
+    // The TLS choices of the page, stored as item indexes (keys "TLS",
+    // "SSLVersion", "AuthType"): a site with a plain FTP server must not
+    // fail every first upload of a run. Without stored choices these stay.
     FtpTlsMode tlsMode = FtpTlsMode::Implicit;
     FtpSslVersion sslVersion = FtpSslVersion::SSLv23;
     FtpAuthType authType = FtpAuthType::Auto;
@@ -37,19 +39,28 @@ struct CloudSettings
 
 extern const QString kUploadQRParam; // "UploadQR"
 
-// Reads the seven stored settings (texts unscrambled) in their stored order.
-// A failed read leaves a text empty and a number 0; the parameter store has
-// reported it. The TLS choices are left as they are.
+// Reads the seven stored settings (texts unscrambled) in their stored order,
+// then the three TLS choices. A failed read leaves a text empty and a number
+// 0; the parameter store has reported it. A TLS choice that is not stored
+// (or no valid item) is left as it is.
 void readUploadSettings(AdoQuery& query, CloudSettings& settings);
-// Writes the seven settings; the port as a number, 0 when it is none.
+// Writes the seven settings (the port as a number, 0 when it is none), then
+// the three TLS choices.
 void writeUploadSettings(AdoQuery& query, const CloudSettings& settings);
 
-// The document's link: server + folder + "/" + file name, cut to the text
-// after the last backslash or colon, blanks as "_" and umlauts plain. No
-// scheme is added.
+// The document's link: server (without surrounding blanks) + folder + "/" +
+// file name, cut to the text after the last backslash or colon, blanks as
+// "_" and umlauts plain. No scheme is added.
 QString documentLink(const QString& server, const QString& folder, const QString& dateiName);
 
-// The name a document gets on the FTP server.
+// The path below the folder setting where a document goes on the FTP
+// server, by the rule of its link: the document's name cut to the text after
+// the last backslash or colon (a sub-path written with "/" stays), blanks as
+// "_" and umlauts plain.
+QString remoteDocumentPath(const QString& dateiName);
+
+// The name a document gets on the FTP server when only its local path is
+// known: its own name, without any folder.
 QString remoteFileName(const QString& localFile);
 
 class CloudUpload
@@ -62,6 +73,9 @@ class CloudUpload
     // here; a failed folder change or transfer only beeps (the caller
     // reports the failed upload).
     bool UploadFile(const CloudSettings& settings, const QString& sFileName);
+    // The same, stored under `remotePath` below the folder setting (see
+    // remoteDocumentPath; the file copy ignores it).
+    bool UploadFile(const CloudSettings& settings, const QString& sFileName, const QString& remotePath);
 
     // Logs in and changes into the folder with every option of the page,
     // then tells the user how it went.
@@ -84,7 +98,7 @@ class CloudUpload
 
   private:
     FtpSettings ftpSettings(const CloudSettings& settings);
-    bool uploadByFtp(const CloudSettings& settings, const QString& sFileName);
+    bool uploadByFtp(const CloudSettings& settings, const QString& sFileName, const QString& remotePath);
     bool uploadByCopy(const CloudSettings& settings, const QString& sFileName);
 
     FtpClient m_client;

@@ -46,6 +46,15 @@ bool plainHostName(const QString& host)
     return true;
 }
 
+// A server field for a message: an account written into it ("user:pw@")
+// is not shown.
+QString hostForMessage(const QString& host, const QString& password)
+{
+    const qsizetype at = host.lastIndexOf(u'@');
+    const QString shown = at < 0 ? host : QStringLiteral("…@") + host.mid(at + 1);
+    return hideSecret(shown, password);
+}
+
 // Where a failure after the last command sent happened.
 FtpResult::Stage stageAfter(const QString& lastCommand)
 {
@@ -66,6 +75,7 @@ struct Conversation
     QStringList* protocol = nullptr;
     QString lastCommand;
     QString lastReply;
+    bool tlsStarted = false; // an AUTH command was accepted (234)
 };
 
 int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user)
@@ -83,6 +93,9 @@ int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user
             conv->protocol->append(QStringLiteral("> ") + line);
         } else {
             conv->lastReply = line;
+            if (line.startsWith(QLatin1String("234")) &&
+                conv->lastCommand.startsWith(QLatin1String("AUTH"), Qt::CaseInsensitive))
+                conv->tlsStarted = true;
             conv->protocol->append(QStringLiteral("< ") + line);
         }
     }
@@ -251,25 +264,71 @@ FtpResult FtpClient::upload(const FtpSettings& settings, const QString& folder, 
         return r;
     }
 
+    const QString account = settings.host + u':' + QString::number(settings.port) + u':' + settings.user;
+    if (m_noRename.contains(account))
+        return storeDirectly(settings, folder, source, size, remoteName);
+
+    const qint64 start = source.pos();
     const QString temp = remoteName + u'.' +
                          QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0') +
                          QStringLiteral(".part");
+    const QString rnfr = QStringLiteral("RNFR ") + temp;
+    const QString rnto = QStringLiteral("RNTO ") + remoteName;
     FtpResult r = run(settings, ftpFolderPath(folder), temp, &source, size, {QStringLiteral("*OPTS UTF8 ON")},
-                      {QStringLiteral("RNFR ") + temp, QStringLiteral("RNTO ") + remoteName});
-    if (!r.ok && r.stage == FtpResult::Transfer) {
-        // A broken transfer leaves the temporary file: remove it on a new
-        // connection; a refusal changes nothing.
-        QString dir = folder;
-        while (dir.size() > 1 && dir.endsWith(u'/'))
-            dir.chop(1);
-        const QString tempPath = dir == u"/" ? QString(dir + temp) : QString(dir + u'/' + temp);
-        const QStringList mainProtocol = m_protocol;
+                      {rnfr, rnto});
+    if (r.ok || r.stage != FtpResult::Transfer)
+        return r;
+    QStringList protocol = m_protocol;
+    const bool renameFailed = r.lastCommand == rnfr || r.lastCommand == rnto;
+    if (renameFailed && r.lastCommand == rnto) {
+        // Some servers refuse to rename onto an existing name: delete it
+        // (where allowed) and rename once more.
         m_protocol.clear();
-        run(settings, {}, {}, nullptr, 0,
-            {QStringLiteral("*OPTS UTF8 ON"), QStringLiteral("*DELE ") + tempPath}, {});
-        m_protocol = mainProtocol + m_protocol;
+        const FtpResult again = run(settings, ftpFolderPath(folder), {}, nullptr, 0,
+                                    {QStringLiteral("*OPTS UTF8 ON"), QStringLiteral("*DELE ") + remoteName, rnfr,
+                                     rnto},
+                                    {});
+        protocol += m_protocol;
+        m_protocol = protocol;
+        if (again.ok) {
+            r = again;
+            r.stage = FtpResult::Transfer;
+            return r;
+        }
+    }
+    removeFile(settings, folder, temp);
+    if (renameFailed && source.seek(start)) {
+        // Renaming is not allowed at all: store under the name itself.
+        m_noRename.append(account);
+        protocol = m_protocol;
+        r = storeDirectly(settings, folder, source, size, remoteName);
+        m_protocol = protocol + m_protocol;
     }
     return r;
+}
+
+FtpResult FtpClient::storeDirectly(const FtpSettings& settings, const QString& folder, QIODevice& source,
+                                   qint64 size, const QString& remoteName)
+{
+    const QStringList before = m_protocol;
+    m_protocol.clear();
+    FtpResult r =
+        run(settings, ftpFolderPath(folder), remoteName, &source, size, {QStringLiteral("*OPTS UTF8 ON")}, {});
+    m_protocol = before + m_protocol;
+    return r;
+}
+
+void FtpClient::removeFile(const FtpSettings& settings, const QString& folder, const QString& name)
+{
+    // On a new connection; a refusal changes nothing.
+    QString dir = folder;
+    while (dir.size() > 1 && dir.endsWith(u'/'))
+        dir.chop(1);
+    const QString path = dir == u"/" ? QString(dir + name) : QString(dir + u'/' + name);
+    const QStringList before = m_protocol;
+    m_protocol.clear();
+    run(settings, {}, {}, nullptr, 0, {QStringLiteral("*OPTS UTF8 ON"), QStringLiteral("*DELE ") + path}, {});
+    m_protocol = before + m_protocol;
 }
 
 FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const QString& fileName,
@@ -282,7 +341,7 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
                                                    "Ungültiger Servername „%1“: erwartet wird ein "
                                                    "Rechnername oder eine IP-Adresse ohne "
                                                    "Protokoll, Port und Pfad.")
-                           .arg(s.host));
+                           .arg(hostForMessage(s.host, s.password)));
     const bool tls = s.tls != FtpTlsMode::None;
     if (tls && (s.version == FtpSslVersion::SSLv2 || s.version == FtpSslVersion::SSLv3))
         return failure(FtpResult::Connect,
@@ -302,6 +361,11 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
                                                              ? QStringLiteral("TLS-C")
                                                              : QStringLiteral("TLS-P")));
 
+    // Declared before the handle: its cleanup (QUIT) still reports to them.
+    Conversation conv;
+    conv.protocol = &m_protocol;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+
     CurlHandle h;
     if (!h.curl)
         return failure(
@@ -314,10 +378,6 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
     if (!folderPath.isEmpty())
         url += folderPath + u'/';
     url += escaped(fileName);
-
-    Conversation conv;
-    conv.protocol = &m_protocol;
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
 
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray user = s.user.toUtf8();
@@ -396,6 +456,9 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
         FtpResult ok;
         ok.ok = true;
         ok.stage = source ? FtpResult::Transfer : FtpResult::Folder;
+        ok.encrypted = s.tls == FtpTlsMode::Implicit || conv.tlsStarted;
+        ok.lastCommand = conv.lastCommand;
+        ok.lastReply = conv.lastReply;
         return ok;
     }
 
@@ -429,6 +492,8 @@ FtpResult FtpClient::run(const FtpSettings& s, const QString& folderPath, const 
     }
 
     FtpResult r = failure(stageAfter(conv.lastCommand), hideSecret(text, s.password));
+    r.lastCommand = conv.lastCommand;
+    r.lastReply = conv.lastReply;
     // Errors of the rename belong to the transfer, whatever came before.
     if (rc == CURLE_QUOTE_ERROR && source)
         r.stage = FtpResult::Transfer;

@@ -46,6 +46,11 @@ struct FtpResult
     bool ok = false;
     Stage stage = Connect; // where a failure happened
     QString errorText;     // for the user; never holds the password
+    // After a success: whether the control connection ran over TLS (with
+    // "UseExplicitTLS" a server that offers no TLS is used in the clear).
+    bool encrypted = false;
+    // The last command sent and the last reply (for the client's own retries).
+    QString lastCommand, lastReply;
 };
 
 class FtpClient
@@ -60,8 +65,12 @@ class FtpClient
     // Stores `source` (from its position to its end, `size` bytes) in
     // `folder` as `remoteName`, in binary. The data goes to a temporary name
     // in that folder first and is renamed over `remoteName` only when
-    // complete, so a failed transfer leaves an existing file as it was; the
-    // temporary file is then removed where the server allows.
+    // complete, so a failed transfer leaves an existing file as it was.
+    // A server that refuses to rename onto an existing name gets the old
+    // file deleted and the rename once more; where renaming is not allowed
+    // at all (remembered for the server and account), the file is stored
+    // under its name directly. A temporary file left over is removed where
+    // the server allows.
     FtpResult upload(const FtpSettings& settings, const QString& folder, QIODevice& source, qint64 size,
                      const QString& remoteName);
 
@@ -73,7 +82,12 @@ class FtpClient
     FtpResult run(const FtpSettings& settings, const QString& folderPath, const QString& fileName,
                   QIODevice* source, qint64 size, const QStringList& quote, const QStringList& postQuote);
 
+    FtpResult storeDirectly(const FtpSettings& settings, const QString& folder, QIODevice& source, qint64 size,
+                            const QString& remoteName);
+    void removeFile(const FtpSettings& settings, const QString& folder, const QString& name);
+
     QStringList m_protocol;
+    QStringList m_noRename; // server:port:user where renaming is refused
 };
 
 // `text` with every occurrence of `secret` (also URL-escaped) replaced by

@@ -112,6 +112,9 @@ void QrConfig::setFields(const CloudSettings& s)
     setText(w.editQrUploadDirectory, s.folder);
     setItemIndex(w.rgrpUploadMethod, s.method);
     setText(w.editQrCopyDirectory, s.copyFolder);
+    setItemIndex(w.rgrpUseTLS, int(s.tlsMode));
+    setItemIndex(w.rgrpSSLVeersion, int(s.sslVersion));
+    setItemIndex(w.grpAuthType, int(s.authType));
 }
 
 void QrConfig::LoadUploadQR()

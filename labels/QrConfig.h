@@ -1,7 +1,7 @@
 #pragma once
-// The configuration page of the cloud server: the seven shared settings
-// (loaded when the window is created, saved with "Optionen speichern"), the
-// fields each upload method needs, the TLS choices and "Testen". The page's
+// The configuration page of the cloud server: the seven shared settings and
+// the three TLS choices (loaded when the window is created, saved with
+// "Optionen speichern"), the fields each upload method needs and "Testen". The page's
 // fields are the live settings of every upload.
 
 #include "labels/CloudUpload.h"

@@ -110,7 +110,7 @@ bool QrLabels::uploadCurrentDocument()
     const QString link = documentLink(settings.server, settings.folder, dateiName);
     const QString localFile = FieldAsTrimmedString(q, QStringLiteral("PFADNAME")) + dateiName;
 
-    if (!m_upload.UploadFile(settings, localFile)) {
+    if (!m_upload.UploadFile(settings, localFile, remoteDocumentPath(dateiName))) {
         ShowTaskDlg(
             tr("Fehler beim Hochladen!"), {},
             tr("Die Datei konnte nicht hochgeladen werden! Bitte in der Konfiguration Angeben überprüfen."),

@@ -1,7 +1,10 @@
 #include "ui/ArtikelSearch.h"
 
+#include "db/AdoConnection.h"
 #include "db/AdoQuery.h"
+#include "db/DatabaseState.h"
 #include "db/SqlLiterals.h"
+#include "db/SqlRun.h"
 #include "db/SqlText.h"
 
 #include <QCoreApplication>
@@ -53,6 +56,58 @@ QString likeEscape(TDatabaseType db)
 }
 
 } // namespace
+
+QString searchColumn(const QString& fieldName)
+{
+    const QString upper = fieldName.toUpper();
+    return aliasOf(upper) + upper;
+}
+
+QStringList caseSensitiveColumns(AdoConnection& connection, TDatabaseType db)
+{
+    if (db != TDatabaseType::dbtMySQL && db != TDatabaseType::dbtMSSQL)
+        return {};
+    const QString key = QStringLiteral("ArtikelSearch/caseSensitiveColumns");
+    const QVariant known = connection.fact(key);
+    if (known.isValid())
+        return known.toStringList();
+    // The schema of a prefix ("vantor." on MySQL, "dbo." on SQL Server), else
+    // the connection's own.
+    QString schema = CurrentTablePrefix;
+    if (schema.endsWith(u'.'))
+        schema.chop(1);
+    schema = schema.section(u'.', -1);
+    QString where = schema.isEmpty() ? (db == TDatabaseType::dbtMySQL ? QStringLiteral("TABLE_SCHEMA=DATABASE()")
+                                                                       : QStringLiteral("TABLE_SCHEMA=SCHEMA_NAME()"))
+                                     : QStringLiteral("TABLE_SCHEMA=") + QuotedSqlString(schema);
+    AdoQuery query(QStringLiteral("qryCollation"), &connection);
+    query.SQL = QStringList{
+        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLLATION_NAME FROM INFORMATION_SCHEMA.COLUMNS"),
+        QStringLiteral("WHERE ") + where +
+            QStringLiteral(" AND UPPER(TABLE_NAME) IN ('MARTEINZ','MART') AND COLLATION_NAME IS NOT NULL")};
+    QStringList columns;
+    try {
+        if (OpenQuery(query, false)) {
+            for (; !query.Eof(); query.Next()) {
+                const QString collation = FieldAsTrimmedString(query, QStringLiteral("COLLATION_NAME")).toUpper();
+                if (!collation.contains(QLatin1String("_BIN")) && !collation.contains(QLatin1String("_CS")))
+                    continue;
+                const bool article =
+                    FieldAsTrimmedString(query, QStringLiteral("TABLE_NAME")).compare(QLatin1String("MART"),
+                                                                                     Qt::CaseInsensitive) == 0;
+                const QString column = FieldAsTrimmedString(query, QStringLiteral("COLUMN_NAME")).toUpper();
+                // Only the table the statement takes the column from counts.
+                if (article == isArticleColumn(column))
+                    columns << searchColumn(column);
+            }
+        }
+    } catch (...) {
+        // No answer (no rights on the catalogue): compare as the server does.
+    }
+    CloseAndClearQuery(query);
+    connection.setFact(key, columns);
+    return columns;
+}
 
 QString statusCondition(int status)
 {
@@ -115,7 +170,9 @@ QStringList artikelSearchStatement(const ArtikelSearch& search, const QList<Fiel
             const QString column = aliasOf(orderBy) + orderBy;
             // MySQL and SQL Server compare text without regard to case already;
             // there a plain comparison lets an index on the column serve the search.
-            const bool fold = db != TDatabaseType::dbtMySQL && db != TDatabaseType::dbtMSSQL;
+            // A binary or case-sensitive column collation needs the fold.
+            const bool fold =
+                search.caseSensitive || (db != TDatabaseType::dbtMySQL && db != TDatabaseType::dbtMSSQL);
             const QString compared = fold ? QStringLiteral("UPPER(") + column + QLatin1Char(')') : column;
             if (t == QLatin1String("%"))
                 lines << QStringLiteral("where (") + compared + QStringLiteral(" LIKE '%' OR (") + column +
@@ -148,12 +205,8 @@ QStringList artikelSearchStatement(const ArtikelSearch& search, const QList<Fiel
     else
         lines << QStringLiteral("ORDER BY ") + aliasOf(orderBy) + orderBy;
 
-    if (firstRows > 0) {
-        if (db == TDatabaseType::dbtMSSQL || db == TDatabaseType::dbtOracle)
-            lines << QStringLiteral("OFFSET 0 ROWS FETCH NEXT %1 ROWS ONLY").arg(firstRows);
-        else
-            lines << QStringLiteral("LIMIT %1").arg(firstRows);
-    }
+    if (firstRows > 0 && (db == TDatabaseType::dbtMySQL || db == TDatabaseType::dbtSQLite))
+        lines << QStringLiteral("LIMIT %1").arg(firstRows);
     return lines;
 }
 

@@ -13,6 +13,7 @@
 
 namespace tlp {
 
+class AdoConnection;
 class AdoQuery;
 
 struct ArtikelSearch
@@ -22,14 +23,29 @@ struct ArtikelSearch
     int status = 0;       // rgrpStatus: 0 all, 1 in stock, 2 issued, 3 in repair
     bool multiLager = false;
     QString filiale;      // caption of the branch panel
+    // The sort column's collation tells upper and lower case apart (binary
+    // or case-sensitive): the comparison folds the case itself.
+    bool caseSensitive = false;
 };
+
+// Text columns of the item and article tables whose collation tells case
+// apart, upper-cased, as "E.NAME" / "M.NAME"; read once per connection
+// (MySQL and SQL Server; empty for other servers).
+QStringList caseSensitiveColumns(AdoConnection& connection, TDatabaseType db);
+
+// The sort column as the statement names it: "M.TYP" for columns of the
+// article, "E.INVENTARNR" for the item's; upper case.
+QString searchColumn(const QString& fieldName);
 
 // The condition line of a status choice; empty for "Alle" and unknown indexes.
 QString statusCondition(int status);
 
 // The statement lines. `fields` are the result's field definitions (for the
-// type of the sort column). `firstRows` > 0 ends the statement with a clause
-// that reads only that many rows (in the database type's own syntax).
+// type of the sort column). `firstRows` > 0 ends the statement with "LIMIT"
+// on MySQL and SQLite, whose every version knows it and whose drivers would
+// otherwise fetch the whole result; on SQL Server and Oracle the statement
+// stays without such a clause (older versions know none) and the caller
+// reads the first rows of the result (AdoQuery::MaxRows).
 QStringList artikelSearchStatement(const ArtikelSearch& search, const QList<FieldDef>& fields,
                                    TDatabaseType db, int firstRows = 0);
 

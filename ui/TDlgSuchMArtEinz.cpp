@@ -277,10 +277,15 @@ void TDlgSuchMArtEinz::Search()
     search.status = statusIndex();
     search.multiLager = m_ctx.bMultiLager;
     search.filiale = m_ctx.filiale;
+    search.caseSensitive = m_ctx.connection &&
+                           caseSensitiveColumns(*m_ctx.connection, CurrentDatabaseType).contains(searchColumn(sOrderByCaption));
     const QList<FieldDef> fields = qrySearch.persistentFields();
     m_fullLines = artikelSearchStatement(search, fields, CurrentDatabaseType);
-    const bool opened = openSearch(artikelSearchStatement(search, fields, CurrentDatabaseType, kFirstRows));
-    m_complete = !opened || qrySearch.RecordCount() < kFirstRows;
+    // The first rows of the result (one more tells whether there are more).
+    qrySearch.MaxRows = kFirstRows;
+    const bool opened = openSearch(artikelSearchStatement(search, fields, CurrentDatabaseType, kFirstRows + 1));
+    qrySearch.MaxRows = 0;
+    m_complete = !opened || !qrySearch.MoreRows();
     const int sortColumn = datSearch->columnOfField(sOrderByCaption);
     if (sortColumn >= 0)
         grdMain->horizontalHeader()->setSortIndicator(sortColumn, Qt::AscendingOrder);

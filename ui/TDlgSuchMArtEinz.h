@@ -77,7 +77,7 @@ public:
     void setSearchDelay(int ms);
     // True while a typed text waits for its search.
     bool searchPending() const;
-    // The statement of the last search, without the first-rows clause.
+    // The statement of the last search, without a first-rows clause.
     QStringList lastStatement() const { return m_fullLines; }
     // True when every row of the last search is read.
     bool complete() const { return m_complete; }

@@ -30,6 +30,8 @@ TEST(CloudLinks, LinkAndRemoteNameFollowOneRule)
         // A scheme's colon or a backslash cuts the link to what follows.
         {"https://cloud.example.de", "/docs", "a.pdf", "//cloud.example.de/docs/a.pdf"},
         {"cloud.example.de", "\\docs", "a b.pdf", "docs/a_b.pdf"},
+        // The upload connects to the server without blanks; so does the link.
+        {" cloud.example.de ", "/docs", "a.pdf", "cloud.example.de/docs/a.pdf"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(documentLink(QString::fromUtf8(c.server), QString::fromUtf8(c.folder),
@@ -116,6 +118,17 @@ TEST_F(CloudStore, SettingsAreStoredScrambledAndReadBack)
     s.folder = QStringLiteral("/Dokumente");
     s.method = CloudSettings::FileCopy;
     s.copyFolder = QStringLiteral("\\\\nas\\Freigabe Dokumente");
+    s.tlsMode = FtpTlsMode::None;
+    s.sslVersion = FtpSslVersion::TLSv1_2;
+    s.authType = FtpAuthType::TLS;
+
+    // An installation without stored TLS choices keeps the page's initial ones.
+    CloudSettings initial;
+    readUploadSettings(query, initial);
+    EXPECT_EQ(initial.tlsMode, FtpTlsMode::Implicit);
+    EXPECT_EQ(initial.sslVersion, FtpSslVersion::SSLv23);
+    EXPECT_EQ(initial.authType, FtpAuthType::Auto);
+
     writeUploadSettings(query, s);
     EXPECT_EQ(msgs.count(), 0);
 
@@ -129,7 +142,6 @@ TEST_F(CloudStore, SettingsAreStoredScrambledAndReadBack)
     EXPECT_EQ(count(QStringLiteral("SELECT PARAMINT1 FROM TALPARAM WHERE PARAMVARIANTE='Port'")), 0);
 
     CloudSettings back;
-    back.tlsMode = FtpTlsMode::Require; // not stored: stays as it is
     readUploadSettings(query, back);
     EXPECT_EQ(back.server, s.server);
     EXPECT_EQ(back.user, s.user);
@@ -138,13 +150,17 @@ TEST_F(CloudStore, SettingsAreStoredScrambledAndReadBack)
     EXPECT_EQ(back.port, QStringLiteral("0"));
     EXPECT_EQ(back.method, int(CloudSettings::FileCopy));
     EXPECT_EQ(back.copyFolder, s.copyFolder);
-    EXPECT_EQ(back.tlsMode, FtpTlsMode::Require);
+    // The TLS choices are stored as plain item indexes.
+    EXPECT_EQ(back.tlsMode, FtpTlsMode::None);
+    EXPECT_EQ(back.sslVersion, FtpSslVersion::TLSv1_2);
+    EXPECT_EQ(back.authType, FtpAuthType::TLS);
+    EXPECT_EQ(count(QStringLiteral("SELECT PARAMINT1 FROM TALPARAM WHERE PARAMVARIANTE='SSLVersion'")), 5);
 
     // Writing again updates the rows instead of adding more.
     s.port = QStringLiteral("2121");
     s.method = CloudSettings::FtpUpload;
     writeUploadSettings(query, s);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TALPARAM WHERE PARAMNAME='UploadQR'")), 7);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TALPARAM WHERE PARAMNAME='UploadQR'")), 10);
     readUploadSettings(query, back);
     EXPECT_EQ(back.port, QStringLiteral("2121"));
     EXPECT_EQ(back.method, int(CloudSettings::FtpUpload));

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tlp {
 namespace {
@@ -170,8 +173,13 @@ TEST_F(CloudUploadTest, ConnectionTestFollowsEveryTlsChoice)
         if (!*c.expect) {
             EXPECT_EQ(call.kind, RecordingMessageService::Kind::TaskDialog) << call.text.toStdString();
             EXPECT_EQ(call.text, QStringLiteral("Verbindung erfolgreich!"));
-            EXPECT_EQ(call.task.content,
-                      QStringLiteral("Die Verbindung zum Cloud-Server konnte hergestellt werden."));
+            EXPECT_TRUE(call.task.content.startsWith(
+                QStringLiteral("Die Verbindung zum Cloud-Server konnte hergestellt werden.")));
+            // "UseExplicitTLS" on a server without TLS works, in the clear: the
+            // user is told so.
+            const bool clear = c.port == servers.plain && c.mode != M::None;
+            EXPECT_EQ(call.task.content.contains(QStringLiteral("nicht verschlüsselt")), clear)
+                << call.task.content.toStdString();
         } else {
             EXPECT_EQ(call.type, MsgDlgType::Warning);
             EXPECT_TRUE(call.text.startsWith(QStringLiteral("Verbindung zum Server fehlgeschlagen!\r\n\r\n")))
@@ -283,6 +291,89 @@ TEST_F(CloudUploadTest, FailuresLeaveTheOldFileAndTellWhatTheyShould)
         EXPECT_EQ(fileBytes(folder + QStringLiteral("/Statik_F33.pdf")), old);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Statik_F33.pdf")});
     }
+}
+
+TEST_F(CloudUploadTest, ServersThatRefuseToRenameOrDeleteStillGetTheNewFile)
+{
+    const QString doc = local.filePath(QStringLiteral("Statik F33.pdf"));
+    struct Case
+    {
+        const char* folder;
+        int port;
+        bool stickyOldFile; // the old file is another owner's in a sticky folder: no rename onto it, no delete
+    };
+    const Case cases[] = {
+        {"norename", servers.noRename, false},
+        {"nodelete", servers.noDelete, false},
+        {"sticky", servers.plain, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = servers.makeFolder(QString::fromLatin1(c.folder));
+        const QString target = folder + QStringLiteral("/Statik_F33.pdf");
+        ASSERT_TRUE(writeFile(target, "alt"));
+        if (c.stickyOldFile) {
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+        } else {
+            // An earlier upload of the account.
+            const passwd* account = ::getpwnam(servers.user.toLocal8Bit().constData());
+            ASSERT_NE(account, nullptr);
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), account->pw_uid, gid_t(-1)), 0);
+        }
+        CloudUpload fresh; // nothing remembered of an earlier upload
+        fresh.connectionDefaults = upload.connectionDefaults;
+        // Twice: a second upload replaces the first one's file as well.
+        for (char round : {'1', '2'}) {
+            const QByteArray bytes = documentBytes(200000, round);
+            ASSERT_TRUE(writeFile(doc, bytes));
+            msgs.clear();
+            EXPECT_TRUE(fresh.UploadFile(ftp(c.port, FtpTlsMode::None, u'/' + QString::fromLatin1(c.folder)), doc))
+                << fresh.client().protocol().join(u'\n').toStdString();
+            EXPECT_EQ(msgs.count(), 0) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(fileBytes(target), bytes);
+            // No temporary file is left in the served folder.
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Statik_F33.pdf")});
+        }
+    }
+}
+
+TEST_F(CloudUploadTest, DocumentSubPathAndUnencryptedUploadsAreHandled)
+{
+    // A document name with a sub-path goes where its link points.
+    const QString folder = servers.makeFolder(QStringLiteral("docs"));
+    servers.makeFolder(QStringLiteral("docs/Licht"));
+    const QString doc = local.filePath(QStringLiteral("Licht/Anleitung 1.pdf"));
+    const QByteArray bytes = documentBytes(1000, 5);
+    ASSERT_TRUE(writeFile(doc, bytes));
+    const QString path = remoteDocumentPath(QStringLiteral("Licht/Anleitung 1.pdf"));
+    EXPECT_EQ(documentLink(QStringLiteral("localhost"), QStringLiteral("/docs"), QStringLiteral("Licht/Anleitung 1.pdf")),
+              QStringLiteral("localhost/docs/") + path);
+    CloudSettings s = ftp(servers.plain, FtpTlsMode::Explicit, QStringLiteral("/docs"));
+    EXPECT_TRUE(upload.UploadFile(s, doc, path));
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("/Licht/Anleitung_1.pdf")), bytes);
+    // Explicit TLS that ended in the clear is in the protocol.
+    ASSERT_EQ(msgs.protocolLines().size(), 1);
+    EXPECT_TRUE(msgs.protocolLines().first().contains(QStringLiteral("ohne Verschlüsselung")));
+    s.port = QString::number(servers.explicitTls);
+    msgs.clear();
+    EXPECT_TRUE(upload.UploadFile(s, doc, path));
+    EXPECT_TRUE(msgs.protocolLines().isEmpty()) << msgs.protocolLines().join(u'|').toStdString();
+
+    // A name that would leave the folder is refused before any connection.
+    const int logins = servers.logins(QStringLiteral("plain"));
+    s.port = QString::number(servers.plain);
+    EXPECT_FALSE(upload.UploadFile(s, doc, QStringLiteral("../Anleitung_1.pdf")));
+    EXPECT_EQ(servers.logins(QStringLiteral("plain")), logins);
+
+    // An account written into the server field is not repeated in the message.
+    s.server = QStringLiteral("konto:") + servers.password + QStringLiteral("@localhost");
+    msgs.clear();
+    EXPECT_FALSE(upload.UploadFile(s, doc, path));
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_TRUE(msgs.last().text.contains(QStringLiteral("Ungültiger Servername")));
+    EXPECT_FALSE(msgs.last().text.contains(QStringLiteral("konto"))) << msgs.last().text.toStdString();
+    expectPasswordHidden(servers.password);
 }
 
 TEST_F(CloudUploadTest, PortFieldOnlyCountsWhenPositive)

@@ -1,7 +1,8 @@
 #pragma once
 // The private vsftpd servers of the test run (scripts/services/vsftpd), as
-// the CTest fixture describes them in the environment: four set-ups sharing
-// one account and one upload root.
+// the CTest fixture describes them in the environment: six set-ups sharing
+// one account and one upload root. The account and its password (new at
+// every start) come from the env file the start wrote.
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,10 @@ namespace tlp::testing {
 
 struct FtpServers
 {
-    int plain = 0, explicitTls = 0, implicitTls = 0, wrongName = 0;
+    int plain = 0, explicitTls = 0, implicitTls = 0, wrongName = 0, noRename = 0, noDelete = 0;
     QString user, password, caFile, root, logs;
 
-    bool available() const { return plain > 0 && !root.isEmpty(); }
+    bool available() const { return plain > 0 && !root.isEmpty() && !password.isEmpty(); }
 
     static FtpServers fromEnvironment()
     {
@@ -28,8 +29,18 @@ struct FtpServers
         s.explicitTls = base + 1;
         s.implicitTls = base + 2;
         s.wrongName = base + 3;
-        s.user = qEnvironmentVariable("TLP_FTP_USER", QStringLiteral("tlpftp"));
-        s.password = qEnvironmentVariable("TLP_FTP_PASSWORD", QStringLiteral("Ftp-Test-2024"));
+        s.noRename = base + 4;
+        s.noDelete = base + 5;
+        QFile env(dir + QStringLiteral("/env"));
+        if (env.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : env.readAll().split('\n')) {
+                const QString l = QString::fromUtf8(line);
+                if (l.startsWith(QLatin1String("TLP_FTP_USER=")))
+                    s.user = l.section(u'=', 1);
+                else if (l.startsWith(QLatin1String("TLP_FTP_PASSWORD=")))
+                    s.password = l.section(u'=', 1);
+            }
+        }
         s.caFile = dir + QStringLiteral("/tls/ca.crt");
         s.root = dir + QStringLiteral("/root");
         s.logs = dir + QStringLiteral("/log");

@@ -98,6 +98,32 @@ TEST_F(DemoLogin, UserCheckOnTheDemoDatabase)
     }
 }
 
+// A database file that is not there ends the start once the connection
+// fails, saying which file: the user check would only blame the password.
+TEST_F(DemoLogin, MissingDatabaseFileEndsWithStatus7)
+{
+    QList<QByteArray> lines = readFile(path(QStringLiteral("demo.INI"))).split('\n');
+    int replaced = 0;
+    for (QByteArray& line : lines)
+        if (line.startsWith("DatabaseName=")) {
+            line = QByteArray("DatabaseName=fehlt.sqlite") + (line.endsWith('\r') ? "\r" : "");
+            ++replaced;
+        }
+    ASSERT_EQ(replaced, 1);
+    const QByteArray ini = lines.join('\n');
+    ASSERT_TRUE(writeFile(path(QStringLiteral("nofile.INI")), ini));
+    const ProgramRun run = runProgram({QStringLiteral("/K=") + path(QStringLiteral("nofile")),
+                                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo")},
+                                      s_dir->path());
+    EXPECT_EQ(run.exitCode, 7) << run.describe();
+    EXPECT_FALSE(run.windowShown()) << run.describe();
+    EXPECT_EQ(run.err.count(QLatin1String("[WARNUNG]")), 1) << run.describe();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Datei „%1“: ").arg(path(QStringLiteral("fehlt.sqlite")))))
+        << run.describe();
+    EXPECT_FALSE(run.err.contains(QLatin1String("Keine Verbindung"))) << run.describe();
+    EXPECT_FALSE(run.err.contains(QLatin1String("Anmeldung"))) << run.describe();
+}
+
 // The program builds only the page of its label kind. Every kind opens on
 // the demo without a message, and the remembered states of the pages it did
 // not build are written back as they were read.

@@ -288,11 +288,22 @@ TEST_F(MariaDbLogin, DatabasePasswordNeverShownWhenTheConnectionFails)
         SCOPED_TRACE(QString(c.serverName + QLatin1Char(' ') + c.dbPassword).toStdString());
         const QByteArray before = writeIni({c.database, c.serverName, c.dbPassword, {}});
         const ProgramRun run = login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        EXPECT_EQ(run.exitCode, 4) << run.describe();
+        // A failed connection is said once, with what was tried, and ends the
+        // program with its own status: no user check, no talk of a password.
+        EXPECT_EQ(run.exitCode, 7) << run.describe();
         EXPECT_FALSE(run.windowShown()) << run.describe();
         EXPECT_TRUE(run.err.contains(
             QLatin1String("[WARNUNG] Beim Verbinden mit dem Datenbank-Server ist ein Fehler aufgetreten.")))
             << run.describe();
+        EXPECT_EQ(run.err.count(QLatin1String("[WARNUNG]")), 1) << run.describe();
+        EXPECT_EQ(run.err.count(QLatin1String("[FEHLER]")), 0) << run.describe();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Keine Verbindung"))) << run.describe();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Anmeldung"))) << run.describe();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Connected..."))) << run.describe();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Datenquelle „%1“: ").arg(c.database))) << run.describe();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Server „%1“, Datenbank „%2“: ").arg(c.serverName, server.database)))
+            << run.describe();
+        EXPECT_TRUE(run.err.contains(QLatin1String("keine Verbindung zur Datenbank"))) << run.describe();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.driverText))) << run.describe();
         EXPECT_TRUE(run.err.contains(QLatin1String("Password=***"), Qt::CaseInsensitive)) << run.describe();
         expectNoSecret(run, c.dbPassword);

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcessEnvironment>
@@ -157,6 +158,47 @@ TEST_F(DatabaseFaults, ServerStoppedBetweenStartAndPrint)
     EXPECT_TRUE(cfgText().contains(QLatin1String("labLetzterDruckerEtiketten=Buero")))
         << cfgText().toStdString();
     EXPECT_TRUE(cfgText().contains(QLatin1String("labLetztesEtikett=Liste.fr3")));
+}
+
+// The server restarts while the window is open: the next print opens the
+// connection once more (same user check), says so in the notice panel and
+// prints; the protocol has both lines.
+TEST_F(DatabaseFaults, ServerRestartedUnderTheWindowThenPrintWorks)
+{
+    startOnItem();
+    auto& page = f.window->artikel;
+    page.PageControlArtikelEtiketten->setCurrentWidget(page.pageArtikelEtikett);
+    page.lbxDruckerEtiketten->setCurrentRow(1); // LabelPDF
+    const CommandResult restarted = runService(QStringLiteral("mariadb"), {QStringLiteral("restart"), m_dir});
+    ASSERT_TRUE(restarted.ok) << restarted.output.toStdString();
+
+    f.messages.clear();
+    page.btnDruckStartEtikett->click();
+    EXPECT_EQ(f.printedPages.size(), 1) << f.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(f.messages.count(), 0) << f.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f.window->panHinweis->isVisible());
+    EXPECT_TRUE(f.window->panHinweisText->text().contains(QLatin1String("wiederhergestellt")))
+        << f.window->panHinweisText->text().toStdString();
+    EXPECT_TRUE(f.messages.protocolLines().join(u'|').contains(QLatin1String("Datenbank-Verbindung wiederhergestellt")))
+        << f.messages.protocolLines().join(" | ").toStdString();
+
+    // Stopped for good: the print says that the new attempt failed too.
+    const CommandResult stopped = runService(QStringLiteral("mariadb"), {QStringLiteral("stop"), m_dir});
+    ASSERT_TRUE(stopped.ok) << stopped.output.toStdString();
+    f.printedPages.clear();
+    f.messages.clear();
+    page.btnDruckStartEtikett->click();
+    EXPECT_TRUE(f.printedPages.isEmpty());
+    EXPECT_TRUE(f.messages.texts().join(u'|').contains(QLatin1String("ein neuer Verbindungsversuch ist fehlgeschlagen")))
+        << f.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(toldTheDriversError()) << f.messages.texts().join(" | ").toStdString();
+
+    // Back again: the next print works.
+    ASSERT_TRUE(runService(QStringLiteral("mariadb"), {QStringLiteral("restart"), m_dir}).ok);
+    f.messages.clear();
+    page.btnDruckStartEtikett->click();
+    EXPECT_EQ(f.printedPages.size(), 1) << f.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(f.messages.count(), 0) << f.messages.texts().join(" | ").toStdString();
 }
 
 TEST_F(DatabaseFaults, ServerKilledInTheMiddleOfARangePrint)

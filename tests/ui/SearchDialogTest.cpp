@@ -283,20 +283,47 @@ TEST_P(SearchTableTest, ReadsTheFirstRowsAtOnceAndTheRestOnDemand)
         values << QStringLiteral("('ART-1', %1, 'M%2', 0, 'LAG', '01')").arg(100 + i).arg(i, 4, 10, QLatin1Char('0'));
     execRaw(QStringLiteral("INSERT INTO ~MARTEINZ (ARTNR, LFDNR, INVENTARNR, STATUSNR, STATUS, FILIALE) VALUES ") +
             values.join(QLatin1Char(',')));
+    // The server's own type, then Oracle's statement (no first-rows clause
+    // there: older versions know none, the rows come from the result).
+    const TDatabaseType own = CurrentDatabaseType;
+    for (const TDatabaseType type : {own, TDatabaseType::dbtOracle}) {
+        SCOPED_TRACE(int(type));
+        CurrentDatabaseType = type;
+        auto dlg = makeDialog();
+        dlg->EditSearch->setText(QStringLiteral("M"));
+        dlg->Search();
+        EXPECT_EQ(dlg->qrySearch.RecordCount(), TDlgSuchMArtEinz::kFirstRows);
+        EXPECT_FALSE(dlg->complete());
+        // Moving past the end reads the rest and keeps the place.
+        dlg->moveRows(TDlgSuchMArtEinz::kFirstRows - 1);
+        EXPECT_EQ(dlg->qrySearch.RecNo(), TDlgSuchMArtEinz::kFirstRows);
+        dlg->moveRows(10);
+        EXPECT_TRUE(dlg->complete());
+        EXPECT_EQ(dlg->qrySearch.RecordCount(), many);
+        EXPECT_EQ(dlg->qrySearch.RecNo(), TDlgSuchMArtEinz::kFirstRows + 10);
+        EXPECT_EQ(FieldAsTrimmedString(dlg->qrySearch, QStringLiteral("InventarNr")),
+                  QStringLiteral("M%1").arg(TDlgSuchMArtEinz::kFirstRows + 9, 4, 10, QLatin1Char('0')));
+    }
+    CurrentDatabaseType = own;
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.texts().join(u'|').toStdString();
+}
+
+// A column whose collation tells case apart (binary on MariaDB) still finds
+// an item typed in lower case: the comparison folds the case there.
+TEST_P(SearchTableTest, ColumnThatTellsCaseApartStillFindsEveryCase)
+{
+    fillItems();
+    execRaw(QStringLiteral("INSERT INTO ~MARTEINZ (ARTNR, LFDNR, INVENTARNR, STATUSNR, STATUS, FILIALE) VALUES "
+                           "('ART-1', 90, 'ab9', 0, 'LAG', '01')"));
+    if (isMariaDb())
+        execRaw(QStringLiteral("ALTER TABLE ~MARTEINZ MODIFY INVENTARNR VARCHAR(20) COLLATE utf8mb4_bin"));
     auto dlg = makeDialog();
-    dlg->EditSearch->setText(QStringLiteral("M"));
-    dlg->Search();
-    EXPECT_EQ(dlg->qrySearch.RecordCount(), TDlgSuchMArtEinz::kFirstRows);
-    EXPECT_FALSE(dlg->complete());
-    // Moving past the end reads the rest and keeps the place.
-    dlg->moveRows(TDlgSuchMArtEinz::kFirstRows - 1);
-    EXPECT_EQ(dlg->qrySearch.RecNo(), TDlgSuchMArtEinz::kFirstRows);
-    dlg->moveRows(10);
-    EXPECT_TRUE(dlg->complete());
-    EXPECT_EQ(dlg->qrySearch.RecordCount(), many);
-    EXPECT_EQ(dlg->qrySearch.RecNo(), TDlgSuchMArtEinz::kFirstRows + 10);
-    EXPECT_EQ(FieldAsTrimmedString(dlg->qrySearch, QStringLiteral("InventarNr")),
-              QStringLiteral("M%1").arg(TDlgSuchMArtEinz::kFirstRows + 9, 4, 10, QLatin1Char('0')));
+    for (const char* typed : {"ab", "AB"}) {
+        dlg->EditSearch->setText(QString::fromLatin1(typed));
+        dlg->Search();
+        EXPECT_EQ(listed(*dlg), (QStringList{"AB1", "ab9"})) << typed;
+    }
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.texts().join(u'|').toStdString();
 }
 
 namespace {

@@ -47,41 +47,49 @@ TEST(ArtikelSearchStatement, ConditionLines)
         const char* name;
         ArtikelSearch search;
         DB db;
-        int firstRows;
         QStringList expected;
     };
     const Case cases[] = {
-        {"default column", {"1", {}, 0, false, {}}, DB::dbtOracle, 0,
+        {"default column", {"1", {}, 0, false, {}}, DB::dbtOracle,
          {"where  UPPER(E.INVENTARNR) LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR"}},
-        {"default column, case-blind server", {"1", {}, 0, false, {}}, DB::dbtMySQL, 0,
+        {"default column, case-blind server", {"1", {}, 0, false, {}}, DB::dbtMySQL,
          {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR"}},
-        {"status and branch", {"1", {}, 1, true, "01"}, DB::dbtMySQL, 0,
+        {"status and branch", {"1", {}, 1, true, "01"}, DB::dbtMySQL,
          {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", " AND ( (STATUSNR=0) OR (STATUSNR=6) )",
           "and (E.FILIALE='01' or M.EINZELARTIKEL=0)", "ORDER BY E.INVENTARNR"}},
-        {"issued, in repair", {"x", {}, 2, false, {}}, DB::dbtSQLite, 0,
+        {"issued, in repair", {"x", {}, 2, false, {}}, DB::dbtSQLite,
          {"where  UPPER(E.INVENTARNR) LIKE 'X%' ESCAPE '!'", " AND (STATUSNR=1)", "ORDER BY E.INVENTARNR"}},
-        {"article number: star, apostrophe", {"a*b'c", "ArtNr", 3, false, {}}, DB::dbtMSSQL, 0,
+        {"article number: star, apostrophe", {"a*b'c", "ArtNr", 3, false, {}}, DB::dbtMSSQL,
          {"where E.ARTNR like ('A%BC%') ESCAPE '!'", " AND (STATUSNR=5)", "ORDER BY E.ARTNR"}},
-        {"maker: underscore, backslash", {"t_o\\", "HERSTELLER", 0, false, {}}, DB::dbtMySQL, 0,
+        {"maker: underscore, backslash", {"t_o\\", "HERSTELLER", 0, false, {}}, DB::dbtMySQL,
          {"where E.HERSTELLER like ('T!_O\\\\%') ESCAPE '!'", "ORDER BY E.HERSTELLER"}},
-        {"place: backslash outside MySQL", {"l\\", "Lagerort", 0, false, {}}, DB::dbtSQLite, 0,
+        {"place: backslash outside MySQL", {"l\\", "Lagerort", 0, false, {}}, DB::dbtSQLite,
          {"where E.LAGERORT like ('L\\%') ESCAPE '!'", "ORDER BY E.LAGERORT"}},
-        {"article column, blanks and ?", {"typ 1?", "TYP", 0, false, {}}, DB::dbtSQLite, 0,
+        {"article column, blanks and ?", {"typ 1?", "TYP", 0, false, {}}, DB::dbtSQLite,
          {"where  UPPER(M.TYP) LIKE 'TYP%1%' ESCAPE '!'", "ORDER BY M.TYP"}},
-        {"all of a text column", {"*", "Raum", 0, false, {}}, DB::dbtSQLite, 0,
+        {"all of a text column", {"*", "Raum", 0, false, {}}, DB::dbtSQLite,
          {"where (UPPER(E.RAUM) LIKE '%' OR (E.RAUM IS NULL))", "ORDER BY E.RAUM"}},
-        {"number from", {"100+", "AdrNummer", 0, false, {}}, DB::dbtMySQL, 0,
+        {"number from", {"100+", "AdrNummer", 0, false, {}}, DB::dbtMySQL,
          {"where  E.ADRNUMMER >= 100", "ORDER BY E.ADRNUMMER"}},
-        {"letters in a number column", {"abc", "AdrNummer", 0, false, {}}, DB::dbtMySQL, 0,
+        {"letters in a number column", {"abc", "AdrNummer", 0, false, {}}, DB::dbtMySQL,
          {"where 1=0 ", "ORDER BY E.ADRNUMMER"}},
-        {"first rows, MySQL", {"1", {}, 0, false, {}}, DB::dbtMySQL, 200,
-         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR", "LIMIT 200"}},
-        {"first rows, SQL Server", {"1", {}, 0, false, {}}, DB::dbtMSSQL, 50,
-         {"where  E.INVENTARNR LIKE '1%' ESCAPE '!'", "ORDER BY E.INVENTARNR",
-          "OFFSET 0 ROWS FETCH NEXT 50 ROWS ONLY"}},
+        // A column whose collation tells case apart keeps UPPER() everywhere.
+        {"case-sensitive column, MySQL", {"ab", {}, 0, false, {}, true}, DB::dbtMySQL,
+         {"where  UPPER(E.INVENTARNR) LIKE 'AB%' ESCAPE '!'", "ORDER BY E.INVENTARNR"}},
+        {"case-sensitive column, SQL Server", {"ab", "TYP", 0, false, {}, true}, DB::dbtMSSQL,
+         {"where  UPPER(M.TYP) LIKE 'AB%' ESCAPE '!'", "ORDER BY M.TYP"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tail(c.search, c.db, c.firstRows), c.expected) << c.name;
+        EXPECT_EQ(tail(c.search, c.db), c.expected) << c.name;
+
+    // The first rows: LIMIT where every server version of the type knows it;
+    // older SQL Server and Oracle know no such clause, the rows are read
+    // from the result there.
+    const ArtikelSearch one{"1", {}, 0, false, {}};
+    EXPECT_EQ(tail(one, DB::dbtMySQL, 101).last(), QStringLiteral("LIMIT 101"));
+    EXPECT_EQ(tail(one, DB::dbtSQLite, 101).last(), QStringLiteral("LIMIT 101"));
+    EXPECT_EQ(tail(one, DB::dbtMSSQL, 101).last(), QStringLiteral("ORDER BY E.INVENTARNR"));
+    EXPECT_EQ(tail(one, DB::dbtOracle, 101).last(), QStringLiteral("ORDER BY E.INVENTARNR"));
     CurrentDatabaseType = DB::dbtNone;
 }
 
