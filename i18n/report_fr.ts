@@ -265,6 +265,34 @@
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>Les sous-rapports sont imbriqués sur plus de %1 niveaux ; les plus profonds restent vides</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Le tableau croisé « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tableau croisé « %1 » : ses valeurs sont définies par le script du modèle ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>La source de données « %1 » n&apos;est pas disponible ; le tableau croisé « %2 » reste vide</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Le graphique « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Graphique « %1 » : ses séries sont créées par le script du modèle ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Graphique « %1 » : la série « %2 » est remplie par le script du modèle ; elle reste vide</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>La source de données « %1 » n&apos;est pas disponible ; le graphique « %2 » reste vide</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -584,6 +612,14 @@
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>le modèle hérité ne nomme aucun modèle parent (ParentReport) ; seuls ses propres éléments sont imprimés</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData ne contient aucun objet de formulaire</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData n&apos;est pas une suite hexadécimale</translation>
     </message>
 </context>
 </TS>

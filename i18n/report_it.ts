@@ -265,6 +265,34 @@
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere la tabella pivot &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tabella pivot &quot;%1&quot;: i suoi valori sono impostati dallo script del modello; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>L&apos;origine dati &quot;%1&quot; non è disponibile; la tabella pivot &quot;%2&quot; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere il grafico &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Grafico &quot;%1&quot;: le sue serie sono create dallo script del modello; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Grafico &quot;%1&quot;: la serie &quot;%2&quot; è riempita dallo script del modello; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>L&apos;origine dati &quot;%1&quot; non è disponibile; il grafico &quot;%2&quot; rimane vuoto</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -584,6 +612,14 @@
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>il modello ereditato non indica alcun modello padre (ParentReport); vengono stampati solo i suoi elementi</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData non contiene alcun oggetto modulo</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData non è una sequenza esadecimale</translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,34 @@
         <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
         <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać tabeli przestawnej &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tabela przestawna &quot;%1&quot;: jej wartości ustawia skrypt szablonu; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>Źródło danych &quot;%1&quot; jest niedostępne; tabela przestawna &quot;%2&quot; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać wykresu &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Wykres &quot;%1&quot;: jego serie tworzy skrypt szablonu; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Wykres &quot;%1&quot;: serię &quot;%2&quot; wypełnia skrypt szablonu; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>Źródło danych &quot;%1&quot; jest niedostępne; wykres &quot;%2&quot; pozostaje pusty</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -584,6 +612,14 @@
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport); drukowane są tylko jego własne elementy</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData nie zawiera obiektu formularza</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData nie jest ciągiem szesnastkowym</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@ private:
         bool useSaved = false;
     };
     struct Compiled;   // one template object, ready to evaluate
+    struct ChartSource;
     struct BandInfo;   // a band with its compiled objects
     struct Aggregate
     {
@@ -107,6 +108,15 @@ private:
     bool runPageBands(const BandTree& tree, bool withTitle);
     void resolveAggregates(const BandTree& tree, bool onlyInTree);
 
+    // cross-tabs and charts (CrossTabsAndCharts.cpp)
+    static constexpr int kMaxChartPoints = 10000;
+    void compileCrossTab(const FrNode& node, Compiled& o);
+    // Gathers the data and lays the table out from (0,0) into *items (mm);
+    // returns its height in px.
+    double layoutCrossTab(const Compiled& c, double leftMm, QList<PreparedItem>* items);
+    void compileChart(const FrNode& node, Compiled& o);
+    void fillChart(const Compiled& c, PreparedItem* item);
+
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
     void resetAggregatesOf(BandInfo* container);
@@ -153,6 +163,7 @@ private:
     const BandTree* m_tree = nullptr;
     BandInfo* m_pageObjects = nullptr;
     PageCursor m_cursor;
+    double m_printableWidthMm = 190;
     int m_pageNo = 0;
     int m_line = 0;
     QList<BandNode*> m_reprintHeaders;
