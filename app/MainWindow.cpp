@@ -29,7 +29,20 @@ namespace tlp {
 
 using namespace pagekit;
 
-TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// The entries of `list` that exist (widgets of pages not built are null).
+template <typename T>
+QList<T*> built(QList<T*> list)
+{
+    list.removeAll(nullptr);
+    return list;
+}
+
+} // namespace
+
+TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent, MainPages pages)
+    : QMainWindow(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("FrmMainTalomirLabelPrint"));
     setWindowTitle(QStringLiteral("TALOMIR Label-Print"));
@@ -49,13 +62,20 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
     PageControlMain->tabBar()->hide(); // pages are switched by the program only
     column->addWidget(PageControlMain, 1);
 
-    menu = buildMenuPage(PageControlMain);
-    artikel = buildArtikelPage(PageControlMain);
-    qr = buildQrPage(PageControlMain);
-    qrConfig = buildQrConfigPage(PageControlMain);
-    typenschilder = buildTypenschilderPage(PageControlMain);
-    auftrEti = buildAuftrEtiPage(PageControlMain);
-    adrEtikett = buildAdrEtikettPage(PageControlMain);
+    if (pages & MainPage::Menu)
+        menu = buildMenuPage(PageControlMain);
+    if (pages & MainPage::Artikel)
+        artikel = buildArtikelPage(PageControlMain);
+    if (pages & MainPage::Qr)
+        qr = buildQrPage(PageControlMain);
+    if (pages & MainPage::QrConfig)
+        qrConfig = buildQrConfigPage(PageControlMain);
+    if (pages & MainPage::Typenschilder)
+        typenschilder = buildTypenschilderPage(PageControlMain);
+    if (pages & MainPage::AuftrEti)
+        auftrEti = buildAuftrEtiPage(PageControlMain);
+    if (pages & MainPage::AdrEtikett)
+        adrEtikett = buildAdrEtikettPage(PageControlMain);
 
     buildStatusBar(central);
     column->addWidget(labStatus);
@@ -83,15 +103,18 @@ TFrmMainTalomirLabelPrint::TFrmMainTalomirLabelPrint(QWidget* parent) : QMainWin
                                 auftrEti.editAuftrNrAuftrEti};
     for (QToolButton* b : pageCloseButtons() + helpButtons())
         keepLook.append(b);
-    for (QWidget* widget : keepLook)
+    for (QWidget* widget : built(keepLook))
         widget->setProperty("Tag", 1);
 
-    artikel.splitArtikel->installEventFilter(this);
-    artikel.splitArtEtiReportDrucker->installEventFilter(this);
-    artikel.lbxDruckerEtiketten->installEventFilter(this);
+    if (artikel.tsEtikettArtikel) {
+        artikel.splitArtikel->installEventFilter(this);
+        artikel.splitArtEtiReportDrucker->installEventFilter(this);
+        artikel.lbxDruckerEtiketten->installEventFilter(this);
+    }
     setArtEtiReportDruckerWidth(300);
     setDruckerEtikettenHeight(213);
-    PageControlMain->setCurrentWidget(menu.tsMenu);
+    if (menu.tsMenu)
+        PageControlMain->setCurrentWidget(menu.tsMenu);
 }
 
 TFrmMainTalomirLabelPrint::~TFrmMainTalomirLabelPrint() = default;
@@ -147,11 +170,14 @@ void TFrmMainTalomirLabelPrint::wireNavigation()
     connect(btnClose, &QPushButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
     for (QToolButton* b : pageCloseButtons())
         connect(b, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnCloseClick);
-    connect(qr.btnZumMenuQR, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnZumMenuQRClick);
-    connect(qr.btnConfigQRCloud, &QPushButton::clicked, this,
-            &TFrmMainTalomirLabelPrint::btnConfigQRCloudClick);
-    connect(qrConfig.btnQRConfigZurueck, &QPushButton::clicked, this,
-            &TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick);
+    if (qr.tsQRCode) {
+        connect(qr.btnZumMenuQR, &QToolButton::clicked, this, &TFrmMainTalomirLabelPrint::btnZumMenuQRClick);
+        connect(qr.btnConfigQRCloud, &QPushButton::clicked, this,
+                &TFrmMainTalomirLabelPrint::btnConfigQRCloudClick);
+    }
+    if (qrConfig.tsQRCodeConfig)
+        connect(qrConfig.btnQRConfigZurueck, &QPushButton::clicked, this,
+                &TFrmMainTalomirLabelPrint::btnQRConfigZurueckClick);
 }
 
 // ---------------------------------------------------------------- status bar
@@ -300,36 +326,38 @@ QList<QLabel*> TFrmMainTalomirLabelPrint::rememberedLabels() const
 
 QList<QToolButton*> TFrmMainTalomirLabelPrint::pageCloseButtons() const
 {
-    return {artikel.btnCloseEtikettArtikel, qr.btnCloseQR, typenschilder.btnCloseTypenschilder,
-            auftrEti.btnCloseAuftrEti, adrEtikett.btnCloseAdrEtikett};
+    return built<QToolButton>({artikel.btnCloseEtikettArtikel, qr.btnCloseQR, typenschilder.btnCloseTypenschilder,
+                               auftrEti.btnCloseAuftrEti, adrEtikett.btnCloseAdrEtikett});
 }
 
 QList<QToolButton*> TFrmMainTalomirLabelPrint::helpButtons() const
 {
-    return {artikel.btnExportArtikelHelp, qr.LMDSpeedButton10,      typenschilder.LMDSpeedButton4,
-            adrEtikett.LMDSpeedButton14,  auftrEti.LMDSpeedButton3, qrConfig.btnQRConfigHelp};
+    return built<QToolButton>({artikel.btnExportArtikelHelp, qr.LMDSpeedButton10, typenschilder.LMDSpeedButton4,
+                               adrEtikett.LMDSpeedButton14, auftrEti.LMDSpeedButton3, qrConfig.btnQRConfigHelp});
 }
 
 QList<QTableView*> TFrmMainTalomirLabelPrint::grids() const
 {
-    return {artikel.grdMArtEinz,        typenschilder.grdSeriennummern, auftrEti.grdAuftrPositionen,
-            auftrEti.grdAuftrEtiKisten, auftrEti.grdAuftragPositionen,  adrEtikett.wwDBGrid1,
-            adrEtikett.wwDBGrid2};
+    return built<QTableView>({artikel.grdMArtEinz, typenschilder.grdSeriennummern, auftrEti.grdAuftrPositionen,
+                              auftrEti.grdAuftrEtiKisten, auftrEti.grdAuftragPositionen, adrEtikett.wwDBGrid1,
+                              adrEtikett.wwDBGrid2});
 }
 
 QList<QPushButton*> TFrmMainTalomirLabelPrint::designerButtons() const
 {
-    return {artikel.btnEditReport, qr.btnEditReportQr, typenschilder.btnEditReportTypenschilder,
-            artikel.btnEditReportSerienDruck, auftrEti.btnEditReportAuftrEti};
+    return built<QPushButton>({artikel.btnEditReport, qr.btnEditReportQr, typenschilder.btnEditReportTypenschilder,
+                               artikel.btnEditReportSerienDruck, auftrEti.btnEditReportAuftrEti});
 }
 
 // ------------------------------------------------------------------ timers
 
 void TFrmMainTalomirLabelPrint::buildTimers()
 {
+    // The automatic print runs as soon as the message loop runs after the
+    // start sequence; a fixed wait would only delay the label.
     TimerAutoPrint = new QTimer(this);
     TimerAutoPrint->setObjectName(QStringLiteral("TimerAutoPrint"));
-    TimerAutoPrint->setInterval(300);
+    TimerAutoPrint->setInterval(0);
 
     // Runs from the start: its first tick finds the notice panel hidden and
     // the handler switches it off.
@@ -363,7 +391,7 @@ static void applyPaneSize(QSplitter* splitter, int pane)
 
 int TFrmMainTalomirLabelPrint::artEtiReportDruckerWidth() const
 {
-    if (m_pendingReportWidth > 0 || !artikel.splitArtikel->isVisible())
+    if (m_pendingReportWidth > 0 || !artikel.splitArtikel || !artikel.splitArtikel->isVisible())
         return m_reportWidth;
     return artikel.splitArtikel->sizes().value(1);
 }
@@ -379,7 +407,8 @@ void TFrmMainTalomirLabelPrint::setArtEtiReportDruckerWidth(int width)
 
 int TFrmMainTalomirLabelPrint::druckerEtikettenHeight() const
 {
-    if (m_pendingPrinterHeight > 0 || !artikel.splitArtEtiReportDrucker->isVisible())
+    if (m_pendingPrinterHeight > 0 || !artikel.splitArtEtiReportDrucker ||
+        !artikel.splitArtEtiReportDrucker->isVisible())
         return m_printerHeight;
     return artikel.splitArtEtiReportDrucker->sizes().value(1) - listPaneOverhead(artikel.lbxDruckerEtiketten);
 }
@@ -396,6 +425,8 @@ void TFrmMainTalomirLabelPrint::setDruckerEtikettenHeight(int height)
 
 void TFrmMainTalomirLabelPrint::applyPendingSizes()
 {
+    if (!artikel.tsEtikettArtikel)
+        return;
     if (m_pendingReportWidth > 0 && artikel.splitArtikel->isVisible() &&
         artikel.splitArtikel->width() > m_pendingReportWidth) {
         applyPaneSize(artikel.splitArtikel, m_pendingReportWidth);

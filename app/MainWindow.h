@@ -31,12 +31,32 @@ namespace tlp {
 class CopiesSpinBox;
 class RadioGroup;
 
+// The pages of the main window. A run shows only the page of its label kind
+// (the QR page also its configuration page and the menu), so the program
+// builds only those: start-up, styling and the first showing then do no work
+// for pages that are never shown. The widgets of a page not built stay null.
+enum class MainPage {
+    Menu = 0x01,
+    Artikel = 0x02,
+    Qr = 0x04,
+    QrConfig = 0x08,
+    Typenschilder = 0x10,
+    AuftrEti = 0x20,
+    AdrEtikett = 0x40,
+};
+Q_DECLARE_FLAGS(MainPages, MainPage)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MainPages)
+
+inline constexpr MainPages kAllMainPages = MainPages(0x7F);
+
 class TFrmMainTalomirLabelPrint : public QMainWindow
 {
     Q_OBJECT
   public:
-    explicit TFrmMainTalomirLabelPrint(QWidget* parent = nullptr);
+    explicit TFrmMainTalomirLabelPrint(QWidget* parent = nullptr, MainPages pages = kAllMainPages);
     ~TFrmMainTalomirLabelPrint() override;
+
+    MainPages builtPages() const { return m_pages; }
 
     RunContext ctx;
 
@@ -69,6 +89,7 @@ class TFrmMainTalomirLabelPrint : public QMainWindow
     QList<QTableView*> grids() const;
     // The designer buttons that only /DESIGNER shows.
     QList<QPushButton*> designerButtons() const;
+    // (Each list holds the widgets of the pages built.)
 
     // Fusion style with a light palette, the modest default look before the
     // INI styling is applied.
@@ -142,6 +163,7 @@ class TFrmMainTalomirLabelPrint : public QMainWindow
 
     void applyPendingSizes();
 
+    MainPages m_pages;
     bool m_shownOnce = false;
     int m_reportWidth = 0; // panArtEtiReportDrucker width, kept until applied
     int m_pendingReportWidth = 0;

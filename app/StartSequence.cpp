@@ -30,6 +30,7 @@
 #include "labels/TypenschildData.h"
 #include "labels/TypenschildLabels.h"
 #include "platform/Messages.h"
+#include "platform/PhaseTrace.h"
 #include "platform/ProfileFile.h"
 #include "ui/DialogSeam.h"
 #include "ui/TDlgSuchMArtEinz.h"
@@ -52,27 +53,36 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
 {
     qry1Ado.setObjectName(QStringLiteral("qry1Ado"));
     qry1Ado.setConnection(&ADOConnection1);
+    // The data of every label kind; the behaviour of the pages the window built.
+    const MainPages pages = window.builtPages();
     machinery = std::make_unique<ReportMachinery>(m_ctx);
-    artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, machinery->frxReport1);
-    artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, window.artikel, *machinery, *artikelData);
-    artikelDocData = std::make_unique<ArtikelDocData>(&ADOConnection1, qry1Ado, machinery->frxReport1);
-    cloudUpload = std::make_unique<CloudUpload>();
-    qrConfig = std::make_unique<QrConfig>(window.qrConfig, qry1Ado, *cloudUpload);
-    qrLabels = std::make_unique<QrLabels>(m_ctx, window.qr, *machinery, *artikelDocData, *cloudUpload, *qrConfig);
-    steps.LoadArtikelBilder = [this] { artikelDocData->LoadArtikelBilder(m_ctx.sArtNr); };
     report::Report& report = machinery->frxReport1;
+    artikelData = std::make_unique<ArtikelData>(m_ctx, &ADOConnection1, qry1Ado, report);
+    artikelDocData = std::make_unique<ArtikelDocData>(&ADOConnection1, qry1Ado, report);
+    cloudUpload = std::make_unique<CloudUpload>();
     typenschildData = std::make_unique<TypenschildData>(&ADOConnection1, qry1Ado, report);
-    typenschildLabels = std::make_unique<TypenschildLabels>(
-        m_ctx, window.typenschilder, window.labLetzterDruckerTypenschilder,
-        window.labLetztesEtikettTypenschilder, *machinery, *typenschildData);
     auftrEtiData = std::make_unique<AuftrEtiData>(&ADOConnection1, qry1Ado, report);
-    auftrEtiLabels =
-        std::make_unique<AuftrEtiLabels>(m_ctx, window.auftrEti, window.labLetzterDruckerAuftrEti,
-                                         window.labLetztesEtikettAuftrEti, *machinery, *auftrEtiData);
     adrEtikettData = std::make_unique<AdrEtikettData>(&ADOConnection1, qry1Ado, report);
-    adrEtikettLabels = std::make_unique<AdrEtikettLabels>(
-        m_ctx, window.adrEtikett, window.labLetzterDruckerAdrEtikett, window.labLetztesAdrEtikett, *machinery,
-        *adrEtikettData, artikelData.get());
+    if (pages & MainPage::Artikel)
+        artikelLabels = std::make_unique<ArtikelLabels>(m_ctx, window.artikel, *machinery, *artikelData);
+    if (pages & MainPage::QrConfig)
+        qrConfig = std::make_unique<QrConfig>(window.qrConfig, qry1Ado, *cloudUpload);
+    if (pages & MainPage::Qr && qrConfig)
+        qrLabels =
+            std::make_unique<QrLabels>(m_ctx, window.qr, *machinery, *artikelDocData, *cloudUpload, *qrConfig);
+    steps.LoadArtikelBilder = [this] { artikelDocData->LoadArtikelBilder(m_ctx.sArtNr); };
+    if (pages & MainPage::Typenschilder)
+        typenschildLabels = std::make_unique<TypenschildLabels>(
+            m_ctx, window.typenschilder, window.labLetzterDruckerTypenschilder,
+            window.labLetztesEtikettTypenschilder, *machinery, *typenschildData);
+    if (pages & MainPage::AuftrEti)
+        auftrEtiLabels =
+            std::make_unique<AuftrEtiLabels>(m_ctx, window.auftrEti, window.labLetzterDruckerAuftrEti,
+                                             window.labLetztesEtikettAuftrEti, *machinery, *auftrEtiData);
+    if (pages & MainPage::AdrEtikett)
+        adrEtikettLabels = std::make_unique<AdrEtikettLabels>(
+            m_ctx, window.adrEtikett, window.labLetzterDruckerAdrEtikett, window.labLetztesAdrEtikett,
+            *machinery, *adrEtikettData, artikelData.get());
     // Within one report run the accessories, parts list and texts of an
     // article are read once, however many of its items are printed, and the
     // page's item fields follow the item query only when the run is over.
@@ -86,7 +96,19 @@ StartSequence::StartSequence(TFrmMainTalomirLabelPrint& window)
     };
     if (window.TimerAutoPrint)
         QObject::connect(window.TimerAutoPrint, &QTimer::timeout, this, &StartSequence::TimerAutoPrintTimer);
-    artikelLabels->suchMArtEinz = [this](ArtikelLabels::ChosenItem& item) { return suchMArtEinz(item); };
+    if (artikelLabels)
+        artikelLabels->suchMArtEinz = [this](ArtikelLabels::ChosenItem& item) { return suchMArtEinz(item); };
+    else
+        artikelData->setPageSource(this);
+}
+
+ArtikelPageState StartSequence::artikelPageState() const
+{
+    // Without the article page the item query (the items at an address)
+    // still reads the stock of the status bar's branch.
+    ArtikelPageState state;
+    state.filiale = m_window.panFiliale ? m_window.panFiliale->text() : QString();
+    return state;
 }
 
 bool StartSequence::suchMArtEinz(ArtikelLabels::ChosenItem& item)
@@ -227,11 +249,15 @@ void StartSequence::articleMode()
     m_window.panUser->setVisible(false);
     m_window.panDB->setVisible(false);
     lookUpBranch();
+    tracePhase("branch-looked-up");
     artikelLabels->pageSetUp();
+    tracePhase("page-set-up");
     if (artikelData->LoadArtikel(m_ctx.iLfdNr))
         artikelLabels->reportMissingItem();
+    tracePhase("item-loaded");
     if (steps.LoadArtikelBilder)
         steps.LoadArtikelBilder();
+    tracePhase("pictures-loaded");
     artikelLabels->ShowFormularBild();
     if (!m_ctx.sFIRSTNR.isEmpty() && !m_ctx.sLASTNR.isEmpty()) {
         m_window.artikel.editSerVonNr->setText(m_ctx.sFIRSTNR);
@@ -281,6 +307,7 @@ void StartSequence::TimerAutoPrintTimer()
         m_window.TimerAutoPrint->stop();
     if (!(m_ctx.bArtikelEtiketten || m_ctx.bArtikelFormular))
         return;
+    tracePhase("auto-print");
     bool printed = false;
     try {
         printed = artikelLabels->btnDruckStartEtikettClick(false);
@@ -295,6 +322,7 @@ void StartSequence::TimerAutoPrintTimer()
     if (!printed && m_ctx.bUnattended)
         m_ctx.bAutoPrintFailed = true;
     m_window.close();
+    tracePhase("window-closed");
 }
 
 StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHooks& hooks)
@@ -309,7 +337,11 @@ StartSequence* InstallStartSequence(TFrmMainTalomirLabelPrint& window, StartUpHo
             sequence->machinery->DisableReportDatasets();
         };
     if (!hooks.LoadUploadQR)
-        hooks.LoadUploadQR = [sequence](QWidget*, RunContext&) { sequence->qrConfig->LoadUploadQR(); };
+        hooks.LoadUploadQR = [sequence](QWidget*, RunContext&) {
+            // Only the configuration page shows them, and only QR labels upload.
+            if (sequence->qrConfig)
+                sequence->qrConfig->LoadUploadQR();
+        };
     if (!hooks.FormShow)
         hooks.FormShow = [sequence](QWidget*, RunContext&) { sequence->FormShow(); };
     if (!sequence->steps.CheckUpdate)

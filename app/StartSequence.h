@@ -40,7 +40,7 @@ struct StartSequenceSteps
     std::function<void()> StyleWindow;
 };
 
-class StartSequence : public QObject
+class StartSequence : public QObject, private ArtikelPageSource
 {
     Q_OBJECT
   public:
@@ -83,6 +83,7 @@ class StartSequence : public QObject
     std::unique_ptr<AdrEtikettLabels> adrEtikettLabels;
 
   private:
+    ArtikelPageState artikelPageState() const override;
     void articleMode();
     void qrMode();
     void typePlateMode();

@@ -11,6 +11,7 @@
 #include "labels/RunContext.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Messages.h"
+#include "platform/PhaseTrace.h"
 #include "platform/ProfileFile.h"
 #include "platform/StderrMessageService.h"
 
@@ -115,7 +116,8 @@ bool StartUp::FormCreate()
         m_ctx.bNoStyles = false;
         m_ctx.bDesigner = false;
         // 6
-        w->adrEtikett.panAdrEtikettSuchenAdr->setVisible(false);
+        if (w->adrEtikett.panAdrEtikettSuchenAdr)
+            w->adrEtikett.panAdrEtikettSuchenAdr->setVisible(false);
         // 7
         m_ctx.FontGrids = QFont();
         // 8
@@ -157,6 +159,7 @@ bool StartUp::FormCreate()
                                   MsgDlgButton::OK, 0);
         }
         ReadIniFile(m_ctx, w);
+        tracePhase("ini-read");
         if (m_ctx.dbtSQLServer == TDatabaseType::dbtNone) {
             // The type check has told the user; nothing can be reached.
             m_exitCode = ExitInvalidDatabaseType;
@@ -165,7 +168,8 @@ bool StartUp::FormCreate()
         // 13
         switchLanguage();
         // 14
-        ReadUserCfg(m_ctx, *w);
+        m_readChoices = ReadUserCfg(m_ctx, *w);
+        tracePhase("user-cfg-read");
         // 15
         if (m_ctx.iSoftware == 1)
             m_ctx.sObergruppe = QStringLiteral("OBERGRUPPE");
@@ -174,7 +178,8 @@ bool StartUp::FormCreate()
         // 16
         for (QPushButton* button : w->designerButtons())
             button->setVisible(m_ctx.bDesigner);
-        w->adrEtikett.btnEditReportAdrEtikett->setVisible(true);
+        if (w->adrEtikett.btnEditReportAdrEtikett)
+            w->adrEtikett.btnEditReportAdrEtikett->setVisible(true);
         // 17
         Protocol(w, QStringLiteral("Connect..."));
         try {
@@ -185,9 +190,11 @@ bool StartUp::FormCreate()
             throw;
         }
         Protocol(w, QStringLiteral("Connected..."));
+        tracePhase("connected");
         // 18
         if (m_hooks.LoadUploadQR)
             m_hooks.LoadUploadQR(w, m_ctx);
+        tracePhase("cloud-settings-read");
         // 19
         if (m_hooks.CheckAnmeldung && !m_hooks.CheckAnmeldung(w, m_ctx)) {
             // A refused user is no fault of the program: an information, not an error.
@@ -197,6 +204,7 @@ bool StartUp::FormCreate()
             return false;
         }
         userChecked = true;
+        tracePhase("user-checked");
         // 20
         if (m_hooks.DisableReportDatasets)
             m_hooks.DisableReportDatasets(w, m_ctx);
@@ -217,16 +225,17 @@ bool StartUp::FormCreate()
 void StartUp::applyCommandLineToWindow()
 {
     TFrmMainTalomirLabelPrint* w = m_window;
-    if (m_ctx.bArtNrGiven)
-        w->typenschilder.editArtNr->setText(m_ctx.sArtNr);
-    if (m_ctx.bAuftrNrGiven)
-        w->typenschilder.editAuftrNr->setText(QString::number(m_ctx.iFertAuftrNr));
+    const TypenschilderPageWidgets& typen = w->typenschilder;
+    if (m_ctx.bArtNrGiven && typen.editArtNr)
+        typen.editArtNr->setText(m_ctx.sArtNr);
+    if (m_ctx.bAuftrNrGiven && typen.editAuftrNr)
+        typen.editAuftrNr->setText(QString::number(m_ctx.iFertAuftrNr));
     if (m_ctx.bFilialeGiven) {
         w->panFiliale->setText(m_ctx.sFiliale);
         w->panFiliale->setVisible(true);
     }
-    if (m_ctx.bReadOnly) {
-        for (QLineEdit* edit : w->typenschilder.typenTexte())
+    if (m_ctx.bReadOnly && typen.tsTypenschilder) {
+        for (QLineEdit* edit : typen.typenTexte())
             edit->setReadOnly(true);
     }
 }
@@ -251,7 +260,8 @@ bool StartUp::typePlatePageInUse() const
 {
     // The type-plate page is set up only when no mode of higher priority
     // took the window; otherwise its texts were never loaded.
-    return m_ctx.bTypenschilder && !m_ctx.bArtikelEtiketten && !m_ctx.bArtikelFormular && !m_ctx.bQrEtiketten;
+    return m_ctx.bTypenschilder && !m_ctx.bArtikelEtiketten && !m_ctx.bArtikelFormular && !m_ctx.bQrEtiketten &&
+           m_window->typenschilder.tsTypenschilder;
 }
 
 void StartUp::FormClose()
@@ -265,7 +275,8 @@ void StartUp::FormClose()
             if (editable)
                 m_hooks.SaveTypenTexte(m_window, m_ctx);
         }
-        WriteUserCfg(m_ctx, *m_window);
+        WriteUserCfg(m_ctx, *m_window, m_readChoices);
+        tracePhase("user-cfg-written");
     } catch (...) {
         showUnhandledError(std::current_exception());
     }
@@ -274,8 +285,10 @@ void StartUp::FormClose()
 void StartUp::runStartSequence()
 {
     try {
+        tracePhase("window-shown");
         if (m_hooks.FormShow)
             m_hooks.FormShow(m_window, m_ctx);
+        tracePhase("start-sequence-done");
     } catch (...) {
         // An error the start sequence did not handle ends the program.
         showUnhandledError(std::current_exception());
@@ -321,6 +334,10 @@ bool StartUp::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show && !m_shown) {
             m_shown = true;
             runStartSequence();
+        } else if (event->type() == QEvent::Paint && !m_painted) {
+            // Traced once the whole first paint of the window is done.
+            m_painted = true;
+            QTimer::singleShot(0, this, [] { tracePhase("window-painted"); });
         } else if (event->type() == QEvent::Close) {
             FormClose();
         }
@@ -353,6 +370,23 @@ void SwitchLanguageFromCommandLine(const QStringList& args)
     ParseCommandLine(args, parsed);
     if (!parsed.sSprache.isEmpty())
         localizer.SwitchToExt(parsed.sSprache);
+}
+
+MainPages PagesForCommandLine(const QStringList& args)
+{
+    RunContext parsed;
+    ParseCommandLine(args, parsed);
+    if (parsed.bArtikelEtiketten || parsed.bArtikelFormular)
+        return MainPage::Artikel;
+    if (parsed.bQrEtiketten)
+        return MainPage::Qr | MainPage::QrConfig | MainPage::Menu;
+    if (parsed.bTypenschilder)
+        return MainPage::Typenschilder;
+    if (parsed.bAuftrEti)
+        return MainPage::AuftrEti;
+    if (parsed.bAdrEtikett)
+        return MainPage::AdrEtikett;
+    return MainPage::Menu;
 }
 
 int RunProgram(QApplication& app, TFrmMainTalomirLabelPrint* window, RunContext& ctx,

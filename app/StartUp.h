@@ -4,6 +4,9 @@
 // Steps that belong to later parts of the program are hooks; an empty hook
 // does nothing (the user check passes).
 
+#include "app/MainWindow.h"
+#include "app/UserCfg.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -100,8 +103,10 @@ class StartUp : public QObject
     StartUpHooks m_hooks;
     QStringList m_args;
     Notices* m_notices = nullptr;
+    UserChoices m_readChoices;
     int m_exitCode = ExitOk;
     bool m_shown = false;
+    bool m_painted = false;
     bool m_closed = false;
     bool m_finishRequested = false;
 };
@@ -121,5 +126,10 @@ void InitApplication(QApplication& app);
 // unknown code). InitApplication calls it, so the window is built in that
 // language.
 void SwitchLanguageFromCommandLine(const QStringList& args);
+
+// The pages of the main window a run with these arguments can show: the page
+// the mode switches pick (as the start sequence picks it), for the QR page
+// also its configuration page and the menu; the menu without a mode switch.
+MainPages PagesForCommandLine(const QStringList& args);
 
 } // namespace tlp

@@ -138,27 +138,35 @@ void ApplyUserChoices(TFrmMainTalomirLabelPrint& window, const UserChoices& c)
         labels.at(i)->setText(c.memories.value(keys.at(i)));
     window.setDruckerEtikettenHeight(c.lbxDruckerEtikettenHeight);
     window.setArtEtiReportDruckerWidth(c.panArtEtiReportDruckerWidth);
-    window.artikel.rgrpMehrfachdruckSort->setItemIndex(c.rgrpMehrfachdruckSort);
-    window.artikel.chkMehrfachdruckCollate->setChecked(c.chkMehrfachdruckCollate);
-    window.artikel.chkSeriendruckPause->setChecked(c.chkSeriendruckPause);
-    window.auftrEti.chkPromptBeforeAuftrEti->setChecked(c.chkPromptBeforeAuftrEti);
-    window.auftrEti.chkAusPosMitNichtCaseArtikeln->setChecked(c.chkAusPosMitNichtCaseArtikeln);
+    if (const ArtikelPageWidgets& a = window.artikel; a.tsEtikettArtikel) {
+        a.rgrpMehrfachdruckSort->setItemIndex(c.rgrpMehrfachdruckSort);
+        a.chkMehrfachdruckCollate->setChecked(c.chkMehrfachdruckCollate);
+        a.chkSeriendruckPause->setChecked(c.chkSeriendruckPause);
+    }
+    if (const AuftrEtiPageWidgets& o = window.auftrEti; o.tsAuftrEti) {
+        o.chkPromptBeforeAuftrEti->setChecked(c.chkPromptBeforeAuftrEti);
+        o.chkAusPosMitNichtCaseArtikeln->setChecked(c.chkAusPosMitNichtCaseArtikeln);
+    }
 }
 
-UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window)
+UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window, const UserChoices& read)
 {
-    UserChoices c;
+    UserChoices c = read;
     const QStringList& keys = RememberedChoiceKeys();
     const QList<QLabel*> labels = window.rememberedLabels();
     for (int i = 0; i < keys.size(); ++i)
         c.memories.insert(keys.at(i), labels.at(i)->text());
     c.lbxDruckerEtikettenHeight = window.druckerEtikettenHeight();
     c.panArtEtiReportDruckerWidth = window.artEtiReportDruckerWidth();
-    c.rgrpMehrfachdruckSort = window.artikel.rgrpMehrfachdruckSort->itemIndex();
-    c.chkMehrfachdruckCollate = window.artikel.chkMehrfachdruckCollate->isChecked();
-    c.chkSeriendruckPause = window.artikel.chkSeriendruckPause->isChecked();
-    c.chkPromptBeforeAuftrEti = window.auftrEti.chkPromptBeforeAuftrEti->isChecked();
-    c.chkAusPosMitNichtCaseArtikeln = window.auftrEti.chkAusPosMitNichtCaseArtikeln->isChecked();
+    if (const ArtikelPageWidgets& a = window.artikel; a.tsEtikettArtikel) {
+        c.rgrpMehrfachdruckSort = a.rgrpMehrfachdruckSort->itemIndex();
+        c.chkMehrfachdruckCollate = a.chkMehrfachdruckCollate->isChecked();
+        c.chkSeriendruckPause = a.chkSeriendruckPause->isChecked();
+    }
+    if (const AuftrEtiPageWidgets& o = window.auftrEti; o.tsAuftrEti) {
+        c.chkPromptBeforeAuftrEti = o.chkPromptBeforeAuftrEti->isChecked();
+        c.chkAusPosMitNichtCaseArtikeln = o.chkAusPosMitNichtCaseArtikeln->isChecked();
+    }
     return c;
 }
 
@@ -174,7 +182,7 @@ QString ShortNameForFile(const QString& kurzname)
     return name;
 }
 
-void ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window)
+UserChoices ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window)
 {
     WaitCursor wait;
     const QString shortName = ShortNameForFile(ctx.strKurzname);
@@ -182,16 +190,18 @@ void ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window)
     ctx.strUserFile = nativePath(ctx.strUserDir + QStringLiteral("/") + shortName + QStringLiteral(".CFG"));
     ctx.strUserDir = nativePath(ctx.strUserDir + QStringLiteral("/") + shortName);
     EnsureFolder(ctx.strUserDir, false, false);
-    ApplyUserChoices(window, ReadUserChoices(ctx.strUserFile));
+    const UserChoices read = ReadUserChoices(ctx.strUserFile);
+    ApplyUserChoices(window, read);
+    return read;
 }
 
-bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window)
+bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window, const UserChoices& read)
 {
     // The creation ended before the file was named: nothing was read, nothing is written.
     if (ctx.strUserFile.isEmpty())
         return true;
     QString error;
-    if (WriteUserChoices(ctx.strUserFile, CollectUserChoices(window), &error))
+    if (WriteUserChoices(ctx.strUserFile, CollectUserChoices(window, read), &error))
         return true;
     messages().messageBox(error, MsgDlgType::Error, MsgDlgButton::OK, 0);
     return false;

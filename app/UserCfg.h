@@ -38,20 +38,23 @@ UserChoices ReadUserChoices(const QString& fileName);
 // failed write; returns false with *error naming the file.
 bool WriteUserChoices(const QString& fileName, const UserChoices& choices, QString* error);
 
-// Takes the choices into the window's widgets and back.
+// Takes the choices into the window's widgets and back. The states of pages
+// the window did not build cannot change: they are taken from `read`, the
+// choices as they were read.
 void ApplyUserChoices(TFrmMainTalomirLabelPrint& window, const UserChoices& choices);
-UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window);
+UserChoices CollectUserChoices(const TFrmMainTalomirLabelPrint& window, const UserChoices& read = {});
 
 // The short name as a part of a file name: path separators and the drive
 // colon become '_', so a name from the command line cannot leave the folder.
 QString ShortNameForFile(const QString& kurzname);
 
 // Builds strUserFile, extends strUserDir by the short name, creates both
-// folders when missing, and reads the file into the window.
-void ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window);
+// folders when missing, and reads the file into the window. Returns the
+// choices read.
+UserChoices ReadUserCfg(RunContext& ctx, TFrmMainTalomirLabelPrint& window);
 
-// Writes the window's choices to strUserFile; a failure is shown in an error
-// box.
-bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window);
+// Writes the window's choices to strUserFile (those of pages not built as
+// `read` holds them); a failure is shown in an error box.
+bool WriteUserCfg(const RunContext& ctx, const TFrmMainTalomirLabelPrint& window, const UserChoices& read = {});
 
 } // namespace tlp

@@ -4,6 +4,7 @@
 #include "base/MessageDialogs.h"
 #include "labels/RunContext.h"
 #include "platform/Paths.h"
+#include "platform/PhaseTrace.h"
 #include "platform/System.h"
 #include "platform/WaitCursor.h"
 
@@ -323,6 +324,7 @@ bool ReportMachinery::reportRun(const RunRequest& request)
     } guard(this);
 
     frxReport1.LoadFromFile(localPath(selectedTemplatePath(request.choosers)), false);
+    tracePhase("template-loaded");
     if (request.preview) {
         if (request.printerBeforePreview)
             frxReport1.PrintOptions.Printer = printer;
@@ -335,6 +337,7 @@ bool ReportMachinery::reportRun(const RunRequest& request)
         if (!frxReport1.PrepareReport(true))
             return false;
     }
+    tracePhase("prepared");
     frxReport1.PrintOptions.Printer = printer;
     frxReport1.PrintOptions.ShowDialog = request.showDialog;
     frxReport1.PrintOptions.Copies = qMax(1, request.copies);

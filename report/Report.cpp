@@ -6,6 +6,7 @@
 #include "report/output/PageSelection.h"
 #include "report/output/PdfPageStream.h"
 #include "report/output/TableExport.h"
+#include "platform/PhaseTrace.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -148,6 +149,7 @@ bool Report::Print()
     QPrinter printer(QPrinter::HighResolution);
     if (!selectPrinter(printer, options.Printer, &error))
         throw ReportError(error);
+    tracePhase("printer-selected");
     if (options.ShowDialog) {
         if (!reportUi().printDialog(printer, options, pageCount))
             return false;

@@ -5,26 +5,37 @@
 #include "app/ProgVersion.h"
 #include "app/StartSequence.h"
 #include "app/StartUp.h"
+#include "db/AdoQuery.h"
 #include "designer/Designer.h"
 #include "platform/HeapSettings.h"
+#include "platform/PhaseTrace.h"
 
 #include <QHashSeed>
 
 int main(int argc, char* argv[])
 {
+    tlp::setPhaseTraceCounter(&tlp::AdoQuery::statementsSent);
+    tlp::tracePhase("main");
     tlp::configureHeapForThroughput();
     // QPdfWriter writes fonts in hash order: a fixed seed makes the same
     // pages give the same PDF file from run to run.
     QHashSeed::setDeterministicGlobalSeed();
     tlp::Application app(argc, argv);
+    tlp::tracePhase("qt-started");
     tlp::InitApplication(app);
     tlp::designer::installDesigner();
     tlp::TFrmMainTalomirLabelPrint::applyDefaultLook();
 
-    tlp::TFrmMainTalomirLabelPrint window;
+    tlp::tracePhase("translations-set");
+    // Only the pages this run can show.
+    tlp::TFrmMainTalomirLabelPrint window(nullptr,
+                                          tlp::PagesForCommandLine(QCoreApplication::arguments().mid(1)));
+    tlp::tracePhase("window-built");
     tlp::StartUpHooks hooks;
     hooks.GetProgVersion = tlp::GetProgVersion;
     tlp::InstallStartSequence(window, hooks);
     tlp::ConnectHelpButtons(window);
-    return tlp::RunProgram(app, &window, window.ctx, hooks);
+    const int code = tlp::RunProgram(app, &window, window.ctx, hooks);
+    tlp::tracePhase("main-returns");
+    return code;
 }

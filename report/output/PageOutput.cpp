@@ -1,5 +1,6 @@
 #include "report/output/PageOutput.h"
 
+#include "platform/PhaseTrace.h"
 #include "platform/PrintQueue.h"
 
 #include "report/PageRenderer.h"
@@ -224,7 +225,9 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         painter.translate(paper.left() * 25.4 / printer.logicalDpiX(), paper.top() * 25.4 / printer.logicalDpiY());
         renderPage(painter, page, ro);
     }
+    tracePhase("drawn");
     const bool ok = painter.end();
+    tracePhase("submitted");
     if (notes)
         notes->append(cache.notes());
     if (onPage)

@@ -6,7 +6,10 @@
 #include "labels/RunContext.h"
 #include "ui/RadioGroup.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -336,6 +339,50 @@ class Thrower : public QObject
 };
 
 } // namespace
+
+// The window of a run holds the page the start sequence will show (with the
+// first mode switch by its priority) and what that page leads to.
+TEST(AppPages, TheCommandLineNamesThePagesToBuild)
+{
+    struct Case
+    {
+        QStringList args;
+        MainPages pages;
+    };
+    const Case cases[] = {
+        {{"/K=x", "/ARTETI", "/ARTNR=A", "/LFDNR=1", "/AUTOPRINT"}, MainPage::Artikel},
+        {{"/ARTFORM"}, MainPage::Artikel},
+        {{"/typenschild", "/arteti"}, MainPage::Artikel},
+        {{"/QRETI"}, MainPage::Qr | MainPage::QrConfig | MainPage::Menu},
+        {{"/TYPENSCHILD", "/AUFTRETI"}, MainPage::Typenschilder},
+        {{"/AUFTRETI", "/ADRETI"}, MainPage::AuftrEti},
+        {{"/ADRETI"}, MainPage::AdrEtikett},
+        {{"/K=x", "/U=ANNA"}, MainPage::Menu},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PagesForCommandLine(c.args), c.pages) << c.args.join(' ').toStdString();
+}
+
+// A window of one page: the other pages' widgets are null, the lists of the
+// window hold what exists, and the remembered sizes of the article page
+// read as they were set.
+TEST(AppPages, AWindowOfOnePageHasNoWidgetsOfTheOthers)
+{
+    TFrmMainTalomirLabelPrint w(nullptr, MainPage::Typenschilder);
+    EXPECT_EQ(w.PageControlMain->count(), 1);
+    EXPECT_EQ(w.currentPage(), w.typenschilder.tsTypenschilder);
+    EXPECT_EQ(w.artikel.tsEtikettArtikel, nullptr);
+    EXPECT_EQ(w.auftrEti.memoProt, nullptr);
+    EXPECT_EQ(w.grids(), QList<QTableView*>{w.typenschilder.grdSeriennummern});
+    EXPECT_EQ(w.designerButtons(), QList<QPushButton*>{w.typenschilder.btnEditReportTypenschilder});
+    EXPECT_EQ(w.pageCloseButtons(), QList<QToolButton*>{w.typenschilder.btnCloseTypenschilder});
+    EXPECT_EQ(w.helpButtons(), QList<QToolButton*>{w.typenschilder.LMDSpeedButton4});
+    w.setArtEtiReportDruckerWidth(345);
+    w.setDruckerEtikettenHeight(123);
+    w.show();
+    EXPECT_EQ(w.artEtiReportDruckerWidth(), 345);
+    EXPECT_EQ(w.druckerEtikettenHeight(), 123);
+}
 
 TEST(AppApplication, AnErrorInAHandlerEndsOnlyThatAction)
 {

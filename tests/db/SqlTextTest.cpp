@@ -64,6 +64,79 @@ TEST_P(DbSqlText, ApplyTablePrefix)
     }
 }
 
+// The marker replacement walks the text without building a string per
+// position; it must treat every text as the plain reading does: a window of
+// 14 characters, CR LF read as one blank, upper-cased by Unicode (where "ı"
+// reads as "I" and "ß" as "SS").
+TEST_P(DbSqlText, ApplyTablePrefixReadsLikeThePlainWindowTest)
+{
+    struct Keyword
+    {
+        const char* text;
+        bool tablePosition;
+        int advance;
+    };
+    static const Keyword keywords[] = {
+        {" FROM ", true, 5},    {"UPDATE ", true, 6},   {"INSERT INTO ", true, 11}, {" TABLE ", true, 6},
+        {" SEQUENCE ", true, 9}, {" TRIGGER ", true, 8}, {" SELECT ", true, 7},     {" CREATE ", true, 7},
+        {" INDEX ", true, 6},   {" WHERE ", false, 7},  {" SET ", false, 5},        {" VALUES ", false, 8},
+        {" BEGIN ", false, 6},  {" END IF", false, 7},
+    };
+    const auto plain = [](const QString& sql) {
+        QString s = sql;
+        const bool mySql = CurrentDatabaseType == TDatabaseType::dbtMySQL;
+        bool tablePosition = false;
+        int i = 0;
+        while (i < s.size() - 1) {
+            const QString window = s.mid(i, 14).replace(QLatin1String("\r\n"), QLatin1String(" ")).toUpper();
+            bool matched = false;
+            for (const Keyword& k : keywords)
+                if (window.startsWith(QLatin1String(k.text))) {
+                    tablePosition = k.tablePosition;
+                    i += k.advance;
+                    matched = true;
+                    break;
+                }
+            if (matched)
+                continue;
+            if (tablePosition && s[i] == QLatin1Char('~')) {
+                int end = i + 1;
+                while (end < s.size() && !s[end].isSpace())
+                    ++end;
+                QString name = s.mid(i + 1, end - i - 1);
+                name = mySql ? name.toLower() : name.toUpper();
+                s.replace(i, end - i, name);
+                s.insert(i, CurrentTablePrefix);
+            }
+            ++i;
+        }
+        return s;
+    };
+    // Pieces that make keywords, near-keywords, markers and line ends meet
+    // in every way; characters beyond ASCII whose upper case is ASCII.
+    const QStringList pieces = {
+        " ",     "\r\n", "\r",    "\n",    "~",      "~MART", "~mArt", "from",   "FROM",  "fRoM", " where ",
+        "set",   "SET ",   "insert", " into ", "update", "Sel",   "ect",   "index",  "tab",   "le",   "values",
+        "begin", "end if", "'",      "x",      "1",      "ı",     "ſ",     "ß",      "ﬁ",     "ä",    "İ",
+        "ınsert", "ſet",   "ﬅ",     "(",      ",",      "=",     "\t",    "trigger", "sequence", "create"};
+    quint32 seed = 20240611;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const TDatabaseType type : {TDatabaseType::dbtMSSQL, TDatabaseType::dbtMySQL}) {
+        CurrentDatabaseType = type;
+        CurrentTablePrefix = QStringLiteral("pre.");
+        for (int n = 0; n < 3000; ++n) {
+            QString sql;
+            const int count = int(next() % 24);
+            for (int k = 0; k < count; ++k)
+                sql += pieces.at(int(next() % pieces.size()));
+            ASSERT_EQ(ApplyTablePrefixToText(sql), plain(sql)) << sql.toStdString();
+        }
+    }
+}
+
 TEST_P(DbSqlText, BuildFieldFilter)
 {
     struct Case

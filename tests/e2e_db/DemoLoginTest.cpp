@@ -98,6 +98,43 @@ TEST_F(DemoLogin, UserCheckOnTheDemoDatabase)
     }
 }
 
+// The program builds only the page of its label kind. Every kind opens on
+// the demo without a message, and the remembered states of the pages it did
+// not build are written back as they were read.
+TEST_F(DemoLogin, EveryLabelKindOpensAndKeepsTheStatesOfTheOtherPages)
+{
+    const QByteArray states = "rgrpMehrfachdruckSort=1\r\nchkMehrfachdruckCollate=1\r\nchkSeriendruckPause=1\r\n"
+                              "chkAusPosMitNichtCaseArtikeln=1\r\nchkPromptBeforeAuftrEti=1\r\n";
+    const QStringList modes[] = {
+        {QStringLiteral("/ARTETI"), QStringLiteral("/ARTNR=LED-200"), QStringLiteral("/LFDNR=3")},
+        {QStringLiteral("/ARTFORM"), QStringLiteral("/ARTNR=LED-200"), QStringLiteral("/LFDNR=3")},
+        {QStringLiteral("/QRETI"), QStringLiteral("/ARTNR=LED-200"), QStringLiteral("/LFDNR=1")},
+        {QStringLiteral("/TYPENSCHILD"), QStringLiteral("/AUFTRNR=4711")},
+        {QStringLiteral("/AUFTRETI"), QStringLiteral("/AUFTRNR=24001")},
+        {QStringLiteral("/ADRETI"), QStringLiteral("/ADRNR=10001")},
+        {},
+    };
+    const QString cfg = path(QStringLiteral("User/DEMO.CFG"));
+    const QByteArray cfgBefore = readFile(cfg);
+    for (const QStringList& mode : modes) {
+        SCOPED_TRACE(mode.join(QLatin1Char(' ')).toStdString());
+        ASSERT_TRUE(writeFile(cfg, "[FrmMainTalomirLabelPrint]\r\n" + states));
+        const QStringList args = QStringList{QStringLiteral("/K=") + path(QStringLiteral("demo")),
+                                             QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo"),
+                                             QStringLiteral("/VANTOR")} +
+                                 mode;
+        const ProgramRun run = runProgram(args, s_dir->path());
+        EXPECT_EQ(run.exitCode, 0) << run.describe();
+        EXPECT_FALSE(run.hasErrorOrWarning()) << run.describe();
+        EXPECT_TRUE(run.windowShown()) << run.describe();
+        const QByteArray written = readFile(cfg);
+        for (const QByteArray& line : states.split('\n'))
+            if (!line.trimmed().isEmpty())
+                EXPECT_TRUE(written.contains(line.trimmed())) << line.toStdString() << "\n" << written.toStdString();
+    }
+    writeFile(cfg, cfgBefore);
+}
+
 // A database type the program does not know ends the start before any
 // connection, with a message that names the value as written.
 TEST_F(DemoLogin, UnknownDatabaseTypeEndsWithStatus3)

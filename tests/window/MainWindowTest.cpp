@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, HintOfTheControlUnderTheMouseReachesTheWindow)
 TEST_F(MainWindowTest, InitialStatesOfTheComponents)
 {
     // Timers
-    EXPECT_EQ(w.TimerAutoPrint->interval(), 300);
+    EXPECT_EQ(w.TimerAutoPrint->interval(), 0);
     EXPECT_FALSE(w.TimerAutoPrint->isActive());
     EXPECT_EQ(w.TimerHinweis->interval(), 5000);
     EXPECT_TRUE(w.TimerHinweis->isActive());
