@@ -2,6 +2,8 @@
 
 #include "labels/RunContext.h"
 
+#include <QCoreApplication>
+
 namespace tlp {
 
 namespace {
@@ -125,6 +127,54 @@ bool HasUnattendedSwitch(const QStringList& args)
         if (arg.compare(QLatin1String("/UNATTENDED"), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+QString CommandLineUsage()
+{
+    return QCoreApplication::translate(
+        "tlp::CommandLine",
+        "Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...\n"
+        "\n"
+        "Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,\n"
+        "die das Programm mit dieser Befehlszeile startet.\n"
+        "\n"
+        "  /K=DATEI         INI-Datei der Installation, ohne \".INI\" (Pflicht)\n"
+        "  /U=KURZNAME      Benutzer\n"
+        "  /P=PASSWORT      Passwort\n"
+        "  /VANTOR, /KADOS  Art der Warenwirtschaft\n"
+        "\n"
+        "Modus (die Seite des Fensters):\n"
+        "  /ARTETI          Artikel-Etiketten\n"
+        "  /ARTFORM         Artikel-Formulare\n"
+        "  /QRETI           QR-Code-Etiketten für Artikeldokumente\n"
+        "  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags\n"
+        "  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)\n"
+        "  /ADRETI          Adress-Etiketten\n"
+        "\n"
+        "Datensatz:\n"
+        "  /ARTNR=NR        Artikelnummer\n"
+        "  /LFDNR=NR        laufende Nummer des Einzelartikels\n"
+        "  /FIRSTNR=NR      erste Inventarnummer eines Bereichs\n"
+        "  /LASTNR=NR       letzte Inventarnummer eines Bereichs\n"
+        "  /AUFTRNR=NR      Auftragsnummer\n"
+        "  /ADRNR=NR        Adressnummer\n"
+        "  /PARTNAME=NAME   Ansprechpartner\n"
+        "\n"
+        "Weitere Schalter:\n"
+        "  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)\n"
+        "  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU\n"
+        "  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen\n"
+        "  /NOSTYLE         ohne die Farben der INI-Datei\n"
+        "  /FIL=NAME        Filiale in der Statusleiste\n"
+        "  /READONLY        Typenschild-Texte nur lesen\n"
+        "  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein\n"
+        "                   beantwortet; das Fenster schließt sich nach dem Start selbst\n"
+        "  --help           diese Hilfe\n"
+        "  --version        Version\n"
+        "\n"
+        "Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der\n"
+        "INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen\n"
+        "(mit /UNATTENDED), 6 Fehler beim Start.");
 }
 
 } // namespace tlp

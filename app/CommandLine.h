@@ -21,6 +21,9 @@ void ParseCommandLine(const QStringList& args, RunContext& ctx);
 // True when `args` carry the switch /UNATTENDED (any case).
 bool HasUnattendedSwitch(const QStringList& args);
 
+// The usage text that --help prints: the host's switches, the exit status.
+QString CommandLineUsage();
+
 // Integer value of a switch: a decimal number, otherwise 0.
 int SwitchValueToInt(const QString& value);
 

@@ -2,6 +2,7 @@
 
 #include "app/Localization.h"
 #include "app/MainWindow.h"
+#include "platform/InstallPaths.h"
 #include "platform/System.h"
 
 #include <QDir>
@@ -74,12 +75,36 @@ QString HelpLanguage()
 
 QString ShippedHelpFile(const QString& topic, const QString& language)
 {
-    initHelpResources();
+    return ShippedHelpFile(topic, language, installedDataFolder());
+}
+
+QString ShippedHelpFile(const QString& topic, const QString& language, const QString& dataFolder)
+{
     // Each language's pages sit in a folder of their own (German at the top),
     // so the links between them stay within the language.
-    QString sub;
-    if (!language.isEmpty() && QDir(QStringLiteral(":/hilfe/") + language).exists())
-        sub = QLatin1Char('/') + language;
+    auto languageFolder = [&language](const QString& root) -> QString {
+        return !language.isEmpty() && QDir(root + QLatin1Char('/') + language).exists()
+                   ? QLatin1Char('/') + language
+                   : QString();
+    };
+    auto pageName = [&topic](const QDir& pages) -> QString {
+        const QString wanted = topic.isEmpty() ? kOverview : topic;
+        const QString name = pages.exists(wanted + QStringLiteral(".html")) ? wanted : kOverview;
+        return name + QStringLiteral(".html");
+    };
+
+    // Installed, the pages are opened where they lie; each language folder
+    // has its stylesheet there.
+    const QString installed = dataFolder.isEmpty() ? QString() : dataFolder + QStringLiteral("/hilfe");
+    if (!installed.isEmpty() && QFileInfo::exists(installed + QStringLiteral("/index.html"))) {
+        const QDir pages(installed + languageFolder(installed));
+        return pages.filePath(pageName(pages));
+    }
+
+    // Otherwise the pages built into the program are written to the user's
+    // cache folder first.
+    initHelpResources();
+    const QString sub = languageFolder(QStringLiteral(":/hilfe"));
     const QDir source(QStringLiteral(":/hilfe") + sub);
     const QString folder = helpFolder() + sub;
     if (!QDir().mkpath(folder))
@@ -96,9 +121,7 @@ QString ShippedHelpFile(const QString& topic, const QString& language)
             !writeIfChanged(folder + QLatin1Char('/') + QFileInfo(path).fileName(), page.readAll()))
             return {};
     }
-    const QString wanted = topic.isEmpty() ? kOverview : topic;
-    const QString name = source.exists(wanted + QStringLiteral(".html")) ? wanted : kOverview;
-    return folder + QLatin1Char('/') + name + QStringLiteral(".html");
+    return folder + QLatin1Char('/') + pageName(source);
 }
 
 void ShowTalomirWiki(const QString& sTitel, const QString& wikiUrl)

@@ -36,12 +36,16 @@ void ShowTalomirWiki(const QString& sTitel, const QString& wikiUrl);
 // nothing on a page without a topic.
 void ShowHelpForPage(const QString& pageName, const QString& wikiUrl);
 
-// The shipped page of `topic` as a file the browser can open (written to
-// the user's cache folder with the other pages, so links between them
-// work); the overview for an unknown topic. Empty when it cannot be written.
-// The pages are in `language` (ISO 639-1, "en") where the program ships
-// them in it, otherwise German.
+// The shipped page of `topic` as a file the browser can open: in the
+// installed data folder's "hilfe" folder where the program is installed,
+// otherwise written from the program's own copy to the user's cache folder
+// with the other pages, so links between them work. The overview for an
+// unknown topic; empty when the pages cannot be written. The pages are in
+// `language` (ISO 639-1, "en") where the program ships them in it, otherwise
+// German.
 QString ShippedHelpFile(const QString& topic, const QString& language);
+// The same with the installed data folder given (empty: none).
+QString ShippedHelpFile(const QString& topic, const QString& language, const QString& dataFolder);
 // The same in the language of the interface.
 QString ShippedHelpFile(const QString& topic);
 

@@ -1,5 +1,7 @@
 #include "app/Localization.h"
 
+#include "platform/InstallPaths.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>
@@ -90,12 +92,7 @@ void Localizer::installQtTranslator(const QLocale& locale)
 
 QStringList Localizer::translationFolders()
 {
-    QStringList folders{QStringLiteral(":/i18n")};
-    if (QCoreApplication::instance()) {
-        const QString dir = QCoreApplication::applicationDirPath();
-        folders << dir << dir + QStringLiteral("/i18n");
-    }
-    return folders;
+    return tlp::translationFolders();
 }
 
 void Localizer::removeTranslators()

@@ -33,7 +33,8 @@ class Localizer
     bool SwitchToExt(const QString& code);
 
     // Folders searched for talomir_<locale>.qm, first hit wins: the
-    // resources (":/i18n"), then the program folder and its "i18n" folder.
+    // resources (":/i18n"), then the program folder, its "i18n" folder and
+    // the installed data folder's (platform/InstallPaths.h).
     static QStringList translationFolders();
 
     QString currentLocaleName() const { return m_current; }

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>tlp::CommandLine</name>
+    <message>
+        <source>Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...
+
+Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,
+die das Programm mit dieser Befehlszeile startet.
+
+  /K=DATEI         INI-Datei der Installation, ohne &quot;.INI&quot; (Pflicht)
+  /U=KURZNAME      Benutzer
+  /P=PASSWORT      Passwort
+  /VANTOR, /KADOS  Art der Warenwirtschaft
+
+Modus (die Seite des Fensters):
+  /ARTETI          Artikel-Etiketten
+  /ARTFORM         Artikel-Formulare
+  /QRETI           QR-Code-Etiketten für Artikeldokumente
+  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags
+  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)
+  /ADRETI          Adress-Etiketten
+
+Datensatz:
+  /ARTNR=NR        Artikelnummer
+  /LFDNR=NR        laufende Nummer des Einzelartikels
+  /FIRSTNR=NR      erste Inventarnummer eines Bereichs
+  /LASTNR=NR       letzte Inventarnummer eines Bereichs
+  /AUFTRNR=NR      Auftragsnummer
+  /ADRNR=NR        Adressnummer
+  /PARTNAME=NAME   Ansprechpartner
+
+Weitere Schalter:
+  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)
+  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen
+  /NOSTYLE         ohne die Farben der INI-Datei
+  /FIL=NAME        Filiale in der Statusleiste
+  /READONLY        Typenschild-Texte nur lesen
+  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein
+                   beantwortet; das Fenster schließt sich nach dem Start selbst
+  --help           diese Hilfe
+  --version        Version
+
+Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der
+INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen
+(mit /UNATTENDED), 6 Fehler beim Start.</source>
+        <translation>Usage: TalomirLabelPrint /K=INI-FILE /U=USER /P=PASSWORD /VANTOR|/KADOS MODE [SWITCH]...
+
+Prints labels and small forms from the database of the ERP system
+that starts the program with this command line.
+
+  /K=FILE          INI file of the installation, without &quot;.INI&quot; (required)
+  /U=SHORTNAME     user
+  /P=PASSWORD      password
+  /VANTOR, /KADOS  kind of ERP system
+
+Mode (the page of the window):
+  /ARTETI          article labels
+  /ARTFORM         article forms
+  /QRETI           QR code labels for article documents
+  /TYPENSCHILD     type plates of a production order
+  /AUFTRETI        labels of a customer order (packages, cases)
+  /ADRETI          address labels
+
+Record:
+  /ARTNR=NO        article number
+  /LFDNR=NO        running number of the article item
+  /FIRSTNR=NO      first inventory number of a range
+  /LASTNR=NO       last inventory number of a range
+  /AUFTRNR=NO      order number
+  /ADRNR=NO        address number
+  /PARTNAME=NAME   contact person
+
+More switches:
+  /AUTOPRINT       print at once and exit (article labels)
+  /LNG=CODE        language of the interface: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        show the buttons for the template designer
+  /NOSTYLE         without the colours of the INI file
+  /FIL=NAME        branch in the status bar
+  /READONLY        type plate texts read-only
+  /UNATTENDED      messages to standard error, every question answered with
+                   No; the window closes by itself after the start
+  --help           this help
+  --version        version
+
+Exit status: 0 normal end, 2 without /K=, 3 unknown database type in the
+INI file, 4 login failed, 5 automatic print failed (with /UNATTENDED),
+6 error during the start.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::IniConfig</name>
     <message>
         <source>INI-Datei %1, [Options] %2: %3</source>

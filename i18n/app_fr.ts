@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>tlp::CommandLine</name>
+    <message>
+        <source>Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...
+
+Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,
+die das Programm mit dieser Befehlszeile startet.
+
+  /K=DATEI         INI-Datei der Installation, ohne &quot;.INI&quot; (Pflicht)
+  /U=KURZNAME      Benutzer
+  /P=PASSWORT      Passwort
+  /VANTOR, /KADOS  Art der Warenwirtschaft
+
+Modus (die Seite des Fensters):
+  /ARTETI          Artikel-Etiketten
+  /ARTFORM         Artikel-Formulare
+  /QRETI           QR-Code-Etiketten für Artikeldokumente
+  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags
+  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)
+  /ADRETI          Adress-Etiketten
+
+Datensatz:
+  /ARTNR=NR        Artikelnummer
+  /LFDNR=NR        laufende Nummer des Einzelartikels
+  /FIRSTNR=NR      erste Inventarnummer eines Bereichs
+  /LASTNR=NR       letzte Inventarnummer eines Bereichs
+  /AUFTRNR=NR      Auftragsnummer
+  /ADRNR=NR        Adressnummer
+  /PARTNAME=NAME   Ansprechpartner
+
+Weitere Schalter:
+  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)
+  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen
+  /NOSTYLE         ohne die Farben der INI-Datei
+  /FIL=NAME        Filiale in der Statusleiste
+  /READONLY        Typenschild-Texte nur lesen
+  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein
+                   beantwortet; das Fenster schließt sich nach dem Start selbst
+  --help           diese Hilfe
+  --version        Version
+
+Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der
+INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen
+(mit /UNATTENDED), 6 Fehler beim Start.</source>
+        <translation>Utilisation&#xa0;: TalomirLabelPrint /K=FICHIER-INI /U=UTILISATEUR /P=MOT-DE-PASSE /VANTOR|/KADOS MODE [OPTION]...
+
+Imprime des étiquettes et de petits formulaires depuis la base de données du
+progiciel de gestion qui démarre le programme avec cette ligne de commande.
+
+  /K=FICHIER       fichier INI de l&apos;installation, sans &quot;.INI&quot; (obligatoire)
+  /U=NOMCOURT      utilisateur
+  /P=MOT-DE-PASSE  mot de passe
+  /VANTOR, /KADOS  type de progiciel de gestion
+
+Mode (la page de la fenêtre)&#xa0;:
+  /ARTETI          étiquettes d&apos;articles
+  /ARTFORM         formulaires d&apos;articles
+  /QRETI           étiquettes QR code pour les documents d&apos;articles
+  /TYPENSCHILD     plaques signalétiques d&apos;un ordre de fabrication
+  /AUFTRETI        étiquettes d&apos;une commande client (colis, caisses)
+  /ADRETI          étiquettes d&apos;adresse
+
+Enregistrement&#xa0;:
+  /ARTNR=N°        numéro d&apos;article
+  /LFDNR=N°        numéro d&apos;ordre de l&apos;article individuel
+  /FIRSTNR=N°      premier numéro d&apos;inventaire d&apos;une plage
+  /LASTNR=N°       dernier numéro d&apos;inventaire d&apos;une plage
+  /AUFTRNR=N°      numéro de commande
+  /ADRNR=N°        numéro d&apos;adresse
+  /PARTNAME=NOM    interlocuteur
+
+Autres options&#xa0;:
+  /AUTOPRINT       imprimer immédiatement et quitter (étiquettes d&apos;articles)
+  /LNG=CODE        langue de l&apos;interface&#xa0;: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        afficher les boutons du concepteur de modèles
+  /NOSTYLE         sans les couleurs du fichier INI
+  /FIL=NOM         agence dans la barre d&apos;état
+  /READONLY        textes des plaques signalétiques en lecture seule
+  /UNATTENDED      messages sur la sortie d&apos;erreur standard, réponse Non à
+                   chaque question&#xa0;; la fenêtre se ferme seule après le démarrage
+  --help           cette aide
+  --version        version
+
+Code de sortie&#xa0;: 0 fin normale, 2 sans /K=, 3 type de base de données inconnu
+dans le fichier INI, 4 échec de la connexion, 5 échec de l&apos;impression
+automatique (avec /UNATTENDED), 6 erreur au démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::IniConfig</name>
     <message>
         <source>INI-Datei %1, [Options] %2: %3</source>

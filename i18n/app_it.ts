@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>tlp::CommandLine</name>
+    <message>
+        <source>Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...
+
+Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,
+die das Programm mit dieser Befehlszeile startet.
+
+  /K=DATEI         INI-Datei der Installation, ohne &quot;.INI&quot; (Pflicht)
+  /U=KURZNAME      Benutzer
+  /P=PASSWORT      Passwort
+  /VANTOR, /KADOS  Art der Warenwirtschaft
+
+Modus (die Seite des Fensters):
+  /ARTETI          Artikel-Etiketten
+  /ARTFORM         Artikel-Formulare
+  /QRETI           QR-Code-Etiketten für Artikeldokumente
+  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags
+  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)
+  /ADRETI          Adress-Etiketten
+
+Datensatz:
+  /ARTNR=NR        Artikelnummer
+  /LFDNR=NR        laufende Nummer des Einzelartikels
+  /FIRSTNR=NR      erste Inventarnummer eines Bereichs
+  /LASTNR=NR       letzte Inventarnummer eines Bereichs
+  /AUFTRNR=NR      Auftragsnummer
+  /ADRNR=NR        Adressnummer
+  /PARTNAME=NAME   Ansprechpartner
+
+Weitere Schalter:
+  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)
+  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen
+  /NOSTYLE         ohne die Farben der INI-Datei
+  /FIL=NAME        Filiale in der Statusleiste
+  /READONLY        Typenschild-Texte nur lesen
+  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein
+                   beantwortet; das Fenster schließt sich nach dem Start selbst
+  --help           diese Hilfe
+  --version        Version
+
+Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der
+INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen
+(mit /UNATTENDED), 6 Fehler beim Start.</source>
+        <translation>Uso: TalomirLabelPrint /K=FILE-INI /U=UTENTE /P=PASSWORD /VANTOR|/KADOS MODALITÀ [OPZIONE]...
+
+Stampa etichette e piccoli moduli dal database del gestionale che avvia
+il programma con questa riga di comando.
+
+  /K=FILE          file INI dell&apos;installazione, senza &quot;.INI&quot; (obbligatorio)
+  /U=NOMEBREVE     utente
+  /P=PASSWORD      password
+  /VANTOR, /KADOS  tipo di gestionale
+
+Modalità (la pagina della finestra):
+  /ARTETI          etichette articolo
+  /ARTFORM         moduli articolo
+  /QRETI           etichette QR code per i documenti degli articoli
+  /TYPENSCHILD     targhette di un ordine di produzione
+  /AUFTRETI        etichette di un ordine cliente (colli, casse)
+  /ADRETI          etichette indirizzo
+
+Record:
+  /ARTNR=N.        numero articolo
+  /LFDNR=N.        numero progressivo del singolo articolo
+  /FIRSTNR=N.      primo numero di inventario di un intervallo
+  /LASTNR=N.       ultimo numero di inventario di un intervallo
+  /AUFTRNR=N.      numero d&apos;ordine
+  /ADRNR=N.        numero indirizzo
+  /PARTNAME=NOME   referente
+
+Altre opzioni:
+  /AUTOPRINT       stampa subito e termina (etichette articolo)
+  /LNG=CODICE      lingua dell&apos;interfaccia: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        mostra i pulsanti per il designer dei modelli
+  /NOSTYLE         senza i colori del file INI
+  /FIL=NOME        filiale nella barra di stato
+  /READONLY        testi delle targhette in sola lettura
+  /UNATTENDED      messaggi sullo standard error, risposta No a ogni domanda;
+                   la finestra si chiude da sola dopo l&apos;avvio
+  --help           questo aiuto
+  --version        versione
+
+Stato di uscita: 0 fine normale, 2 senza /K=, 3 tipo di database sconosciuto
+nel file INI, 4 accesso non riuscito, 5 stampa automatica non riuscita
+(con /UNATTENDED), 6 errore all&apos;avvio.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::IniConfig</name>
     <message>
         <source>INI-Datei %1, [Options] %2: %3</source>

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
+    <name>tlp::CommandLine</name>
+    <message>
+        <source>Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...
+
+Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,
+die das Programm mit dieser Befehlszeile startet.
+
+  /K=DATEI         INI-Datei der Installation, ohne &quot;.INI&quot; (Pflicht)
+  /U=KURZNAME      Benutzer
+  /P=PASSWORT      Passwort
+  /VANTOR, /KADOS  Art der Warenwirtschaft
+
+Modus (die Seite des Fensters):
+  /ARTETI          Artikel-Etiketten
+  /ARTFORM         Artikel-Formulare
+  /QRETI           QR-Code-Etiketten für Artikeldokumente
+  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags
+  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)
+  /ADRETI          Adress-Etiketten
+
+Datensatz:
+  /ARTNR=NR        Artikelnummer
+  /LFDNR=NR        laufende Nummer des Einzelartikels
+  /FIRSTNR=NR      erste Inventarnummer eines Bereichs
+  /LASTNR=NR       letzte Inventarnummer eines Bereichs
+  /AUFTRNR=NR      Auftragsnummer
+  /ADRNR=NR        Adressnummer
+  /PARTNAME=NAME   Ansprechpartner
+
+Weitere Schalter:
+  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)
+  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen
+  /NOSTYLE         ohne die Farben der INI-Datei
+  /FIL=NAME        Filiale in der Statusleiste
+  /READONLY        Typenschild-Texte nur lesen
+  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein
+                   beantwortet; das Fenster schließt sich nach dem Start selbst
+  --help           diese Hilfe
+  --version        Version
+
+Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der
+INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen
+(mit /UNATTENDED), 6 Fehler beim Start.</source>
+        <translation>Gebruik: TalomirLabelPrint /K=INI-BESTAND /U=GEBRUIKER /P=WACHTWOORD /VANTOR|/KADOS MODUS [SCHAKELAAR]...
+
+Drukt etiketten en kleine formulieren af uit de database van het ERP-systeem
+dat het programma met deze opdrachtregel start.
+
+  /K=BESTAND       INI-bestand van de installatie, zonder &quot;.INI&quot; (verplicht)
+  /U=KORTE-NAAM    gebruiker
+  /P=WACHTWOORD    wachtwoord
+  /VANTOR, /KADOS  soort ERP-systeem
+
+Modus (de pagina van het venster):
+  /ARTETI          artikeletiketten
+  /ARTFORM         artikelformulieren
+  /QRETI           QR-code-etiketten voor artikeldocumenten
+  /TYPENSCHILD     typeplaatjes van een productieorder
+  /AUFTRETI        etiketten van een klantorder (colli, kisten)
+  /ADRETI          adresetiketten
+
+Record:
+  /ARTNR=NR        artikelnummer
+  /LFDNR=NR        volgnummer van het afzonderlijke artikel
+  /FIRSTNR=NR      eerste inventarisnummer van een bereik
+  /LASTNR=NR       laatste inventarisnummer van een bereik
+  /AUFTRNR=NR      ordernummer
+  /ADRNR=NR        adresnummer
+  /PARTNAME=NAAM   contactpersoon
+
+Overige schakelaars:
+  /AUTOPRINT       direct afdrukken en afsluiten (artikeletiketten)
+  /LNG=CODE        taal van de interface: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        knoppen voor de sjabloonontwerper tonen
+  /NOSTYLE         zonder de kleuren van het INI-bestand
+  /FIL=NAAM        filiaal in de statusbalk
+  /READONLY        teksten van typeplaatjes alleen-lezen
+  /UNATTENDED      meldingen naar standaardfout, elke vraag met Nee
+                   beantwoord; het venster sluit na de start vanzelf
+  --help           deze hulp
+  --version        versie
+
+Afsluitstatus: 0 normaal einde, 2 zonder /K=, 3 onbekend databasetype in het
+INI-bestand, 4 aanmelden mislukt, 5 automatisch afdrukken mislukt
+(met /UNATTENDED), 6 fout bij het starten.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::IniConfig</name>
     <message>
         <source>INI-Datei %1, [Options] %2: %3</source>

@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>tlp::CommandLine</name>
+    <message>
+        <source>Aufruf: TalomirLabelPrint /K=INI-DATEI /U=BENUTZER /P=PASSWORT /VANTOR|/KADOS MODUS [SCHALTER]...
+
+Druckt Etiketten und kleine Formulare aus der Datenbank der Warenwirtschaft,
+die das Programm mit dieser Befehlszeile startet.
+
+  /K=DATEI         INI-Datei der Installation, ohne &quot;.INI&quot; (Pflicht)
+  /U=KURZNAME      Benutzer
+  /P=PASSWORT      Passwort
+  /VANTOR, /KADOS  Art der Warenwirtschaft
+
+Modus (die Seite des Fensters):
+  /ARTETI          Artikel-Etiketten
+  /ARTFORM         Artikel-Formulare
+  /QRETI           QR-Code-Etiketten für Artikeldokumente
+  /TYPENSCHILD     Typenschilder eines Fertigungsauftrags
+  /AUFTRETI        Etiketten eines Kundenauftrags (Packstücke, Kisten)
+  /ADRETI          Adress-Etiketten
+
+Datensatz:
+  /ARTNR=NR        Artikelnummer
+  /LFDNR=NR        laufende Nummer des Einzelartikels
+  /FIRSTNR=NR      erste Inventarnummer eines Bereichs
+  /LASTNR=NR       letzte Inventarnummer eines Bereichs
+  /AUFTRNR=NR      Auftragsnummer
+  /ADRNR=NR        Adressnummer
+  /PARTNAME=NAME   Ansprechpartner
+
+Weitere Schalter:
+  /AUTOPRINT       sofort drucken und beenden (Artikel-Etiketten)
+  /LNG=CODE        Sprache der Oberfläche: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        Schaltflächen für den Vorlagen-Designer zeigen
+  /NOSTYLE         ohne die Farben der INI-Datei
+  /FIL=NAME        Filiale in der Statusleiste
+  /READONLY        Typenschild-Texte nur lesen
+  /UNATTENDED      Meldungen auf die Standardfehlerausgabe, jede Frage mit Nein
+                   beantwortet; das Fenster schließt sich nach dem Start selbst
+  --help           diese Hilfe
+  --version        Version
+
+Exit-Status: 0 normales Ende, 2 ohne /K=, 3 unbekannte Datenbankart in der
+INI-Datei, 4 Anmeldung fehlgeschlagen, 5 automatischer Druck fehlgeschlagen
+(mit /UNATTENDED), 6 Fehler beim Start.</source>
+        <translation>Użycie: TalomirLabelPrint /K=PLIK-INI /U=UŻYTKOWNIK /P=HASŁO /VANTOR|/KADOS TRYB [PRZEŁĄCZNIK]...
+
+Drukuje etykiety i małe formularze z bazy danych systemu ERP, który
+uruchamia program z tym wierszem poleceń.
+
+  /K=PLIK          plik INI instalacji, bez &quot;.INI&quot; (wymagany)
+  /U=SKRÓT         użytkownik
+  /P=HASŁO         hasło
+  /VANTOR, /KADOS  rodzaj systemu ERP
+
+Tryb (strona okna):
+  /ARTETI          etykiety artykułów
+  /ARTFORM         formularze artykułów
+  /QRETI           etykiety z kodem QR dla dokumentów artykułów
+  /TYPENSCHILD     tabliczki znamionowe zlecenia produkcyjnego
+  /AUFTRETI        etykiety zamówienia klienta (paczki, skrzynie)
+  /ADRETI          etykiety adresowe
+
+Rekord:
+  /ARTNR=NR        numer artykułu
+  /LFDNR=NR        numer kolejny egzemplarza artykułu
+  /FIRSTNR=NR      pierwszy numer inwentarzowy zakresu
+  /LASTNR=NR       ostatni numer inwentarzowy zakresu
+  /AUFTRNR=NR      numer zlecenia
+  /ADRNR=NR        numer adresu
+  /PARTNAME=NAZWA  osoba kontaktowa
+
+Inne przełączniki:
+  /AUTOPRINT       drukuj od razu i zakończ (etykiety artykułów)
+  /LNG=KOD         język interfejsu: ENU, ENG, FRA, ITA, NLD, PLK, DEU
+  /DESIGNER        pokaż przyciski projektanta szablonów
+  /NOSTYLE         bez kolorów z pliku INI
+  /FIL=NAZWA       oddział na pasku stanu
+  /READONLY        teksty tabliczek znamionowych tylko do odczytu
+  /UNATTENDED      komunikaty na standardowe wyjście błędów, odpowiedź Nie na
+                   każde pytanie; okno zamyka się samo po uruchomieniu
+  --help           ta pomoc
+  --version        wersja
+
+Kod wyjścia: 0 normalne zakończenie, 2 bez /K=, 3 nieznany typ bazy danych
+w pliku INI, 4 logowanie nie powiodło się, 5 automatyczny wydruk nie powiódł
+się (z /UNATTENDED), 6 błąd podczas uruchamiania.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::IniConfig</name>
     <message>
         <source>INI-Datei %1, [Options] %2: %3</source>

@@ -546,6 +546,24 @@ With Ctrl: a barcode. Onto a barcode: its content.</translation>
         <source>nur eine Vorlage</source>
         <translation>only one template</translation>
     </message>
+    <message>
+        <source>Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht
+gibt, wird beim Speichern angelegt.
+
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME für den Datenbaum und die Vorschau;
+                          mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version</source>
+        <translation>Opens the template designer with the template; a file that does not exist
+yet is created when it is saved.
+
+  --data NAME=FILE.csv    CSV file (UTF-8, a header line of field names) as
+                          data set NAME for the data tree and the preview;
+                          may be given more than once
+  --help                  this help
+  --version               version</translation>
+    </message>
 </context>
 <context>
     <name>tlp::designer::ObjectFactory</name>

@@ -546,6 +546,24 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
         <source>nur eine Vorlage</source>
         <translation>un seul modèle</translation>
     </message>
+    <message>
+        <source>Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht
+gibt, wird beim Speichern angelegt.
+
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME für den Datenbaum und die Vorschau;
+                          mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version</source>
+        <translation>Ouvre le concepteur de modèles avec le modèle&#xa0;; un fichier qui n&apos;existe pas
+encore est créé à l&apos;enregistrement.
+
+  --data NOM=FICHIER.csv  fichier CSV (UTF-8, ligne d&apos;en-tête avec les noms des
+                          champs) comme jeu de données NOM pour l&apos;arborescence
+                          des données et l&apos;aperçu&#xa0;; plusieurs possibles
+  --help                  cette aide
+  --version               version</translation>
+    </message>
 </context>
 <context>
     <name>tlp::designer::ObjectFactory</name>

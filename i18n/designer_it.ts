@@ -546,6 +546,24 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
         <source>nur eine Vorlage</source>
         <translation>un solo modello</translation>
     </message>
+    <message>
+        <source>Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht
+gibt, wird beim Speichern angelegt.
+
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME für den Datenbaum und die Vorschau;
+                          mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version</source>
+        <translation>Apre il designer dei modelli con il modello; un file che non esiste ancora
+viene creato al salvataggio.
+
+  --data NOME=FILE.csv    file CSV (UTF-8, riga di intestazione con i nomi dei
+                          campi) come set di dati NOME per l&apos;albero dei dati e
+                          l&apos;anteprima; ripetibile
+  --help                  questo aiuto
+  --version               versione</translation>
+    </message>
 </context>
 <context>
     <name>tlp::designer::ObjectFactory</name>

@@ -546,6 +546,24 @@ Met Ctrl: barcode. Op een barcode: de inhoud ervan.</translation>
         <source>nur eine Vorlage</source>
         <translation>slechts één sjabloon</translation>
     </message>
+    <message>
+        <source>Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht
+gibt, wird beim Speichern angelegt.
+
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME für den Datenbaum und die Vorschau;
+                          mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version</source>
+        <translation>Opent de sjabloonontwerper met het sjabloon; een bestand dat nog niet
+bestaat, wordt bij het opslaan aangemaakt.
+
+  --data NAAM=BESTAND.csv CSV-bestand (UTF-8, kopregel met de veldnamen) als
+                          gegevensset NAAM voor de gegevensboom en het
+                          voorbeeld; meermaals mogelijk
+  --help                  deze hulp
+  --version               versie</translation>
+    </message>
 </context>
 <context>
     <name>tlp::designer::ObjectFactory</name>

@@ -546,6 +546,24 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
         <source>nur eine Vorlage</source>
         <translation>tylko jeden szablon</translation>
     </message>
+    <message>
+        <source>Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht
+gibt, wird beim Speichern angelegt.
+
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME für den Datenbaum und die Vorschau;
+                          mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version</source>
+        <translation>Otwiera projektanta szablonów z szablonem; plik, który jeszcze nie
+istnieje, zostanie utworzony przy zapisie.
+
+  --data NAZWA=PLIK.csv   plik CSV (UTF-8, wiersz nagłówka z nazwami pól) jako
+                          zbiór danych NAZWA dla drzewa danych i podglądu;
+                          można podać wielokrotnie
+  --help                  ta pomoc
+  --version               wersja</translation>
+    </message>
 </context>
 <context>
     <name>tlp::designer::ObjectFactory</name>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Usage: talomir-render TEMPLATE.fr3 [--pdf OUT.pdf] [--png FOLDER [--dpi N]] [--xlsx OUT.xlsx]
+                      [--xml OUT.xml] [--data NAME=FILE.csv]... [--var NAME=VALUE]...
+
+Fills a template with the records of CSV files and writes the result
+without a window as PDF, as PNG images or as a spreadsheet.
+
+  --pdf FILE              PDF file
+  --png FOLDER            one PNG file per page (page-0001.png, ...)
+  --dpi N                 resolution of the PNG files, 10 to 2400 (default 300)
+  --xlsx FILE             Excel workbook
+  --xml FILE              XML spreadsheet (Excel 2003)
+  --data NAME=FILE.csv    CSV file (UTF-8, a header line of field names) as
+                          data set NAME; may be given more than once
+  --var NAME=VALUE        value of the report variable NAME; may be given more than once
+  --help                  this help
+  --version               version
+
+Exit status: 0 done, 1 error in the template or the data (the reason is on
+standard error), 2 wrong arguments.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Utilisation&#xa0;: talomir-render MODÈLE.fr3 [--pdf SORTIE.pdf] [--png DOSSIER [--dpi N]] [--xlsx SORTIE.xlsx]
+                      [--xml SORTIE.xml] [--data NOM=FICHIER.csv]... [--var NOM=VALEUR]...
+
+Remplit un modèle avec les enregistrements de fichiers CSV et écrit le résultat
+sans fenêtre en PDF, en images PNG ou en tableau.
+
+  --pdf FICHIER           fichier PDF
+  --png DOSSIER           un fichier PNG par page (page-0001.png, ...)
+  --dpi N                 résolution des fichiers PNG, de 10 à 2400 (par défaut 300)
+  --xlsx FICHIER          classeur Excel
+  --xml FICHIER           tableau XML (Excel 2003)
+  --data NOM=FICHIER.csv  fichier CSV (UTF-8, ligne d&apos;en-tête avec les noms des
+                          champs) comme jeu de données NOM&#xa0;; plusieurs possibles
+  --var NOM=VALEUR        valeur de la variable de rapport NOM&#xa0;; plusieurs possibles
+  --help                  cette aide
+  --version               version
+
+Code de sortie&#xa0;: 0 terminé, 1 erreur dans le modèle ou les données (la raison
+figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>

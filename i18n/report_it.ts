@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Uso: talomir-render MODELLO.fr3 [--pdf USCITA.pdf] [--png CARTELLA [--dpi N]] [--xlsx USCITA.xlsx]
+                      [--xml USCITA.xml] [--data NOME=FILE.csv]... [--var NOME=VALORE]...
+
+Compila un modello con i record di file CSV e scrive il risultato senza
+finestra come PDF, come immagini PNG o come tabella.
+
+  --pdf FILE              file PDF
+  --png CARTELLA          un file PNG per pagina (page-0001.png, ...)
+  --dpi N                 risoluzione dei file PNG, da 10 a 2400 (predefinita 300)
+  --xlsx FILE             cartella di lavoro Excel
+  --xml FILE              tabella XML (Excel 2003)
+  --data NOME=FILE.csv    file CSV (UTF-8, riga di intestazione con i nomi dei
+                          campi) come set di dati NOME; ripetibile
+  --var NOME=VALORE       valore della variabile di report NOME; ripetibile
+  --help                  questo aiuto
+  --version               versione
+
+Stato di uscita: 0 completato, 1 errore nel modello o nei dati (il motivo è
+sullo standard error), 2 argomenti errati.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Gebruik: talomir-render SJABLOON.fr3 [--pdf UIT.pdf] [--png MAP [--dpi N]] [--xlsx UIT.xlsx]
+                      [--xml UIT.xml] [--data NAAM=BESTAND.csv]... [--var NAAM=WAARDE]...
+
+Vult een sjabloon met de records uit CSV-bestanden en schrijft het resultaat
+zonder venster als PDF, als PNG-afbeeldingen of als tabel.
+
+  --pdf BESTAND           PDF-bestand
+  --png MAP               één PNG-bestand per pagina (page-0001.png, ...)
+  --dpi N                 resolutie van de PNG-bestanden, 10 tot 2400 (standaard 300)
+  --xlsx BESTAND          Excel-werkmap
+  --xml BESTAND           XML-tabel (Excel 2003)
+  --data NAAM=BESTAND.csv CSV-bestand (UTF-8, kopregel met de veldnamen) als
+                          gegevensset NAAM; meermaals mogelijk
+  --var NAAM=WAARDE       waarde van de rapportvariabele NAAM; meermaals mogelijk
+  --help                  deze hulp
+  --version               versie
+
+Afsluitstatus: 0 klaar, 1 fout in sjabloon of gegevens (de reden staat op
+standaardfout), 2 verkeerde argumenten.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="de">
 <context>
+    <name>tlp::report::Cli</name>
+    <message>
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
+                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+
+Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
+ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+
+  --pdf DATEI             PDF-Datei
+  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
+  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --xlsx DATEI            Excel-Arbeitsmappe
+  --xml DATEI             XML-Tabelle (Excel 2003)
+  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
+                          Datenmenge NAME; mehrfach möglich
+  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich
+  --help                  diese Hilfe
+  --version               Version
+
+Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
+Standardfehlerausgabe), 2 falsche Argumente.</source>
+        <translation>Użycie: talomir-render SZABLON.fr3 [--pdf WYJŚCIE.pdf] [--png FOLDER [--dpi N]] [--xlsx WYJŚCIE.xlsx]
+                      [--xml WYJŚCIE.xml] [--data NAZWA=PLIK.csv]... [--var NAZWA=WARTOŚĆ]...
+
+Wypełnia szablon rekordami z plików CSV i zapisuje wynik bez okna
+jako PDF, jako obrazy PNG lub jako arkusz.
+
+  --pdf PLIK              plik PDF
+  --png FOLDER            jeden plik PNG na stronę (page-0001.png, ...)
+  --dpi N                 rozdzielczość plików PNG, od 10 do 2400 (domyślnie 300)
+  --xlsx PLIK             skoroszyt Excel
+  --xml PLIK              arkusz XML (Excel 2003)
+  --data NAZWA=PLIK.csv   plik CSV (UTF-8, wiersz nagłówka z nazwami pól) jako
+                          zbiór danych NAZWA; można podać wielokrotnie
+  --var NAZWA=WARTOŚĆ     wartość zmiennej raportu NAZWA; można podać wielokrotnie
+  --help                  ta pomoc
+  --version               wersja
+
+Kod wyjścia: 0 gotowe, 1 błąd w szablonie lub danych (przyczyna na
+standardowym wyjściu błędów), 2 błędne argumenty.</translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Expression</name>
     <message>
         <source>Division durch 0</source>

@@ -23,4 +23,16 @@ PrintQueueState printQueueState(const QString& queue);
 // taken, else the spooler's reason.
 QString lastPrintJobRefusal();
 
+// What the spooler says the printer behind a queue prints with.
+struct PrintQueueDevice
+{
+    int dpi = 0;          // its default resolution; 0: not known
+    bool color = true;    // false for printers that print one colour (label printers)
+};
+PrintQueueDevice printQueueDevice(const QString& queue);
+
+// Hands data to the queue as they are, past its driver (ZPL for a label
+// printer). False with the spooler's reason in *error.
+bool sendRawPrintJob(const QString& queue, const QString& title, const QByteArray& data, QString* error);
+
 } // namespace tlp

@@ -25,8 +25,8 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
         return;
     switch (item.kind) {
     case ObjectKind::Memo: render::drawMemo(painter, item, cache); break;
-    case ObjectKind::Line: render::drawLine(painter, item); break;
-    case ObjectKind::Shape: render::drawShape(painter, item); break;
+    case ObjectKind::Line: render::drawLine(painter, item, cache.device()); break;
+    case ObjectKind::Shape: render::drawShape(painter, item, cache.device()); break;
     case ObjectKind::Gradient: render::drawGradient(painter, item); break;
     case ObjectKind::Picture: render::drawPicture(painter, item, cache); break;
     case ObjectKind::Barcode: render::drawBarcode(painter, item, cache); break;
@@ -39,7 +39,7 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
     case ObjectKind::Other:
         // Bands and containers: only their background and frame.
         render::drawFill(painter, item.rect, render::fillColor(item));
-        render::drawFrame(painter, item.rect, render::frameSpec(item));
+        render::drawFrame(painter, item.rect, render::frameSpec(item), cache.device());
         break;
     }
 }
@@ -49,13 +49,16 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
 void renderItem(QPainter& painter, const PreparedItem& item, const RenderOptions& options)
 {
     render::RenderCache local;
-    drawItem(painter, item, options, options.cache ? *options.cache : local);
+    render::RenderCache& cache = options.cache ? *options.cache : local;
+    cache.setDevice(options.device);
+    drawItem(painter, item, options, cache);
 }
 
 void renderPage(QPainter& painter, const PreparedPage& page, const RenderOptions& options)
 {
     render::RenderCache local;
     render::RenderCache& cache = options.cache ? *options.cache : local;
+    cache.setDevice(options.device);
     for (const PreparedItem& item : page.items)
         drawItem(painter, item, options, cache);
 }

@@ -3,6 +3,7 @@
 // printing, PDF and PNG output.
 
 #include "report/Prepared.h"
+#include "report/render/DeviceGrid.h"
 
 class QPainter;
 
@@ -18,6 +19,8 @@ struct RenderOptions
     // Keeps encoded bar codes, decoded pictures and fonts between pages of one
     // output run; must not outlive the prepared report. Null: a cache per call.
     render::RenderCache* cache = nullptr;
+    // The output's dot grid when its resolution is known (printer, image).
+    render::DeviceGrid device;
 };
 
 // The painter's logical unit must be one millimetre, origin the paper's

@@ -5,17 +5,16 @@
 
 #include "designer/Designer.h"
 #include "designer/DesignerWindow.h"
+#include "platform/DesktopLanguage.h"
 #include "platform/HeapSettings.h"
 #include "platform/Messages.h"
+#include "platform/ProgramInfo.h"
 #include "report/Report.h"
 #include "report/cli/CsvReader.h"
 #include "report/data/TableDataSet.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -31,46 +30,52 @@ static void initTranslationResources()
 
 namespace {
 
+QString callLine()
+{
+    return QCoreApplication::translate("tlp::designer::Main", "Aufruf: %1 [VORLAGE.fr3] [--data NAME=DATEI.csv]...")
+        .arg(QStringLiteral("talomir-designer"));
+}
+
 int usage(const QString& problem)
 {
     std::fprintf(stderr, "talomir-designer: %s\n", problem.toLocal8Bit().constData());
-    const QString call = QCoreApplication::translate("tlp::designer::Main",
-                                                     "Aufruf: %1 [VORLAGE.fr3] [--data NAME=DATEI.csv]...")
-                             .arg(QStringLiteral("talomir-designer"));
-    std::fprintf(stderr, "%s\n", call.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", callLine().toLocal8Bit().constData());
     return 2;
 }
 
-// Without the host program the designer speaks the desktop's language where
-// a translation exists; German otherwise, as the templates' own texts are.
-void installTranslations(QCoreApplication& app)
+QString helpText()
 {
-    initTranslationResources();
-    const QLocale locale;
-    if (locale.language() == QLocale::German)
-        return;
-    auto* own = new QTranslator(&app);
-    if (!own->load(locale, QStringLiteral("talomir"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-        delete own;
-        return;
-    }
-    QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    return callLine() + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "tlp::designer::Main",
+               "Öffnet den Vorlagen-Designer mit der Vorlage; eine Datei, die es noch nicht\n"
+               "gibt, wird beim Speichern angelegt.\n"
+               "\n"
+               "  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als\n"
+               "                          Datenmenge NAME für den Datenbaum und die Vorschau;\n"
+               "                          mehrfach möglich\n"
+               "  --help                  diese Hilfe\n"
+               "  --version               Version");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no window or display.
+    if (const InfoRequest request = infoRequest(argc, argv); request != InfoRequest::None) {
+        QCoreApplication app(argc, argv);
+        initTranslationResources();
+        installDesktopLanguage(app);
+        return answerInfoRequest(request, QStringLiteral("talomir-designer"), helpText());
+    }
     configureHeapForThroughput();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talomir-designer"));
-    installTranslations(app);
+    // Without the host program the designer speaks the desktop's language
+    // where a translation exists; German otherwise, as the templates' own texts are.
+    initTranslationResources();
+    installDesktopLanguage(app);
     QString templatePath;
     std::vector<std::unique_ptr<report::TableDataSet>> dataSets;
     const QStringList args = app.arguments().mid(1);

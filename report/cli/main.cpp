@@ -5,7 +5,9 @@
 //                  [--xlsx OUT.xlsx] [--xml OUT.xml]
 //                  [--data NAME=FILE.csv]... [--var NAME=VALUE]...
 
+#include "platform/DesktopLanguage.h"
 #include "platform/HeapSettings.h"
+#include "platform/ProgramInfo.h"
 #include "report/Report.h"
 #include "report/ReportUi.h"
 #include "report/cli/CsvReader.h"
@@ -19,6 +21,13 @@
 #include <vector>
 
 using namespace tlp::report;
+
+// Resources of an object file in a static library are registered only when
+// something refers to them.
+static void initTranslationResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
 
 namespace {
 
@@ -47,6 +56,31 @@ int usage(const QString& problem)
     return 2;
 }
 
+QString helpText()
+{
+    return QCoreApplication::translate(
+        "tlp::report::Cli",
+        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]\n"
+        "                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...\n"
+        "\n"
+        "Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis\n"
+        "ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.\n"
+        "\n"
+        "  --pdf DATEI             PDF-Datei\n"
+        "  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)\n"
+        "  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)\n"
+        "  --xlsx DATEI            Excel-Arbeitsmappe\n"
+        "  --xml DATEI             XML-Tabelle (Excel 2003)\n"
+        "  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als\n"
+        "                          Datenmenge NAME; mehrfach möglich\n"
+        "  --var NAME=WERT         Wert der Berichtsvariablen NAME; mehrfach möglich\n"
+        "  --help                  diese Hilfe\n"
+        "  --version               Version\n"
+        "\n"
+        "Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der\n"
+        "Standardfehlerausgabe), 2 falsche Argumente.");
+}
+
 bool splitPair(const QString& arg, QString* name, QString* value)
 {
     const int eq = int(arg.indexOf(u'='));
@@ -61,6 +95,12 @@ bool splitPair(const QString& arg, QString* name, QString* value)
 
 int main(int argc, char** argv)
 {
+    if (const tlp::InfoRequest request = tlp::infoRequest(argc, argv); request != tlp::InfoRequest::None) {
+        QCoreApplication app(argc, argv);
+        initTranslationResources();
+        tlp::installDesktopLanguage(app);
+        return tlp::answerInfoRequest(request, QStringLiteral("talomir-render"), helpText());
+    }
     tlp::configureHeapForThroughput();
     // Fonts and painting need a GUI application; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")

@@ -4,6 +4,7 @@
 #include "platform/PrintQueue.h"
 
 #include "report/PageRenderer.h"
+#include "report/output/LabelRaster.h"
 #include "report/output/PdfPageStream.h"
 #include "report/render/BarcodeRenderer.h"
 #include "report/render/RenderCache.h"
@@ -67,6 +68,7 @@ QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, 
     render::RenderCache cache;
     RenderOptions ro;
     ro.cache = &cache;
+    ro.device.dpi = dpi;
     renderPage(painter, page, ro);
     if (notes)
         for (const QString& n : cache.notes())
@@ -158,6 +160,20 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     return false;
 }
 
+render::DeviceGrid printerGrid(const QPrinter& printer)
+{
+    render::DeviceGrid grid;
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.logicalDpiX() <= 0)
+        return grid;
+    const PrintQueueDevice device = printQueueDevice(printer.printerName());
+    if (device.dpi <= 0)
+        return grid;
+    grid.dpi = device.dpi;
+    grid.dotsPerDevicePixel = double(device.dpi) / printer.logicalDpiX();
+    grid.monochrome = !device.color;
+    return grid;
+}
+
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
                 bool collate, const std::function<void(int, int)>& onPage, QString* error, QStringList* notes)
 {
@@ -184,6 +200,7 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
             for (int c = 1; c <= paintedCopies; ++c)
                 order.append({p, c});
     }
+    const render::DeviceGrid grid = printerGrid(printer);
     printer.setPageLayout(pageLayoutFor(report.pages.at(order.first().first)));
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -197,6 +214,7 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
     RenderOptions ro;
     ro.printing = true;
     ro.cache = &cache;
+    ro.device = grid;
     QList<const PreparedPage*> orderPages;
     orderPages.reserve(order.size());
     for (const auto& entry : order)
@@ -223,7 +241,13 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         setupPainterForPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
         const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
         painter.translate(paper.left() * 25.4 / printer.logicalDpiX(), paper.top() * 25.4 / printer.logicalDpiY());
-        renderPage(painter, page, ro);
+        if (grid.monochrome) {
+            // A label printer gets its dots (see LabelRaster.h).
+            const QImage dots = renderPageDots(page, grid, cache, true);
+            painter.drawImage(QRectF(QPointF(0, 0), dotsToMm(dots.size(), grid.dpi)), dots);
+        } else {
+            renderPage(painter, page, ro);
+        }
     }
     tracePhase("drawn");
     const bool ok = painter.end();

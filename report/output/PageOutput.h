@@ -2,6 +2,7 @@
 // Page output: paper layout of prepared pages, PDF and PNG files, printers.
 
 #include "report/Prepared.h"
+#include "report/render/DeviceGrid.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -41,6 +42,10 @@ bool exportPng(const PreparedReport& report, const QString& folder, double dpi, 
 // Sets up printer for the named printer ("" or "Default": the system's
 // default). False with a message when there is no such printer.
 bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error);
+
+// The dot grid of the printer behind a native printer's queue, when the
+// spooler tells its resolution.
+render::DeviceGrid printerGrid(const QPrinter& printer);
 
 // Paints the pages (zero-based indexes) on printer. With copies > 1 the
 // printer makes the copies when it can; otherwise they are painted here,

@@ -515,6 +515,11 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
     double moduleMm = qMax(0.01, item.number(u"Zoom", 1)) * kMmPerPx;
     if (symbol.size.width() * moduleMm > w && symbol.size.width() > 0)
         moduleMm = w / symbol.size.width();
+    const DeviceGrid& grid = cache.device();
+    double dotsX = 0, dotsY = 0;
+    const bool snap = grid.known() && dotsPerUnit(grid.toDots(painter), &dotsX, &dotsY);
+    if (snap)
+        moduleMm = snapModule(moduleMm, symbol.size.width(), w, dotsX);
     const double symW = symbol.size.width() * moduleMm;
     double x0 = 0;
     const QString hAlign = item.attr(u"HAlign");
@@ -522,6 +527,8 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
         x0 = (w - symW) / 2;
     else if (hAlign == u"haRight")
         x0 = w - symW;
+    if (snap)
+        x0 = snapPoint(grid.toDots(painter), QPointF(x0, 0)).x();
 
     const bool showText = item.boolean(u"ShowText", true);
     const FontSpec font = fontSpec(item);
@@ -533,7 +540,7 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
         painter.save();
         painter.translate(x0, 0);
         painter.scale(moduleMm, barsH / symbol.size.height());
-        fillSymbol(painter, symbol, barColor(item));
+        fillSymbol(painter, symbol, grid.ink(barColor(item)));
         painter.restore();
     }
     if (textH > 0) {
@@ -547,7 +554,7 @@ void drawBarcode(QPainter& painter, const PreparedItem& item, RenderCache& cache
         drawTextBlock(painter, QRectF(x0, barsH, symW, textH), block, cache);
     }
     painter.restore();
-    drawFrame(painter, r, frameSpec(item));
+    drawFrame(painter, r, frameSpec(item), cache.device());
 }
 
 void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cache)
@@ -572,13 +579,22 @@ void drawBarcode2D(QPainter& painter, const PreparedItem& item, RenderCache& cac
         painter.save();
         double w = 0, h = 0;
         enterBox(painter, r, clampToInt(item.number(u"Rotation", 0)), &w, &h);
-        const double scale = qMin(w / symbol.size.width(), h / symbol.size.height());
-        painter.translate((w - symbol.size.width() * scale) / 2, (h - symbol.size.height() * scale) / 2);
+        double scale = qMin(w / symbol.size.width(), h / symbol.size.height());
+        const DeviceGrid& grid = cache.device();
+        double dotsX = 0, dotsY = 0;
+        const bool snap = grid.known() && dotsPerUnit(grid.toDots(painter), &dotsX, &dotsY)
+                          && std::abs(dotsX - dotsY) <= 1e-6 * dotsX;
+        if (snap)
+            scale = snapModule(scale, 1, scale, dotsX);   // the largest whole dots that fit the box
+        QPointF origin((w - symbol.size.width() * scale) / 2, (h - symbol.size.height() * scale) / 2);
+        if (snap)
+            origin = snapPoint(grid.toDots(painter), origin);
+        painter.translate(origin);
         painter.scale(scale, scale);
-        fillSymbol(painter, symbol, barColor(item));
+        fillSymbol(painter, symbol, grid.ink(barColor(item)));
         painter.restore();
     }
-    drawFrame(painter, r, frameSpec(item));
+    drawFrame(painter, r, frameSpec(item), cache.device());
 }
 
 } // namespace tlp::report::render

@@ -135,7 +135,7 @@ void drawPicture(QPainter& painter, const PreparedItem& item, RenderCache& cache
         painter.drawImage(QRectF(topLeft, size), image);
         painter.restore();
     }
-    drawFrame(painter, r, frameSpec(item));
+    drawFrame(painter, r, frameSpec(item), cache.device());
 }
 
 } // namespace tlp::report::render

@@ -3,6 +3,8 @@
 // bar-code symbols, decoded pictures and fonts. A cache must not outlive the
 // prepared report whose objects it was used with.
 
+#include "report/render/DeviceGrid.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -63,6 +65,10 @@ public:
     bool blobPicture(const QByteArray& bytes, QImage* image) const;
     void storeBlobPicture(const QByteArray& bytes, const QImage& image);
 
+    // The dot grid of the output drawn on (unknown by default).
+    const DeviceGrid& device() const { return m_device; }
+    void setDevice(const DeviceGrid& device) { m_device = device; }
+
     // Problems met while drawing, each reported once.
     void note(const QString& text);
     QStringList notes() const { return m_notes; }
@@ -75,6 +81,7 @@ private:
     QHash<const void*, QImage> m_pictures;
     QHash<QByteArray, QImage> m_blobPictures;
     QStringList m_notes;
+    DeviceGrid m_device;
 };
 
 } // namespace render

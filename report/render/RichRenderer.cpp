@@ -71,7 +71,7 @@ void drawRich(QPainter& painter, const PreparedItem& item, RenderCache& cache)
         doc.documentLayout()->draw(&painter, ctx);
         painter.restore();
     }
-    drawFrame(painter, r, frameSpec(item));
+    drawFrame(painter, r, frameSpec(item), cache.device());
 }
 
 } // namespace tlp::report::render

@@ -13,7 +13,7 @@ namespace tlp::report::render {
 
 namespace {
 
-QPen linePen(const PreparedItem& item)
+QPen linePen(const PreparedItem& item, const QPainter& painter, const DeviceGrid& grid)
 {
     FrameSpec frame = frameSpec(item);
     if (!item.object || (!item.object->has(u"Frame.Color") && !item.overrides.contains(QStringLiteral("Frame.Color")))) {
@@ -21,6 +21,8 @@ QPen linePen(const PreparedItem& item)
         if (c.isValid())
             frame.color = c;
     }
+    frame.color = grid.ink(frame.color);
+    frame.widthMm = snapLineWidth(painter, grid, frame.widthMm);
     QPen pen = framePen(frame);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
@@ -40,7 +42,7 @@ void arrowHead(QPainter& painter, QPointF tip, QPointF from, double lengthMm, do
 
 } // namespace
 
-void drawLine(QPainter& painter, const PreparedItem& item)
+void drawLine(QPainter& painter, const PreparedItem& item, const DeviceGrid& grid)
 {
     const QRectF r = item.rect;
     QPointF a = r.topLeft();
@@ -54,7 +56,7 @@ void drawLine(QPainter& painter, const PreparedItem& item)
             b = QPointF(r.right(), a.y());
     }
     painter.save();
-    const QPen pen = linePen(item);
+    const QPen pen = linePen(item, painter, grid);
     painter.setPen(pen);
     painter.drawLine(a, b);
     const bool arrowStart = item.boolean(u"ArrowStart", false);
@@ -74,13 +76,15 @@ void drawLine(QPainter& painter, const PreparedItem& item)
     painter.restore();
 }
 
-void drawShape(QPainter& painter, const PreparedItem& item)
+void drawShape(QPainter& painter, const PreparedItem& item, const DeviceGrid& grid)
 {
     const QRectF r = item.rect.normalized();
     const QString shape = item.attr(u"Shape", QStringLiteral("skRectangle"));
     FrameSpec frame = frameSpec(item);
     const QColor fill = fillColor(item);
     painter.save();
+    frame.color = grid.ink(frame.color);
+    frame.widthMm = snapLineWidth(painter, grid, frame.widthMm);
     QPen pen = framePen(frame);
     pen.setStyle(frame.style);
     painter.setPen(pen);

@@ -295,10 +295,13 @@ void drawFill(QPainter& painter, const QRectF& rectMm, const QColor& color)
         painter.fillRect(rectMm, color);
 }
 
-void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& frame)
+void drawFrame(QPainter& painter, const QRectF& r, const FrameSpec& spec, const DeviceGrid& grid)
 {
-    if (!(frame.edges & 15))
+    if (!(spec.edges & 15))
         return;
+    FrameSpec frame = spec;
+    frame.color = grid.ink(frame.color);
+    frame.widthMm = snapLineWidth(painter, grid, frame.widthMm);
     painter.save();
     painter.setBrush(Qt::NoBrush);
     auto edges = [&](double inset) {
@@ -488,7 +491,7 @@ void drawMemo(QPainter& painter, const PreparedItem& item, RenderCache& cache)
     block.clip = item.boolean(u"Clipped", true);
     drawTextBlock(painter, r, block, cache);
 
-    drawFrame(painter, r, frameSpec(item));
+    drawFrame(painter, r, frameSpec(item), cache.device());
 }
 
 } // namespace tlp::report::render

@@ -36,6 +36,7 @@ void drawMemo(QPainter& painter, const PreparedItem& item, RenderCache& cache);
 
 // Background fill and frame edges shared by every boxed object.
 void drawFill(QPainter& painter, const QRectF& rectMm, const QColor& color);
-void drawFrame(QPainter& painter, const QRectF& rectMm, const FrameSpec& frame);
+// On a known dot grid the frame lines are whole dots wide.
+void drawFrame(QPainter& painter, const QRectF& rectMm, const FrameSpec& frame, const DeviceGrid& grid = {});
 
 } // namespace tlp::report::render

@@ -90,7 +90,9 @@ TEST_F(BarcodeRender, QrCodeKeepsUmlautsAndFitsTheBox)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first(), text);
 
-    // Dark modules reach the box edges (scaled to the box) and nothing lies outside it.
+    // The symbol fills the box, with its modules on whole pixels (an image
+    // has a known resolution), so a little short of the box edges; nothing
+    // lies outside it.
     const QImage img(png);
     const double px = 300 / 25.4;
     int minX = img.width(), maxX = -1, minY = img.height(), maxY = -1;
@@ -102,10 +104,12 @@ TEST_F(BarcodeRender, QrCodeKeepsUmlautsAndFitsTheBox)
                 minY = qMin(minY, y);
                 maxY = qMax(maxY, y);
             }
-    EXPECT_NEAR(minX, box.left() * px, 3);
-    EXPECT_NEAR(maxX, box.right() * px, 3);
-    EXPECT_NEAR(minY, box.top() * px, 3);
-    EXPECT_NEAR(maxY, box.bottom() * px, 3);
+    EXPECT_EQ(maxX - minX, maxY - minY);
+    EXPECT_GE(minX, box.left() * px - 1);
+    EXPECT_LE(maxX, box.right() * px + 1);
+    EXPECT_GE(minY, box.top() * px - 1);
+    EXPECT_LE(maxY, box.bottom() * px + 1);
+    EXPECT_GE(maxX - minX, 0.9 * box.width() * px);
 }
 
 TEST_F(BarcodeRender, QrTextFromHexDataWhenNoTextPrepared)
