@@ -146,6 +146,10 @@ standard error), 2 wrong arguments.</translation>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>unexpected &quot;%1&quot; at position %2</translation>
     </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>unterminated comment</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Output</name>
@@ -476,6 +480,113 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Creating report ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Script: event %1 of &quot;%2&quot; is skipped</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>more than %1 statements in one run</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>more than %1 loop iterations in one run</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>calls nested more than %1 levels deep at &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>nothing can be assigned to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>the query &quot;%1&quot; is not opened; the template gets its data from the program</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>the band &quot;%1&quot; does not belong to the page being prepared</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>the picture file &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>the picture file &quot;%1&quot; lies outside the template and form folders and is not read</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>the picture file &quot;%1&quot; is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; called with %2 arguments</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>main block</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procedure &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Script, %1, line %2: %3. The template is printed without its script.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Script, %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; is not supported</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; is unknown</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>%1 expected, the script ends here</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>%1 expected, &quot;%2&quot; found</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>nested %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; is defined twice</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>a statement</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>an expression</translation>
     </message>
 </context>
 <context>

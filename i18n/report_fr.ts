@@ -146,6 +146,10 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>&quot;%1&quot; inattendu à la position %2</translation>
     </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>commentaire non terminé</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Output</name>
@@ -476,6 +480,113 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Création du rapport ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Script : l&apos;événement %1 de &quot;%2&quot; est ignoré</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>plus de %1 instructions en une exécution</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>plus de %1 itérations de boucle en une exécution</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>appels imbriqués sur plus de %1 niveaux dans &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>rien ne peut être affecté à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Message : %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>la requête &quot;%1&quot; n&apos;est pas ouverte ; le modèle reçoit ses données du programme</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>la bande &quot;%1&quot; n&apos;appartient pas à la page en cours de création</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>le fichier image &quot;%1&quot; n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>le fichier image &quot;%1&quot; se trouve hors des dossiers des modèles et des formulaires et n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>le fichier image &quot;%1&quot; dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; appelé avec %2 arguments</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>bloc principal</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procédure &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Script, %1, ligne %2 : %3. Le modèle est imprimé sans son script.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Script, %1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; est inconnu</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>%1 attendu, le script se termine ici</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>%1 attendu, &quot;%2&quot; trouvé</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>%1 imbriquée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; est défini deux fois</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>une instruction</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>une expression</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>&quot;%1&quot; imprevisto alla posizione %2</translation>
     </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>commento non terminato</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Output</name>
@@ -476,6 +480,113 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Creazione del report ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Script: l&apos;evento %1 di &quot;%2&quot; viene ignorato</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>più di %1 istruzioni in un&apos;esecuzione</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>più di %1 iterazioni di ciclo in un&apos;esecuzione</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>chiamate annidate oltre %1 livelli in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>non si può assegnare nulla a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Messaggio: %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>la query &quot;%1&quot; non viene aperta; il modello riceve i dati dal programma</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>la banda &quot;%1&quot; non appartiene alla pagina in preparazione</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>il file immagine &quot;%1&quot; non esiste</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>il file immagine &quot;%1&quot; si trova fuori dalle cartelle dei modelli e dei moduli e non viene letto</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>il file immagine &quot;%1&quot; supera %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; chiamato con %2 argomenti</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>blocco principale</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procedura &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Script, %1, riga %2: %3. Il modello viene stampato senza script.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Script, %1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; non è supportato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; è sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>%1 previsto, lo script termina qui</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>%1 previsto, trovato &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>un nome</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>annidato oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>%1 annidata</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; è definito due volte</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>un&apos;istruzione</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>un&apos;espressione</translation>
     </message>
 </context>
 <context>

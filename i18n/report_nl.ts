@@ -146,6 +146,10 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>onverwacht &quot;%1&quot; op positie %2</translation>
     </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>commentaar zonder einde</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Output</name>
@@ -476,6 +480,113 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Rapport wordt gemaakt ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Script: gebeurtenis %1 van &quot;%2&quot; wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>meer dan %1 opdrachten in één run</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>meer dan %1 lusdoorgangen in één run</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>aanroepen meer dan %1 niveaus diep bij &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>aan &quot;%1&quot; kan niets worden toegewezen</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Melding: %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>de query &quot;%1&quot; wordt niet geopend; het sjabloon krijgt zijn gegevens van het programma</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>de band &quot;%1&quot; hoort niet bij de pagina die nu wordt opgebouwd</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>het afbeeldingsbestand &quot;%1&quot; bestaat niet</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>het afbeeldingsbestand &quot;%1&quot; ligt buiten de sjabloon- en formuliermap en wordt niet gelezen</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>het afbeeldingsbestand &quot;%1&quot; is groter dan %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; aangeroepen met %2 argumenten</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>hoofdblok</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procedure &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Script, %1, regel %2: %3. Het sjabloon wordt zonder script afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Script, %1, regel %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; is onbekend</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>%1 verwacht, het script eindigt hier</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>%1 verwacht, &quot;%2&quot; gevonden</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>een naam</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>geneste %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; is dubbel gedefinieerd</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>een opdracht</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>een expressie</translation>
     </message>
 </context>
 <context>

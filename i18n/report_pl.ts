@@ -146,6 +146,10 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>nieoczekiwane &quot;%1&quot; na pozycji %2</translation>
     </message>
+    <message>
+        <source>Kommentar ohne Ende</source>
+        <translation>niezakończony komentarz</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Output</name>
@@ -476,6 +480,113 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>Bericht wird erstellt ...</source>
         <translation>Tworzenie raportu ...</translation>
+    </message>
+</context>
+<context>
+    <name>tlp::report::Script</name>
+    <message>
+        <source>Skript: Ereignis %1 von &quot;%2&quot; wird übergangen</source>
+        <translation>Skrypt: zdarzenie %1 obiektu &quot;%2&quot; jest pomijane</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Anweisungen in einem Lauf</source>
+        <translation>ponad %1 instrukcji w jednym przebiegu</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
+        <translation>ponad %1 przebiegów pętli w jednym przebiegu</translation>
+    </message>
+    <message>
+        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
+        <translation>wywołania zagnieżdżone głębiej niż %1 poziomów w &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
+        <translation>do &quot;%1&quot; nie można nic przypisać</translation>
+    </message>
+    <message>
+        <source>Meldung: %1</source>
+        <translation>Komunikat: %1</translation>
+    </message>
+    <message>
+        <source>die Abfrage &quot;%1&quot; wird nicht geöffnet; die Vorlage erhält ihre Daten vom Programm</source>
+        <translation>zapytanie &quot;%1&quot; nie jest otwierane; szablon otrzymuje dane z programu</translation>
+    </message>
+    <message>
+        <source>das Band &quot;%1&quot; gehört nicht zur Seite, die gerade entsteht</source>
+        <translation>pasmo &quot;%1&quot; nie należy do właśnie tworzonej strony</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; gibt es nicht</source>
+        <translation>plik obrazu &quot;%1&quot; nie istnieje</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; liegt außerhalb des Vorlagen- und des Formularordners und wird nicht gelesen</source>
+        <translation>plik obrazu &quot;%1&quot; leży poza folderem szablonów i formularzy i nie jest odczytywany</translation>
+    </message>
+    <message>
+        <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
+        <translation>plik obrazu &quot;%1&quot; jest większy niż %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
+        <translation>&quot;%1&quot; wywołane z %2 argumentami</translation>
+    </message>
+    <message>
+        <source>Hauptprogramm</source>
+        <translation>blok główny</translation>
+    </message>
+    <message>
+        <source>Prozedur &quot;%1&quot;</source>
+        <translation>procedura &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3. Die Vorlage wird ohne Skript gedruckt.</source>
+        <translation>Skrypt, %1, wiersz %2: %3. Szablon jest drukowany bez skryptu.</translation>
+    </message>
+    <message>
+        <source>Skript, %1, Zeile %2: %3</source>
+        <translation>Skrypt, %1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wird nicht unterstützt</source>
+        <translation>&quot;%1&quot; nie jest obsługiwane</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist unbekannt</source>
+        <translation>&quot;%1&quot; jest nieznane</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, das Skript endet hier</source>
+        <translation>oczekiwano %1, skrypt kończy się tutaj</translation>
+    </message>
+    <message>
+        <source>%1 erwartet, &quot;%2&quot; gefunden</source>
+        <translation>oczekiwano %1, znaleziono &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>ein Name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>tiefer als %1 Ebenen verschachtelt</source>
+        <translation>zagnieżdżone głębiej niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>verschachtelte %1</source>
+        <translation>zagnieżdżona %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist doppelt definiert</source>
+        <translation>&quot;%1&quot; zdefiniowano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>eine Anweisung</source>
+        <translation>instrukcja</translation>
+    </message>
+    <message>
+        <source>ein Ausdruck</source>
+        <translation>wyrażenie</translation>
     </message>
 </context>
 <context>

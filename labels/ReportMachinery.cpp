@@ -147,6 +147,10 @@ QString ReportMachinery::setUpFormDirectory(const QString& subFolder)
 {
     m_ctx.sFormDirectory = m_ctx.strFrmPath + subFolder;
     EnsureFolderAsk(m_ctx.sFormDirectory, false);
+    // Templates and their scripts may show pictures from the form folder.
+    frxReport1.PictureFolders.clear();
+    if (!m_ctx.strFrmPath.trimmed().isEmpty())
+        frxReport1.PictureFolders.append(localPath(m_ctx.strFrmPath));
     return m_ctx.sFormDirectory;
 }
 

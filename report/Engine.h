@@ -4,6 +4,7 @@
 #include "report/DataSet.h"
 #include "report/FrNode.h"
 #include "report/Prepared.h"
+#include "report/script/ScriptLimits.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -100,6 +101,14 @@ struct PrepareContext
     // memory stays flat however many pages the report has. A page from the
     // first of two passes (for the total page count) is never handed over.
     std::function<void(PreparedPage&& page)> pageDone;
+    // Folders besides the template's own from which the template's script
+    // and its pictures may read files (the installation's form folder).
+    QStringList pictureFolders;
+    // Bounds of the template's script per run.
+    script::ScriptLimits scriptLimits;
+    // False: the template's script does not run (the report prints as if
+    // it had none).
+    bool runScripts = true;
 };
 
 // Prepares the report. On failure returns an empty report and sets *error;

@@ -109,6 +109,7 @@ bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, Prepar
         return value;
     };
     context.pageDone = pageDone;
+    context.pictureFolders = PictureFolders;
     std::unique_ptr<PreparationProgress> progress = reportUi().startProgress(
         QCoreApplication::translate("tlp::report::Report", "Bericht wird erstellt ..."));
     bool cancelled = false;

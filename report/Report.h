@@ -56,6 +56,9 @@ public:
     // Folder in which the designer offers to save templates (the label
     // kind's template folder); empty: the current template's folder.
     QString TemplateFolder;
+    // Folders besides the template's own from which templates and their
+    // scripts may show picture files (the installation's form folder).
+    QStringList PictureFolders;
 
     // Answers variables the template does not define itself: the value comes
     // in empty and is left so when the name is not known.

@@ -144,6 +144,34 @@ QVariant logic(int op, const QVariant& a, const QVariant& b)
 
 } // namespace
 
+QVariant unaryOperation(int op, const QVariant& v)
+{
+    if (op == OpNot) {
+        if (isInteger(v) && v.typeId() != QMetaType::Bool)
+            return ~v.toLongLong();
+        return !toBool(v);
+    }
+    if (isInteger(v))
+        return negated(v.toLongLong());
+    return -toNumber(v);
+}
+
+QVariant binaryOperation(int op, const QVariant& a, const QVariant& b, ExprEnv& env)
+{
+    switch (op) {
+    case OpEq: return compareValues(a, b, env) == 0;
+    case OpNe: return compareValues(a, b, env) != 0;
+    case OpLt: return compareValues(a, b, env) < 0;
+    case OpGt: return compareValues(a, b, env) > 0;
+    case OpLe: return compareValues(a, b, env) <= 0;
+    case OpGe: return compareValues(a, b, env) >= 0;
+    case OpAnd:
+    case OpOr:
+    case OpXor: return logic(op, a, b);
+    default: return arithmetic(op, a, b, env);
+    }
+}
+
 QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
 {
     switch (n.kind) {
@@ -164,36 +192,15 @@ QVariant evaluateNode(const ExprNode& n, ExprEnv& env)
                     .arg(n.name));
         return v;
     }
-    case ExprNode::Unary: {
-        const QVariant v = evaluateNode(*n.args[0], env);
-        if (n.op == OpNot) {
-            if (isInteger(v) && v.typeId() != QMetaType::Bool)
-                return ~v.toLongLong();
-            return !toBool(v);
-        }
-        if (isInteger(v))
-            return negated(v.toLongLong());
-        return -toNumber(v);
-    }
+    case ExprNode::Unary:
+        return unaryOperation(n.op, evaluateNode(*n.args[0], env));
     case ExprNode::Binary: {
         const QVariant a = evaluateNode(*n.args[0], env);
         if (n.op == OpAnd && a.typeId() == QMetaType::Bool && !a.toBool())
             return false;
         if (n.op == OpOr && a.typeId() == QMetaType::Bool && a.toBool())
             return true;
-        const QVariant b = evaluateNode(*n.args[1], env);
-        switch (n.op) {
-        case OpEq: return compareValues(a, b, env) == 0;
-        case OpNe: return compareValues(a, b, env) != 0;
-        case OpLt: return compareValues(a, b, env) < 0;
-        case OpGt: return compareValues(a, b, env) > 0;
-        case OpLe: return compareValues(a, b, env) <= 0;
-        case OpGe: return compareValues(a, b, env) >= 0;
-        case OpAnd:
-        case OpOr:
-        case OpXor: return logic(n.op, a, b);
-        default: return arithmetic(n.op, a, b, env);
-        }
+        return binaryOperation(n.op, a, evaluateNode(*n.args[1], env), env);
     }
     case ExprNode::Call:
         return callFunction(n, env);

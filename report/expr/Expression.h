@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tlp::report {
@@ -55,6 +56,9 @@ public:
     // evaluated for each row of that band; the resolver may keep it.
     virtual int addAggregate(const QString& function, const QString& band,
                              std::shared_ptr<const ExprNode> argument) = 0;
+    // A function the template's script defines; -1 when there is none. Such
+    // a function comes before the built-in one of the same name.
+    virtual int bindFunction(const QString& name) { return -1; }
 };
 
 // Supplies values while evaluating.
@@ -72,6 +76,8 @@ public:
     virtual void problem(const QString& message) = 0;
     // The template object being evaluated, for notes; empty when none.
     virtual QString objectName() const { return {}; }
+    // Calls a function bound by ExprResolver::bindFunction.
+    virtual QVariant callUserFunction(int id, std::span<const QVariant> args) { return {}; }
 };
 
 struct ExprNode
@@ -85,6 +91,7 @@ struct ExprNode
     int binding = -1;    // Field
     int index = -1;      // Field
     int aggregateId = -1;
+    int function = -1;   // Call: a function of the template's script (ExprResolver::bindFunction)
     std::shared_ptr<const ExprNode> aggregateArg;  // Aggregate: its argument (none for COUNT)
     int depth = 1;       // of the tree below and including this node
     std::vector<std::unique_ptr<ExprNode>> args;
@@ -116,5 +123,8 @@ private:
 };
 
 QVariant evaluateNode(const ExprNode& node, ExprEnv& env);
+// The operators of Binary and Unary nodes on values (OpAdd ... OpNeg).
+QVariant binaryOperation(int op, const QVariant& a, const QVariant& b, ExprEnv& env);
+QVariant unaryOperation(int op, const QVariant& v);
 
 } // namespace tlp::report

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 namespace tlp::report {
 
@@ -26,26 +27,30 @@ bool isKnownFunction(const QString& u)
         QStringLiteral("INT"),        QStringLiteral("FORMAT"),      QStringLiteral("STRINGREPLACE"),
         QStringLiteral("DAYOF"),      QStringLiteral("MONTHOF"),     QStringLiteral("YEAROF"),
         QStringLiteral("FORMATMASKTEXT"), QStringLiteral("NAMECASE"), QStringLiteral("CHR"),
+        QStringLiteral("ORD"),        QStringLiteral("ENCODEDATE"),  QStringLiteral("DAYSINMONTH"),
+        QStringLiteral("ANSIUPPERCASE"), QStringLiteral("ANSILOWERCASE"), QStringLiteral("QUOTEDSTR"),
+        QStringLiteral("SQRT"),       QStringLiteral("STRTOINTDEF"), QStringLiteral("CURRTOSTR"),
+        QStringLiteral("DAYOFWEEK"),
     };
     return names.contains(u);
 }
 
-namespace {
-
-// Every occurrence of `from` replaced, the result cut at the text cap before
-// it is built (a short text with a long replacement grows quickly).
-QString replaceCapped(const QString& s, const QString& from, const QString& to, ExprEnv& env)
+QString replaceText(const QString& s, const QString& from, const QString& to, Qt::CaseSensitivity cs, bool all,
+                    ExprEnv& env)
 {
     if (from.isEmpty())
         return s;
     QString out;
     qsizetype p = 0;
+    bool replaced = false;
     while (true) {
-        const qsizetype hit = s.indexOf(from, p);
+        const qsizetype hit = all || !replaced ? s.indexOf(from, p, cs) : -1;
         const qsizetype end = hit < 0 ? s.size() : hit;
         out += QStringView(s).mid(p, end - p);
-        if (hit >= 0)
+        if (hit >= 0) {
             out += to;
+            replaced = true;
+        }
         if (out.size() > kMaxTextLength)
             return cappedText(out, env);
         if (hit < 0)
@@ -54,13 +59,24 @@ QString replaceCapped(const QString& s, const QString& from, const QString& to, 
     }
 }
 
-} // namespace
-
 QVariant callFunction(const ExprNode& n, ExprEnv& env)
 {
-    const QString& f = n.name;
-    const auto argc = n.args.size();
-    auto arg = [&](size_t i) { return i < argc ? evaluateNode(*n.args[i], env) : QVariant(); };
+    // IIF evaluates only the branch it takes.
+    if (n.function < 0 && n.name == u"IIF" && n.args.size() >= 3)
+        return evaluateNode(*n.args[toBool(evaluateNode(*n.args[0], env)) ? 1 : 2], env);
+    QVarLengthArray<QVariant, 4> values;
+    for (const auto& a : n.args)
+        values.append(evaluateNode(*a, env));
+    const std::span<const QVariant> args(values.data(), size_t(values.size()));
+    if (n.function >= 0)
+        return env.callUserFunction(n.function, args);
+    return callFunction(n.name, args, env);
+}
+
+QVariant callFunction(const QString& f, std::span<const QVariant> args, ExprEnv& env)
+{
+    const auto argc = args.size();
+    auto arg = [&](size_t i) { return i < argc ? args[i] : QVariant(); };
     auto need = [&](size_t count) {
         if (argc < count) {
             env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 braucht %2 Argumente")
@@ -104,10 +120,12 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
     }
     if (f == u"LENGTH")
         return qlonglong(textOf(arg(0), env).size());
-    if (f == u"UPPERCASE")
+    if (f == u"UPPERCASE" || f == u"ANSIUPPERCASE")
         return textOf(arg(0), env).toUpper();
-    if (f == u"LOWERCASE")
+    if (f == u"LOWERCASE" || f == u"ANSILOWERCASE")
         return textOf(arg(0), env).toLower();
+    if (f == u"QUOTEDSTR")
+        return cappedText(u'\'' + textOf(arg(0), env).replace(u'\'', QStringLiteral("''")) + u'\'', env);
     if (f == u"NAMECASE") {
         QString s = textOf(arg(0), env).toLower();
         for (qsizetype i = 0; i < s.size(); ++i)
@@ -120,7 +138,7 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         qlonglong i = 0;
         return toInt64(d, &i) ? QString::number(i) : QString::number(d, 'f', 0);
     }
-    if (f == u"FLOATTOSTR" || f == u"VARTOSTR")
+    if (f == u"FLOATTOSTR" || f == u"VARTOSTR" || f == u"CURRTOSTR")
         return f == u"VARTOSTR" ? textOf(arg(0), env) : formatGeneral(toNumber(arg(0)), locale);
     if (f == u"FORMATFLOAT") {
         if (!need(2))
@@ -195,6 +213,11 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
                             .arg(textOf(arg(0), env)));
         return v;
     }
+    if (f == u"STRTOINTDEF") {
+        bool ok = false;
+        const qlonglong v = textOf(arg(0), env).trimmed().toLongLong(&ok);
+        return ok ? QVariant(v) : QVariant(arg(1).toLongLong());
+    }
     if (f == u"STRTOFLOAT") {
         bool ok = false;
         const double v = toNumber(textOf(arg(0), env), &ok);
@@ -207,10 +230,50 @@ QVariant callFunction(const ExprNode& n, ExprEnv& env)
         return toDateTime(arg(0), locale);
     if (f == u"CHR")
         return QString(QChar(char16_t(arg(0).toLongLong())));
+    if (f == u"ORD") {
+        const QVariant v = arg(0);
+        if (v.typeId() == QMetaType::Bool)
+            return qlonglong(v.toBool());
+        if (isNumeric(v))
+            return v.toLongLong();
+        const QString s = textOf(v, env);
+        return qlonglong(s.isEmpty() ? 0 : s[0].unicode());
+    }
+    if (f == u"SQRT") {
+        const double d = toNumber(arg(0));
+        if (d < 0) {
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "\"%1\" ist keine Zahl")
+                            .arg(displayText(d, locale)));
+            return {};
+        }
+        return std::sqrt(d);
+    }
+    if (f == u"ENCODEDATE") {
+        if (!need(3))
+            return {};
+        const QDate d(int(qBound(qlonglong(-9999), arg(0).toLongLong(), qlonglong(9999))),
+                      int(qBound(qlonglong(0), arg(1).toLongLong(), qlonglong(13))),
+                      int(qBound(qlonglong(0), arg(2).toLongLong(), qlonglong(32))));
+        if (!d.isValid()) {
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "Datum außerhalb des Kalenders"));
+            return {};
+        }
+        return d;
+    }
+    if (f == u"DAYSINMONTH") {
+        if (!need(2))
+            return {};
+        const QDate d(int(qBound(qlonglong(-9999), arg(0).toLongLong(), qlonglong(9999))),
+                      int(qBound(qlonglong(0), arg(1).toLongLong(), qlonglong(13))), 1);
+        return qlonglong(d.isValid() ? d.daysInMonth() : 0);
+    }
+    if (f == u"DAYOFWEEK")  // Sunday 1 ... Saturday 7
+        return qlonglong(toDateTime(arg(0), locale).date().dayOfWeek() % 7 + 1);
     if (f == u"STRINGREPLACE") {
         if (!need(3))
             return {};
-        return replaceCapped(textOf(arg(0), env), textOf(arg(1), env), textOf(arg(2), env), env);
+        return replaceText(textOf(arg(0), env), textOf(arg(1), env), textOf(arg(2), env), Qt::CaseSensitive, true,
+                           env);
     }
     if (f == u"DAYOF")
         return qlonglong(toDateTime(arg(0), locale).date().day());

@@ -16,13 +16,23 @@ bool identChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
+bool isHexDigit(QChar c)
+{
+    return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
 } // namespace
 
 bool Lexer::next(Token* t, QString* error)
 {
     const QString& s = m_s;
-    while (m_p < s.size() && s[m_p].isSpace())
-        ++m_p;
+    if (m_mode == Mode::Script) {
+        if (!skipSpaceAndComments(error))
+            return false;
+    } else {
+        while (m_p < s.size() && s[m_p].isSpace())
+            ++m_p;
+    }
     t->pos = m_p;
     t->text.clear();
     if (m_p >= s.size()) {
@@ -30,6 +40,22 @@ bool Lexer::next(Token* t, QString* error)
         return true;
     }
     const QChar c = s[m_p];
+    if (m_mode == Mode::Script && c == u'$') {
+        qsizetype e = m_p + 1;
+        while (e < s.size() && isHexDigit(s[e]))
+            ++e;
+        bool ok = false;
+        const qulonglong v = s.mid(m_p + 1, e - m_p - 1).toULongLong(&ok, 16);
+        if (!ok) {
+            *error = QCoreApplication::translate("tlp::report::Expression", "unerwartetes Zeichen '%1'").arg(c);
+            return false;
+        }
+        t->type = Token::Number;
+        t->text = s.mid(m_p, e - m_p);
+        t->number = qlonglong(v);
+        m_p = e;
+        return true;
+    }
     if (c.isDigit() || (c == u'.' && m_p + 1 < s.size() && s[m_p + 1].isDigit())) {
         qsizetype e = m_p;
         while (e < s.size() && s[e].isDigit())
@@ -61,56 +87,8 @@ bool Lexer::next(Token* t, QString* error)
         m_p = e;
         return true;
     }
-    if (c == u'\'') {
-        QString out;
-        qsizetype p = m_p + 1;
-        while (true) {
-            if (p >= s.size()) {
-                *error = QCoreApplication::translate("tlp::report::Expression", "Zeichenkette ohne Ende");
-                return false;
-            }
-            if (s[p] == u'\'') {
-                if (p + 1 < s.size() && s[p + 1] == u'\'') {
-                    out += u'\'';
-                    p += 2;
-                    continue;
-                }
-                ++p;
-                break;
-            }
-            out += s[p++];
-        }
-        // Pascal character codes right after a string: 'a'#13#10'b'
-        while (p < s.size() && s[p] == u'#') {
-            qsizetype e = p + 1;
-            while (e < s.size() && s[e].isDigit())
-                ++e;
-            if (e == p + 1)
-                break;
-            out += QChar(char16_t(s.mid(p + 1, e - p - 1).toUInt()));
-            p = e;
-            if (p < s.size() && s[p] == u'\'') {
-                // continue with the next string part
-                qsizetype q = p + 1;
-                while (q < s.size()) {
-                    if (s[q] == u'\'') {
-                        if (q + 1 < s.size() && s[q + 1] == u'\'') {
-                            out += u'\'';
-                            q += 2;
-                            continue;
-                        }
-                        break;
-                    }
-                    out += s[q++];
-                }
-                p = q + 1;
-            }
-        }
-        t->type = Token::String;
-        t->text = out;
-        m_p = p;
-        return true;
-    }
+    if (c == u'\'' || (m_mode == Mode::Script && c == u'#'))
+        return lexString(t, error);
     if (c == u'"') {
         const qsizetype e = s.indexOf(u'"', m_p + 1);
         if (e < 0) {
@@ -142,15 +120,16 @@ bool Lexer::next(Token* t, QString* error)
         m_p = e;
         return true;
     }
-    static const QString two[] = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
+    static const QString two[] = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
+                                  QStringLiteral(":="), QStringLiteral("..")};
     for (const QString& op : two)
-        if (QStringView(s).mid(m_p, 2) == op) {
+        if (QStringView(s).mid(m_p, 2) == op && (m_mode == Mode::Script || (op[0] != u':' && op[0] != u'.'))) {
             t->type = Token::Symbol;
             t->text = op;
             m_p += 2;
             return true;
         }
-    if (QStringLiteral("+-*/=<>(),.;[]").contains(c)) {
+    if (QStringLiteral("+-*/=<>(),.;[]").contains(c) || (m_mode == Mode::Script && QStringLiteral(":^@").contains(c))) {
         t->type = Token::Symbol;
         t->text = c;
         ++m_p;
@@ -158,6 +137,93 @@ bool Lexer::next(Token* t, QString* error)
     }
     *error = QCoreApplication::translate("tlp::report::Expression", "unerwartetes Zeichen '%1'").arg(c);
     return false;
+}
+
+bool Lexer::skipSpaceAndComments(QString* error)
+{
+    const QString& s = m_s;
+    while (m_p < s.size()) {
+        const QChar c = s[m_p];
+        if (c.isSpace()) {
+            ++m_p;
+        } else if (c == u'{') {
+            const qsizetype e = s.indexOf(u'}', m_p + 1);
+            if (e < 0)
+                break;
+            m_p = e + 1;
+        } else if (c == u'(' && m_p + 1 < s.size() && s[m_p + 1] == u'*') {
+            const qsizetype e = s.indexOf(QLatin1String("*)"), m_p + 2);
+            if (e < 0)
+                break;
+            m_p = e + 2;
+        } else if (c == u'/' && m_p + 1 < s.size() && s[m_p + 1] == u'/') {
+            const qsizetype e = s.indexOf(u'\n', m_p + 2);
+            m_p = e < 0 ? s.size() : e + 1;
+        } else {
+            return true;
+        }
+    }
+    if (m_p < s.size()) {
+        *error = QCoreApplication::translate("tlp::report::Expression", "Kommentar ohne Ende");
+        return false;
+    }
+    return true;
+}
+
+bool Lexer::lexString(Token* t, QString* error)
+{
+    const QString& s = m_s;
+    QString out;
+    qsizetype p = m_p;
+    bool first = true;
+    while (p < s.size()) {
+        if (s[p] == u'\'') {
+            // 'text' with doubled quotes inside
+            ++p;
+            while (true) {
+                if (p >= s.size()) {
+                    *error = QCoreApplication::translate("tlp::report::Expression", "Zeichenkette ohne Ende");
+                    return false;
+                }
+                if (s[p] == u'\'') {
+                    if (p + 1 < s.size() && s[p + 1] == u'\'') {
+                        out += u'\'';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                out += s[p++];
+            }
+        } else if (s[p] == u'#' && (m_mode == Mode::Script || !first)) {
+            // a character code: #13, or #$0D in scripts
+            qsizetype e = p + 1;
+            const bool hex = m_mode == Mode::Script && e < s.size() && s[e] == u'$';
+            if (hex)
+                ++e;
+            const qsizetype digits = e;
+            while (e < s.size() && (hex ? isHexDigit(s[e]) : s[e].isDigit()))
+                ++e;
+            if (e == digits) {
+                if (first) {
+                    *error = QCoreApplication::translate("tlp::report::Expression", "unerwartetes Zeichen '%1'")
+                                 .arg(s[p]);
+                    return false;
+                }
+                break;
+            }
+            out += QChar(char16_t(s.mid(digits, e - digits).toUInt(nullptr, hex ? 16 : 10)));
+            p = e;
+        } else {
+            break;
+        }
+        first = false;
+    }
+    t->type = Token::String;
+    t->text = out;
+    m_p = p;
+    return true;
 }
 
 qsizetype Lexer::refEnd(qsizetype p) const

@@ -1,7 +1,9 @@
 #pragma once
 // Splits expression text into tokens: numbers, 'strings' (with Pascal
 // character codes such as #13#10), "quoted" field names, identifiers,
-// <references> and operator symbols.
+// <references> and operator symbols. Script text adds comments ({...},
+// (*...*), //...), $hex numbers, character codes on their own (#13#10) and
+// the symbols := : .. ^ @.
 
 #include <QString>
 #include <QVariant>
@@ -20,7 +22,8 @@ struct Token
 class Lexer
 {
 public:
-    explicit Lexer(const QString& s) : m_s(s) {}
+    enum class Mode { Expression, Script };
+    explicit Lexer(const QString& s, Mode mode = Mode::Expression) : m_s(s), m_mode(mode) {}
 
     // The next token; false with *error on text that is no token.
     bool next(Token* t, QString* error);
@@ -29,8 +32,14 @@ private:
     // End of an angle-bracket reference <Name>, <DS."Field">, <Page#>;
     // -1 when the '<' is an operator.
     qsizetype refEnd(qsizetype p) const;
+    // Script text: skips blanks and comments; false with *error on a
+    // comment without its end.
+    bool skipSpaceAndComments(QString* error);
+    // Character codes #13#10 and strings joined to them, from m_p.
+    bool lexString(Token* t, QString* error);
 
     const QString& m_s;
+    Mode m_mode;
     qsizetype m_p = 0;
 };
 

@@ -404,7 +404,9 @@ private:
             m_aggregates.push_back(n.get());
             return n;
         }
-        if (!isKnownFunction(n->name)) {
+        if (m_resolver)
+            n->function = m_resolver->bindFunction(name);
+        if (n->function < 0 && !isKnownFunction(n->name)) {
             m_error =
                 QCoreApplication::translate("tlp::report::Expression", "unbekannte Funktion %1").arg(name);
             return nullptr;

@@ -26,6 +26,7 @@ int dataBandLevel(QStringView tag)
 BandTree BandTree::build(const FrNode& page)
 {
     BandTree t;
+    t.page = &page;
     QList<BandNode*> all;
     for (const auto& c : page.children) {
         if (!isBandTag(c->tag)) {

@@ -36,6 +36,7 @@ struct BandTree
     BandNode* columnFooter = nullptr;
     BandNode* overlay = nullptr;
     QList<const FrNode*> pageObjects; // objects placed on the page itself
+    const FrNode* page = nullptr;     // the page the bands belong to
 
     std::vector<std::unique_ptr<BandNode>> storage;
 

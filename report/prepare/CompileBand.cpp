@@ -2,6 +2,7 @@
 
 #include "report/model/Defaults.h"
 #include "report/model/PropData.h"
+#include "report/script/Sandbox.h"
 
 #include <QCoreApplication>
 
@@ -74,9 +75,12 @@ void Preparer::compileBand(BandInfo& bi)
                     .arg(c->name(), c->tag));
             continue;
         }
-        if (!c->boolean(u"Visible", true))
+        // Hidden objects are left out, unless a script may show them.
+        const bool hidden = !c->boolean(u"Visible", true);
+        if (hidden && !m_script)
             continue;
         Compiled o;
+        o.hidden = hidden;
         o.node = c.get();
         o.name = c->name();
         o.kind = kind;
@@ -140,6 +144,14 @@ void Preparer::compileBand(BandInfo& bi)
             o.plainText = c->attr(u"Text");
             if (kind == ObjectKind::Barcode2D && c->has(u"HexData"))
                 o.plainText = hexUtf16ToText(c->attr(u"HexData"));
+        }
+        if (kind == ObjectKind::Picture && !c->attr(u"FileLink").trimmed().isEmpty()) {
+            // Read from a file: only inside the template's and the form folder.
+            o.hasFileLink = true;
+            QString why;
+            o.fileLink = script::allowedPictureFile(c->attr(u"FileLink"), pictureFolders(), &why);
+            if (o.fileLink.isEmpty() && !why.isEmpty())
+                problem(QStringLiteral("%1: %2").arg(c->name(), why));
         }
         o.dontShift = c->attr(u"ShiftMode") == u"smDontShift";
         if (c->has(u"Highlight.Condition") && !c->attr(u"Highlight.Condition").trimmed().isEmpty())

@@ -30,6 +30,9 @@ struct Preparer::Compiled
     int fieldBinding = -1, fieldIndex = -1;  // DataField
     bool stretch = false, maxHeight = false, dontShift = false;
     bool hideZeros = false;
+    bool hidden = false;         // Visible="False": a script may show it
+    bool hasFileLink = false;    // pictures: FileLink, checked once
+    QString fileLink;            // the file when it may be read, else empty
     QString formatKind, formatStr;
     QList<QPair<QString, QString>> itemFormats;  // <Formats> items
     NumberSeparators separators;

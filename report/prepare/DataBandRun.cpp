@@ -53,8 +53,10 @@ bool Preparer::runDataBand(BandNode* band)
     ReportDataSet* ds = bi->binding >= 0 ? m_bindings[bi->binding].dataSet : nullptr;
     if (!ds && bi->rowCount <= 0)
         return true;
-    if (ds)
+    if (ds) {
         ds->first();
+        m_bindings[bi->binding].recNo = 0;
+    }
     QList<BandInfo*> groups;
     for (BandNode* g : band->groups)
         groups.append(info(g));
@@ -229,8 +231,10 @@ bool Preparer::runDataBand(BandNode* band)
         }
         saveRow();
         ++row;
-        if (ds)
+        if (ds) {
             ds->next();
+            ++m_bindings[bi->binding].recNo;
+        }
     }
     finishColumns();
     if (headerDone) {

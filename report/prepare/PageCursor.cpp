@@ -1,4 +1,5 @@
 #include "report/prepare/CompiledBand.h"
+#include "report/script/ScriptSession.h"
 
 #include "report/model/Defaults.h"
 
@@ -95,6 +96,8 @@ void Preparer::newPage()
     m_cursor.pageOpen = true;
     m_cursor.column = 0;
     m_cursor.y = m_cursor.top;
+    if (m_script)
+        m_script->pageStarting(*m_page);
     // Objects on the page itself.
     if (m_pageObjects) {
         double h = 0;
@@ -141,6 +144,8 @@ void Preparer::finishPage()
         m_cursor.y = m_cursor.top + pxToMm(ov->node->number(u"Top"));
         printBand(ov);
     }
+    if (m_script)
+        m_script->pageFinished(*m_page);
 }
 
 bool Preparer::fits(double heightMm) const
@@ -232,7 +237,13 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
     const FrNode& n = *bi->node;
     const bool pageBand = n.tag == u"TfrxPageHeader" || n.tag == u"TfrxPageFooter" || n.tag == u"TfrxOverlay"
                           || n.tag == u"TfrxColumnHeader" || n.tag == u"TfrxColumnFooter";
-    if (!n.boolean(u"Visible", true)) {
+    // The script's OnBeforePrint may hide the band or change its objects;
+    // their state comes back when the band is done.
+    if (m_script)
+        m_script->bandStarting(n);
+    if (m_script ? !m_script->isVisible(n) : !n.boolean(u"Visible", true)) {
+        if (m_script)
+            m_script->bandFinished(n, false);
         if (bi->band && bi->band->child && bi->band->child->node->boolean(u"PrintChildIfInvisible", false))
             printBand(info(bi->band->child), xOffsetMm, advance, usedHeight);
         return;
@@ -257,7 +268,12 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
         items.clear();
         m_onParent.clear();
         const double nx = m_cursor.left + m_cursor.columnX.value(m_cursor.column) + xOffsetMm + m_xOffset;
+        // Placed again on the new page: the script's events ran already.
+        if (m_script)
+            m_script->setReplaying(true);
         placeObjects(*bi, nx, m_cursor.y, &items, &h);
+        if (m_script)
+            m_script->setReplaying(false);
     }
     const QList<OnParent> onParent = m_onParent;
     m_onParent.clear();
@@ -273,6 +289,8 @@ void Preparer::printBand(BandInfo* bi, double xOffsetMm, bool advance, double* u
     resetAggregatesOf(bi);
     for (const OnParent& sub : onParent)
         printSubreportOnParent(*sub.tree, xOffsetMm + sub.xMm);
+    if (m_script)
+        m_script->bandFinished(n, true);
     if (bi->band && bi->band->child && m_childDepth < 16) {
         ++m_childDepth;  // child bands naming each other in a ring stop here
         printBand(info(bi->band->child), xOffsetMm, advance, nullptr);

@@ -1,4 +1,5 @@
 #include "report/prepare/CompiledBand.h"
+#include "report/script/ScriptSession.h"
 
 #include "report/expr/Limits.h"
 #include "report/model/Defaults.h"
@@ -10,7 +11,7 @@
 
 namespace tlp::report {
 
-QString Preparer::evaluateMemo(const Compiled& c)
+QString Preparer::evaluateMemo(const Compiled& c, const TextTemplate* text)
 {
     const QLocale loc = m_context.locale;
     auto format = [&](int index, const TextPart& part, const QVariant& v) -> QString {
@@ -36,6 +37,8 @@ QString Preparer::evaluateMemo(const Compiled& c)
                           .arg(kMaxFormatWidth));
         return s;
     };
+    if (text)
+        return text->evaluate(*this, format);
     if (c.textHasExpr)
         return c.text.evaluate(*this, format);
     if (c.plainText.isEmpty() && c.fieldBinding >= 0)
@@ -71,9 +74,28 @@ double measureTextHeightPx(const FrNode& node, const QString& memoText, double w
 
 } // namespace
 
+QString Preparer::evaluateScriptText(const Compiled& c, const QString& text)
+{
+    if (!c.node->boolean(u"AllowExpressions", true))
+        return text;
+    auto it = m_scriptTexts.find(text);
+    if (it == m_scriptTexts.end()) {
+        if (m_scriptTexts.size() > 1000)
+            m_scriptTexts.clear();   // a text per row: keep the cache small
+        TextTemplate compiled = TextTemplate::compile(text, attrOrDefault(*c.node, u"ExpressionDelimiters"), this);
+        for (const QString& e : compiled.errors())
+            problem(QStringLiteral("%1: %2").arg(c.name, e));
+        it = m_scriptTexts.emplace(text, std::move(compiled)).first;
+    }
+    return it->second.hasExpressions() ? evaluateMemo(c, &it->second) : text;
+}
+
 void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height)
 {
     double bandPx = bi.heightPx;
+    if (m_script)
+        if (const script::ObjectState* band = m_script->state(*bi.node); band && band->rectSet)
+            bandPx = band->rectPx.height();
     struct Grow
     {
         double bottom;
@@ -86,13 +108,28 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
     const qsizetype firstItem = out->size();
     for (const Compiled& c : bi.objects) {
         m_objectName = c.name;
+        // OnBeforePrint, then what the script changed on the object.
+        if (m_script)
+            m_script->objectStarting(*c.node);
+        const script::ObjectState* st = m_script ? m_script->state(*c.node) : nullptr;
+        if (st ? !st->visible : c.hidden)
+            continue;
         PreparedItem item;
         item.object = c.node;
         item.kind = c.kind;
-        QRectF r = c.rectPx;
+        QRectF r = st && st->rectSet ? st->rectPx : c.rectPx;
         switch (c.kind) {
         case ObjectKind::Memo:
-            item.text = evaluateMemo(c);
+            if (st && st->shownSet)
+                item.text = st->shownText;   // placed again after a page break
+            else
+                item.text = st && st->textSet ? evaluateScriptText(c, st->text) : evaluateMemo(c);
+            if (m_script) {
+                m_script->objectDataDone(*c.node, &item.text);  // OnAfterData
+                st = m_script->state(*c.node);
+                if (st && !st->visible)
+                    continue;
+            }
             if (c.stretch && bi.stretched) {
                 const double h = measureTextHeightPx(*c.node, item.text, r.width());
                 if (h > r.height()) {
@@ -107,6 +144,8 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
                 item.text = displayText(field(c.fieldBinding, c.fieldIndex), m_context.locale);
             else if (!c.expression.isEmpty())
                 item.text = displayText(c.expression.evaluate(*this), m_context.locale);
+            else if (st && st->textSet)
+                item.text = st->text;   // set by the script
             else
                 item.text = c.plainText;
             break;
@@ -134,6 +173,8 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
                 const QVariant v = field(c.fieldBinding, c.fieldIndex);
                 item.blob = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
             }
+            if (c.hasFileLink)
+                item.overrides.insert(QStringLiteral("FileLink"), c.fileLink);  // checked, or empty
             break;
         default:
             break;
@@ -163,6 +204,10 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
             if (item.overrides.contains(QStringLiteral("Font.Color")) || item.overrides.contains(QStringLiteral("Font.Style")))
                 item.overrides.insert(QStringLiteral("ParentFont"), QStringLiteral("False"));
         }
+        if (st)
+            for (auto a = st->attrs.constBegin(); a != st->attrs.constEnd(); ++a)
+                if (!item.overrides.contains(a.key()))   // a highlight wins over the script
+                    item.overrides.insert(a.key(), a.value());
         item.rect = r;  // px, relative to the band for now
         out->append(item);
     }

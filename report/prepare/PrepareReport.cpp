@@ -1,5 +1,6 @@
 #include "report/Engine.h"
 #include "report/prepare/Preparer.h"
+#include "report/script/ScriptSession.h"
 
 #include <QCoreApplication>
 
@@ -22,17 +23,10 @@ bool mayUseTotalPages(const FrNode& node)
     return false;
 }
 
-} // namespace
-
-PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const PrepareContext& context,
-                             QString* error)
+PreparedReport prepareWithoutScript(const std::shared_ptr<const Template>& tmpl, const PrepareContext& context,
+                                    QString* error)
 {
     PreparedReport report;
-    if (!tmpl || !tmpl->reportRoot()) {
-        if (error)
-            *error = QCoreApplication::translate("tlp::report::Preparer", "Keine Vorlage geladen");
-        return report;
-    }
     if (context.pageDone && mayUseTotalPages(*tmpl->reportRoot())) {
         // First pass only to count the pages.
         PrepareContext counting = context;
@@ -59,6 +53,81 @@ PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const 
             return PreparedReport();
         return again;
     }
+    return report;
+}
+
+// With the template's script: the pages are kept until the script has run
+// to its end (a script that stops has the report prepared again without
+// it), then handed over. Two passes when the template may print the total
+// page count or asks for them; the script sees which one is the last.
+PreparedReport prepareWithScript(const std::shared_ptr<const Template>& tmpl, const PrepareContext& contextIn,
+                                 const std::shared_ptr<const script::CompiledScript>& script, QString* error)
+{
+    PrepareContext context = contextIn;
+    context.pageDone = nullptr;
+    const FrNode& root = *tmpl->reportRoot();
+    PreparedReport report;
+    if (mayUseTotalPages(root) || root.boolean(u"EngineOptions.DoublePass", false)) {
+        Preparer first(tmpl, context, 0, script, false);
+        if (!first.run(&report, error))
+            return PreparedReport();
+        const int total = int(report.pages.size());
+        report = PreparedReport();
+        Preparer second(tmpl, context, total, script, true);
+        if (!second.run(&report, error))
+            return PreparedReport();
+    } else {
+        Preparer only(tmpl, context, 0, script, true);
+        if (!only.run(&report, error))
+            return PreparedReport();
+    }
+    if (contextIn.pageDone) {
+        for (PreparedPage& page : report.pages)
+            contextIn.pageDone(std::move(page));
+        report.pages.clear();
+    }
+    return report;
+}
+
+} // namespace
+
+PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const PrepareContext& context,
+                             QString* error)
+{
+    if (!tmpl || !tmpl->reportRoot()) {
+        if (error)
+            *error = QCoreApplication::translate("tlp::report::Preparer", "Keine Vorlage geladen");
+        return PreparedReport();
+    }
+    // The script is read and bound once per run; each pass runs it anew.
+    QString offNote;
+    QStringList notes;
+    std::shared_ptr<const script::CompiledScript> script;
+    if (context.runScripts) {
+        QStringList names;
+        for (const ReportDataSet* ds : context.dataSets)
+            if (ds)
+                names.append(ds->userName());
+        script = script::CompiledScript::compile(*tmpl, names, &offNote, &notes);
+    }
+    PreparedReport report;
+    bool done = false;
+    if (script) {
+        try {
+            report = prepareWithScript(tmpl, context, script, error);
+            done = true;
+        } catch (const script::ScriptStopped& stopped) {
+            offNote = stopped.note;
+            notes.clear();
+        }
+    }
+    if (!done)
+        report = prepareWithoutScript(tmpl, context, error);
+    if (!offNote.isEmpty())
+        notes.prepend(offNote);
+    for (qsizetype i = notes.size() - 1; i >= 0; --i)
+        if (!report.notes.contains(notes[i]))
+            report.notes.prepend(notes[i]);
     return report;
 }
 

@@ -1,48 +1,28 @@
 #include "report/prepare/CompiledBand.h"
+#include "report/prepare/ScriptBridge.h"
 
 #include "report/model/Defaults.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QSet>
 #include <cmath>
 #include <functional>
 
 namespace tlp::report {
 
-namespace {
-
-bool hasEffectiveScript(const FrNode& root)
-{
-    QString s = root.attr(u"ScriptText.Text");
-    static const QRegularExpression comments(QStringLiteral(R"(\{[^}]*\}|//[^\n]*|\(\*.*?\*\))"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    s.remove(comments);
-    s = s.simplified().toLower();
-    s.remove(u' ');
-    return !s.isEmpty() && s != u"beginend." && s != u"{}";
-}
-
-bool hasEventHandlers(const FrNode& n)
-{
-    for (const FrAttr& a : n.attrs)
-        if (a.name.startsWith(u"On") && a.name.size() > 2 && a.name[2].isUpper() && !a.value.trimmed().isEmpty())
-            return true;
-    for (const auto& c : n.children)
-        if (hasEventHandlers(*c))
-            return true;
-    return false;
-}
-
-} // namespace
-
-Preparer::Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages)
-    : m_tmpl(std::move(tmpl)), m_context(context), m_totalPages(totalPages)
+Preparer::Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages,
+                   std::shared_ptr<const script::CompiledScript> script, bool finalPass)
+    : m_tmpl(std::move(tmpl)), m_context(context), m_totalPages(totalPages), m_finalPass(finalPass)
 {
     m_now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
     for (const TemplateVariable& v : m_tmpl->variables())
         if (!v.isCategory())
             m_variableSource.insert(v.name.toLower(), v.value);
+    if (script) {
+        m_scriptBridge = std::make_unique<ScriptBridge>(*this);
+        m_script = std::make_unique<script::ScriptSession>(std::move(script), *m_scriptBridge, context.scriptLimits);
+    }
 }
 
 Preparer::~Preparer() = default;
@@ -54,6 +34,16 @@ void Preparer::problem(const QString& message)
     m_problems.insert(message);
     if (m_out)
         m_out->notes.append(message);
+}
+
+QStringList Preparer::pictureFolders() const
+{
+    // The template's folder first: relative names start there.
+    QStringList folders;
+    const QFileInfo file(m_tmpl->fileName());
+    folders.append(!file.fileName().isEmpty() && file.exists() ? file.absolutePath() : QString());
+    folders.append(m_context.pictureFolders);
+    return folders;
 }
 
 ReportDataSet* Preparer::findDataSet(const QString& nameIn) const
@@ -97,6 +87,16 @@ bool Preparer::bindField(const QString& dataSet, const QString& fieldName, int* 
     return true;
 }
 
+int Preparer::bindFunction(const QString& name)
+{
+    return m_script ? m_script->functionId(name) : -1;
+}
+
+QVariant Preparer::callUserFunction(int id, std::span<const QVariant> args)
+{
+    return m_script ? m_script->callFunction(id, args) : QVariant();
+}
+
 int Preparer::addAggregate(const QString& function, const QString& band, std::shared_ptr<const ExprNode> argument)
 {
     Aggregate a;
@@ -134,6 +134,12 @@ QVariant Preparer::variable(const QString& name, bool* found)
         return m_now.time();
     if (key == u"now")
         return m_now;
+    // The script's global variables, the variables it set, its functions.
+    if (m_script) {
+        QVariant v;
+        if (m_script->variable(name, &v))
+            return v;
+    }
     const auto src = m_variableSource.constFind(key);
     if (src != m_variableSource.constEnd() && !src->trimmed().isEmpty()) {
         if (m_variableDepth > 16) {
@@ -213,9 +219,11 @@ bool Preparer::runPageBands(const BandTree& tree, bool withTitle)
 {
     if (tree.reportTitle && withTitle)
         printBand(info(tree.reportTitle));
-    for (BandNode* m : tree.masters)
-        if (!runDataBand(m))
-            return false;
+    // A page the script builds itself (OnManualBuild) shows the bands it asks for.
+    if (!m_script || !tree.page || !m_script->buildPage(*tree.page))
+        for (BandNode* m : tree.masters)
+            if (!runDataBand(m))
+                return false;
     if (tree.reportSummary)
         printBand(info(tree.reportSummary));
     return !m_cancelled;
@@ -233,9 +241,8 @@ bool Preparer::run(PreparedReport* out, QString* error)
             *error = QCoreApplication::translate("tlp::report::Preparer", "Die Vorlage ist leer");
         return false;
     }
-    if (hasEffectiveScript(*root) || hasEventHandlers(*root))
-        problem(QCoreApplication::translate("tlp::report::Preparer",
-                                            "Die Vorlage enthält Skript-Code; er wird nicht ausgeführt"));
+    if (m_script)
+        m_script->startReport();
     QList<const FrNode*> pages;
     for (const auto& c : root->children) {
         if (c->tag == u"TfrxReportPage")
@@ -260,7 +267,8 @@ bool Preparer::run(PreparedReport* out, QString* error)
 
     std::vector<std::unique_ptr<BandTree>> trees;
     for (const FrNode* page : pages) {
-        if (subreportPages.contains(page->name()) || !page->boolean(u"Visible", true))
+        const bool visible = m_script ? m_script->isVisible(*page) : page->boolean(u"Visible", true);
+        if (subreportPages.contains(page->name()) || !visible)
             continue;
         trees.push_back(std::make_unique<BandTree>(BandTree::build(*page)));
         const BandTree& tree = *trees.back();
@@ -298,6 +306,8 @@ bool Preparer::run(PreparedReport* out, QString* error)
                                                  "Die Vorbereitung des Berichts wurde abgebrochen");
         return false;
     }
+    if (m_script)
+        m_script->stopReport();
     handOverFinishedPages(true);
     return true;
 }

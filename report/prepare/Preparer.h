@@ -7,6 +7,7 @@
 #include "report/expr/Expression.h"
 #include "report/expr/TextTemplate.h"
 #include "report/prepare/BandTree.h"
+#include "report/script/CompiledScript.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,6 +15,10 @@
 #include <unordered_map>
 
 namespace tlp::report {
+
+namespace script {
+class ScriptSession;
+}
 
 class Preparer : public ExprResolver, public ExprEnv
 {
@@ -23,7 +28,11 @@ public:
     static constexpr double kMaxPaperMm = 5000;
     static constexpr int kMaxPageColumns = 100;
 
-    Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages);
+    // With a script, its event handlers run as the report is prepared (see
+    // the script hooks below); a script that has to stop throws
+    // script::ScriptStopped out of run().
+    Preparer(std::shared_ptr<const Template> tmpl, const PrepareContext& context, int totalPages,
+             std::shared_ptr<const script::CompiledScript> script = {}, bool finalPass = true);
     ~Preparer() override;
 
     // False with *error on cancel or a fatal problem.
@@ -34,6 +43,7 @@ public:
     bool bindField(const QString& dataSet, const QString& field, int* binding, int* index) override;
     int addAggregate(const QString& function, const QString& band,
                      std::shared_ptr<const ExprNode> argument) override;
+    int bindFunction(const QString& name) override;
     // ExprEnv
     QVariant field(int binding, int index) override;
     QVariant variable(const QString& name, bool* found) override;
@@ -42,6 +52,7 @@ public:
     QDateTime now() const override { return m_now; }
     void problem(const QString& message) override;
     QString objectName() const override { return m_objectName; }
+    QVariant callUserFunction(int id, std::span<const QVariant> args) override;
 
 private:
     struct Binding
@@ -50,10 +61,12 @@ private:
         QList<int> used;             // field indexes expressions read
         QHash<int, QVariant> saved;  // values of the previous row (group footers)
         bool useSaved = false;
+        int recNo = 0;               // row of the cursor, for scripts
     };
     struct Compiled;   // one template object, ready to evaluate
     struct ChartSource;
     struct BandInfo;   // a band with its compiled objects
+    class ScriptBridge;  // what the script sees of this preparer (ScriptBridge.cpp)
     struct Aggregate
     {
         QString function;  // SUM, COUNT, AVG, MIN, MAX
@@ -67,6 +80,8 @@ private:
     };
 
     int bindingFor(const QString& name);
+    // Folders picture files may come from: the template's, then the form folder.
+    QStringList pictureFolders() const;
     ReportDataSet* findDataSet(const QString& name) const;
 
     // compiling bands (CompileBand.cpp)
@@ -75,7 +90,10 @@ private:
 
     // evaluating and placing a band's objects (PlaceObjects.cpp)
     void placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem>* out, double* height);
-    QString evaluateMemo(const Compiled& c);
+    // The memo's text for the current row; text: another one in its place.
+    QString evaluateMemo(const Compiled& c, const TextTemplate* text = nullptr);
+    // A memo text the script set, evaluated like the object's own.
+    QString evaluateScriptText(const Compiled& c, const QString& text);
 
     // the page cursor: pages, columns, bands stacked down a page (PageCursor.cpp)
     void startPageSequence(const FrNode& page, const BandTree& tree);
@@ -183,6 +201,16 @@ private:
     };
     QList<OnParent> m_onParent;             // found while placing the current band
     int m_keepFrom = INT_MAX;      // first page a keep-together row may still take back
+
+    // The template's script, when it has one that runs. The hooks into the
+    // preparation: ScriptSession calls in run() (report start and stop, a
+    // page built by the script), newPage()/finishPage() (page events),
+    // printBand() (band events and the state kept per band instance) and
+    // placeObjects() (object events and what the script changed).
+    std::unique_ptr<ScriptBridge> m_scriptBridge;
+    std::unique_ptr<script::ScriptSession> m_script;
+    bool m_finalPass = true;
+    std::unordered_map<QString, TextTemplate> m_scriptTexts;  // texts the script set, compiled
 };
 
 } // namespace tlp::report
