@@ -77,13 +77,56 @@ ChartSeries::Kind kindOf(const QString& className)
     return ChartSeries::Other;
 }
 
+// The kind a script names when it adds a series (csHorizBar, ...).
+ChartSeries::Kind kindOfScriptName(const QString& name)
+{
+    static const QList<QPair<QString, ChartSeries::Kind>> kinds = {
+        {u"csBar"_qs, ChartSeries::Bar},     {u"csHorizBar"_qs, ChartSeries::HorizontalBar},
+        {u"csLine"_qs, ChartSeries::Line},   {u"csFastLine"_qs, ChartSeries::Line},
+        {u"csArea"_qs, ChartSeries::Area},   {u"csPie"_qs, ChartSeries::Pie},
+        {u"csPoint"_qs, ChartSeries::Point},
+    };
+    for (const auto& [n, kind] : kinds)
+        if (name.compare(n, Qt::CaseInsensitive) == 0)
+            return kind;
+    return ChartSeries::Other;
+}
+
+// Stored as soDescending, set by a script as 2.
 int sortOrderOf(const QString& s)
 {
-    if (s == u"soAscending")
+    if (s == u"soAscending" || s == u"1")
         return 1;
-    if (s == u"soDescending")
+    if (s == u"soDescending" || s == u"2")
         return 2;
     return 0;
+}
+
+bool isTrue(const QString& s)
+{
+    return s.compare(u"True", Qt::CaseInsensitive) == 0 || s == u"1" || s == u"-1";
+}
+
+// Where a series takes its points from, from its SeriesData attributes.
+void applySource(ChartSeries& s, const QHash<QString, QString>& a)
+{
+    const QString type = a.value(u"DataType"_qs);
+    if (type == u"dtFixedData") {
+        s.source = ChartSeries::Fixed;
+        s.xSource = a.value(u"XSource"_qs);
+        s.ySource = a.value(u"YSource"_qs);
+    } else if (type == u"dtDBData" || type == u"dtBandData") {
+        s.source = ChartSeries::DataSet;
+        s.dataSet = a.value(u"DataSetName"_qs, a.value(u"DataSet"_qs));
+        s.xSource = a.value(u"XSource"_qs, a.value(u"Source1"_qs));
+        s.ySource = a.value(u"YSource"_qs, a.value(u"Source2"_qs));
+    }
+    if (a.contains(u"SortOrder"_qs))
+        s.sortOrder = sortOrderOf(a.value(u"SortOrder"_qs));
+    if (a.contains(u"TopN"_qs))
+        s.topN = qMax(0, a.value(u"TopN"_qs).toInt());
+    if (a.contains(u"TopNCaption"_qs))
+        s.topNCaption = a.value(u"TopNCaption"_qs);
 }
 
 } // namespace
@@ -145,23 +188,45 @@ std::shared_ptr<ChartModel> ChartModel::fromObject(const FrNode& object, QString
             QHash<QString, QString> a;
             for (const auto& [name, value] : parseAttributeText(items[i]))
                 a.insert(name, value);
-            const QString type = a.value(u"DataType"_qs);
-            if (type == u"dtFixedData") {
-                s.source = ChartSeries::Fixed;
-                s.xSource = a.value(u"XSource"_qs);
-                s.ySource = a.value(u"YSource"_qs);
-            } else if (type == u"dtDBData" || type == u"dtBandData") {
-                s.source = ChartSeries::DataSet;
-                s.dataSet = a.value(u"DataSetName"_qs, a.value(u"DataSet"_qs));
-                s.xSource = a.value(u"XSource"_qs, a.value(u"Source1"_qs));
-                s.ySource = a.value(u"YSource"_qs, a.value(u"Source2"_qs));
-            }
-            s.sortOrder = sortOrderOf(a.value(u"SortOrder"_qs));
-            s.topN = a.value(u"TopN"_qs).toInt();
-            s.topNCaption = a.value(u"TopNCaption"_qs);
+            applySource(s, a);
         }
     }
     return model;
+}
+
+void ChartModel::applyScriptAttributes(const QHash<QString, QString>& attrs)
+{
+    constexpr int kMaxSeries = 100;
+    const int added = qBound(0, attrs.value(u"Series.Count"_qs).toInt(), kMaxSeries);
+    for (int n = 0; n < added; ++n) {
+        ChartSeries s;
+        s.className = attrs.value(u"Series[%1].Kind"_qs.arg(n));
+        s.kind = kindOfScriptName(s.className);
+        s.title = u"Series%1"_qs.arg(series.size() + 1);
+        s.colorEachPoint = s.marks = s.kind == ChartSeries::Pie;
+        series.append(s);
+    }
+    for (int n = 0; n < series.size(); ++n) {
+        ChartSeries& s = series[n];
+        const QString prefix = u"Series[%1]."_qs.arg(n);
+        if (const QString t = attrs.value(prefix + u"Title"_qs); !t.isEmpty())
+            s.title = t;
+        if (attrs.contains(prefix + u"ColorEachPoint"_qs))
+            s.colorEachPoint = isTrue(attrs.value(prefix + u"ColorEachPoint"_qs));
+        if (attrs.contains(prefix + u"SeriesColor"_qs)) {
+            bool ok = false;
+            const int c = attrs.value(prefix + u"SeriesColor"_qs).toInt(&ok);
+            if (ok && c >= 0 && c <= 0xFFFFFF)
+                s.color = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        }
+        QHash<QString, QString> data;
+        const QString dataPrefix = u"SeriesData[%1]."_qs.arg(n);
+        for (auto a = attrs.constBegin(); a != attrs.constEnd(); ++a)
+            if (a.key().startsWith(dataPrefix))
+                data.insert(a.key().mid(dataPrefix.size()), a.value());
+        if (!data.isEmpty())
+            applySource(s, data);
+    }
 }
 
 } // namespace tlp::report

@@ -7,6 +7,7 @@
 #include "report/FrNode.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,12 @@ struct ChartModel
 
     // From a TfrxChartView; null with *error when its stored chart cannot be read.
     static std::shared_ptr<ChartModel> fromObject(const FrNode& object, QString* error);
+
+    // Series a template's script added or changed, as attribute values:
+    // Series.Count and Series[n].Kind (csBar, csPie, ...), Series[n].Title,
+    // .ColorEachPoint, .SeriesColor, and SeriesData[n].DataType, .DataSetName,
+    // .XSource, .YSource, .SortOrder, .TopN, .TopNCaption.
+    void applyScriptAttributes(const QHash<QString, QString>& attrs);
 };
 
 } // namespace tlp::report

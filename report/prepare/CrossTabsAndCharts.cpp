@@ -5,6 +5,7 @@
 #include "report/model/ChartModel.h"
 #include "report/model/Defaults.h"
 #include "report/prepare/CrossTab.h"
+#include "report/script/ScriptSession.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -151,6 +152,10 @@ void Preparer::compileChart(const FrNode& node, Compiled& o)
                     .arg(node.name(), why));
         return;
     }
+    // The main block of the template's script has run: the series it adds.
+    if (m_script)
+        if (const script::ObjectState* st = m_script->state(node))
+            model->applyScriptAttributes(st->attrs);
     if (model->series.isEmpty())
         problem(QCoreApplication::translate(
                     "tlp::report::Preparer",

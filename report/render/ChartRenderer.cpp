@@ -112,10 +112,11 @@ void drawChart(QPainter& painter, const PreparedItem& item)
             area.setTop(area.top() + h + 4);
         }
         const bool pie = !chart->series.isEmpty() && chart->series.first().kind == ChartSeries::Pie;
-        // Legend at the right: the series, or for a pie its points.
+        // Legend at the right: the series, or the points of a pie or of a
+        // single series coloured point by point.
         if (chart->legend && !chart->series.isEmpty()) {
             QList<QPair<QString, QColor>> entries;
-            if (pie) {
+            if (pie || (chart->series.size() == 1 && chart->series.first().colorEachPoint)) {
                 const ChartSeries& s = chart->series.first();
                 for (int i = 0; i < s.labels.size(); ++i)
                     entries.append({s.labels[i], colorOf(s, 0, i)});
@@ -178,6 +179,8 @@ void drawChart(QPainter& painter, const PreparedItem& item)
             if (horizontal) {
                 plot.setLeft(area.left() + qMin(categoryLabelW, area.width() / 3) + 6);
                 plot.setBottom(area.bottom() - fm.height() - 4);
+                // Half of the last value label stands out on the right.
+                plot.setRight(area.right() - fm.horizontalAdvance(number(hi)) / 2 - 2);
             } else {
                 plot.setLeft(area.left() + valueLabelW + 6);
                 if (chart->bottomLabels)

@@ -205,7 +205,7 @@ TEST(ReportCorePrepare, ObjectsAndNotes)
     const QString notes = r.notes.join(u'\n');
     EXPECT_TRUE(notes.contains(u"Skript")) << notes.toStdString();
     EXPECT_TRUE(notes.contains(u"Chart1")) << notes.toStdString();
-    EXPECT_EQ(r.notes.filter(u"Skript-Code"_qs).size(), 1);
+    EXPECT_EQ(r.notes.filter(u"Memo1"_qs).size(), 1) << notes.toStdString();  // the script note, once
 }
 
 TEST(ReportCorePrepare, CancelStopsCleanly)

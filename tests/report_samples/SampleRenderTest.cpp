@@ -328,8 +328,9 @@ TEST(SampleInheritance, RendersBesideItsParent)
     setReportUi(nullptr);
 }
 
-// The chart sample beside its parent: its bar series takes its points from
-// the data set, one per row, and the sample's cross-tab sums its cells.
+// The chart samples (one beside its parent, one whose script adds the
+// series): each series takes its points from the data set, one per row, and
+// the sample's cross-tab sums its cells.
 TEST(SampleCharts, ChartAndCrossTabSamplesTakeTheirData)
 {
     QuietUi ui;
@@ -343,6 +344,8 @@ TEST(SampleCharts, ChartAndCrossTabSamplesTakeTheirData)
         const char* tag;
     };
     for (const Case& c : {Case{dir.filePath(QStringLiteral("Grafico.fr3")), "TfrxChartView"},
+                          Case{QDir(kSamples).filePath(QStringLiteral("atlemarkeng__DELPHI-FastReport__24.fr3")),
+                               "TfrxChartView, series added by the script"},
                           Case{QDir(kSamples).filePath(QStringLiteral("atlemarkeng__DELPHI-FastReport__61.fr3")),
                                "TfrxDBCrossView"}}) {
         SCOPED_TRACE(c.tag);
@@ -354,7 +357,7 @@ TEST(SampleCharts, ChartAndCrossTabSamplesTakeTheirData)
         ASSERT_NO_THROW(report.PrepareReport());
         ASSERT_FALSE(report.prepared().pages.isEmpty());
         for (const QString& n : report.notes())
-            EXPECT_FALSE(isOmission(n)) << n.toStdString();
+            EXPECT_FALSE(isOmission(n) || n.contains(u"bleibt leer")) << n.toStdString();
         bool found = false;
         for (const PreparedItem& item : report.prepared().pages.first().items) {
             if (item.chart) {
