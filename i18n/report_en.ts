@@ -4,15 +4,17 @@
 <context>
     <name>tlp::report::Cli</name>
     <message>
-        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
-                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]
+                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
 
 Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
-ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.
 
   --pdf DATEI             PDF-Datei
   --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
-  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite
+  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,
+                          10 bis 2400 (Vorgabe 300, für ZPL 203)
   --xlsx DATEI            Excel-Arbeitsmappe
   --xml DATEI             XML-Tabelle (Excel 2003)
   --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
@@ -23,15 +25,17 @@ ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
 
 Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
 Standardfehlerausgabe), 2 falsche Argumente.</source>
-        <translation>Usage: talomir-render TEMPLATE.fr3 [--pdf OUT.pdf] [--png FOLDER [--dpi N]] [--xlsx OUT.xlsx]
-                      [--xml OUT.xml] [--data NAME=FILE.csv]... [--var NAME=VALUE]...
+        <translation>Usage: talomir-render TEMPLATE.fr3 [--pdf OUT.pdf] [--png FOLDER] [--zpl OUT.zpl] [--dpi N]
+                      [--xlsx OUT.xlsx] [--xml OUT.xml] [--data NAME=FILE.csv]... [--var NAME=VALUE]...
 
 Fills a template with the records of CSV files and writes the result
-without a window as PDF, as PNG images or as a spreadsheet.
+without a window as PDF, as PNG images, as ZPL for label printers or as a spreadsheet.
 
   --pdf FILE              PDF file
   --png FOLDER            one PNG file per page (page-0001.png, ...)
-  --dpi N                 resolution of the PNG files, 10 to 2400 (default 300)
+  --zpl FILE              ZPL II for label printers, one label per page
+  --dpi N                 resolution of the PNG files and of the label printer,
+                          10 to 2400 (default 300, for ZPL 203)
   --xlsx FILE             Excel workbook
   --xml FILE              XML spreadsheet (Excel 2003)
   --data NAME=FILE.csv    CSV file (UTF-8, a header line of field names) as

@@ -4,15 +4,17 @@
 <context>
     <name>tlp::report::Cli</name>
     <message>
-        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
-                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]
+                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
 
 Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
-ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.
 
   --pdf DATEI             PDF-Datei
   --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
-  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite
+  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,
+                          10 bis 2400 (Vorgabe 300, für ZPL 203)
   --xlsx DATEI            Excel-Arbeitsmappe
   --xml DATEI             XML-Tabelle (Excel 2003)
   --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
@@ -23,15 +25,17 @@ ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
 
 Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
 Standardfehlerausgabe), 2 falsche Argumente.</source>
-        <translation>Utilisation&#xa0;: talomir-render MODÈLE.fr3 [--pdf SORTIE.pdf] [--png DOSSIER [--dpi N]] [--xlsx SORTIE.xlsx]
-                      [--xml SORTIE.xml] [--data NOM=FICHIER.csv]... [--var NOM=VALEUR]...
+        <translation>Utilisation&#xa0;: talomir-render MODÈLE.fr3 [--pdf SORTIE.pdf] [--png DOSSIER] [--zpl SORTIE.zpl] [--dpi N]
+                      [--xlsx SORTIE.xlsx] [--xml SORTIE.xml] [--data NOM=FICHIER.csv]... [--var NOM=VALEUR]...
 
 Remplit un modèle avec les enregistrements de fichiers CSV et écrit le résultat
-sans fenêtre en PDF, en images PNG ou en tableau.
+sans fenêtre en PDF, en images PNG, en ZPL pour imprimantes d’étiquettes ou en tableau.
 
   --pdf FICHIER           fichier PDF
   --png DOSSIER           un fichier PNG par page (page-0001.png, ...)
-  --dpi N                 résolution des fichiers PNG, de 10 à 2400 (par défaut 300)
+  --zpl FICHIER           ZPL II pour imprimantes d’étiquettes, une étiquette par page
+  --dpi N                 résolution des fichiers PNG et de l’imprimante d’étiquettes,
+                          de 10 à 2400 (par défaut 300, pour ZPL 203)
   --xlsx FICHIER          classeur Excel
   --xml FICHIER           tableau XML (Excel 2003)
   --data NOM=FICHIER.csv  fichier CSV (UTF-8, ligne d&apos;en-tête avec les noms des

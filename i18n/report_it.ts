@@ -4,15 +4,17 @@
 <context>
     <name>tlp::report::Cli</name>
     <message>
-        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
-                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]
+                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
 
 Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
-ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.
 
   --pdf DATEI             PDF-Datei
   --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
-  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite
+  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,
+                          10 bis 2400 (Vorgabe 300, für ZPL 203)
   --xlsx DATEI            Excel-Arbeitsmappe
   --xml DATEI             XML-Tabelle (Excel 2003)
   --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
@@ -23,15 +25,17 @@ ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
 
 Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
 Standardfehlerausgabe), 2 falsche Argumente.</source>
-        <translation>Uso: talomir-render MODELLO.fr3 [--pdf USCITA.pdf] [--png CARTELLA [--dpi N]] [--xlsx USCITA.xlsx]
-                      [--xml USCITA.xml] [--data NOME=FILE.csv]... [--var NOME=VALORE]...
+        <translation>Uso: talomir-render MODELLO.fr3 [--pdf USCITA.pdf] [--png CARTELLA] [--zpl USCITA.zpl] [--dpi N]
+                      [--xlsx USCITA.xlsx] [--xml USCITA.xml] [--data NOME=FILE.csv]... [--var NOME=VALORE]...
 
 Compila un modello con i record di file CSV e scrive il risultato senza
-finestra come PDF, come immagini PNG o come tabella.
+finestra come PDF, come immagini PNG, come ZPL per stampanti di etichette o come tabella.
 
   --pdf FILE              file PDF
   --png CARTELLA          un file PNG per pagina (page-0001.png, ...)
-  --dpi N                 risoluzione dei file PNG, da 10 a 2400 (predefinita 300)
+  --zpl FILE              ZPL II per stampanti di etichette, un’etichetta per pagina
+  --dpi N                 risoluzione dei file PNG e della stampante di etichette,
+                          da 10 a 2400 (predefinita 300, per ZPL 203)
   --xlsx FILE             cartella di lavoro Excel
   --xml FILE              tabella XML (Excel 2003)
   --data NOME=FILE.csv    file CSV (UTF-8, riga di intestazione con i nomi dei

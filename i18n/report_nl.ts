@@ -4,15 +4,17 @@
 <context>
     <name>tlp::report::Cli</name>
     <message>
-        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
-                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]
+                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
 
 Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
-ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.
 
   --pdf DATEI             PDF-Datei
   --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
-  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite
+  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,
+                          10 bis 2400 (Vorgabe 300, für ZPL 203)
   --xlsx DATEI            Excel-Arbeitsmappe
   --xml DATEI             XML-Tabelle (Excel 2003)
   --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
@@ -23,15 +25,17 @@ ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
 
 Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
 Standardfehlerausgabe), 2 falsche Argumente.</source>
-        <translation>Gebruik: talomir-render SJABLOON.fr3 [--pdf UIT.pdf] [--png MAP [--dpi N]] [--xlsx UIT.xlsx]
-                      [--xml UIT.xml] [--data NAAM=BESTAND.csv]... [--var NAAM=WAARDE]...
+        <translation>Gebruik: talomir-render SJABLOON.fr3 [--pdf UIT.pdf] [--png MAP] [--zpl UIT.zpl] [--dpi N]
+                      [--xlsx UIT.xlsx] [--xml UIT.xml] [--data NAAM=BESTAND.csv]... [--var NAAM=WAARDE]...
 
 Vult een sjabloon met de records uit CSV-bestanden en schrijft het resultaat
-zonder venster als PDF, als PNG-afbeeldingen of als tabel.
+zonder venster als PDF, als PNG-afbeeldingen, als ZPL voor etikettenprinters of als tabel.
 
   --pdf BESTAND           PDF-bestand
   --png MAP               één PNG-bestand per pagina (page-0001.png, ...)
-  --dpi N                 resolutie van de PNG-bestanden, 10 tot 2400 (standaard 300)
+  --zpl BESTAND           ZPL II voor etikettenprinters, één etiket per pagina
+  --dpi N                 resolutie van de PNG-bestanden en van de etikettenprinter,
+                          10 tot 2400 (standaard 300, voor ZPL 203)
   --xlsx BESTAND          Excel-werkmap
   --xml BESTAND           XML-tabel (Excel 2003)
   --data NAAM=BESTAND.csv CSV-bestand (UTF-8, kopregel met de veldnamen) als

@@ -4,15 +4,17 @@
 <context>
     <name>tlp::report::Cli</name>
     <message>
-        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]
-                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
+        <source>Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]
+                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...
 
 Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis
-ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
+ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.
 
   --pdf DATEI             PDF-Datei
   --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)
-  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)
+  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite
+  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,
+                          10 bis 2400 (Vorgabe 300, für ZPL 203)
   --xlsx DATEI            Excel-Arbeitsmappe
   --xml DATEI             XML-Tabelle (Excel 2003)
   --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als
@@ -23,15 +25,17 @@ ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.
 
 Exit-Status: 0 fertig, 1 Fehler in Vorlage oder Daten (der Grund steht auf der
 Standardfehlerausgabe), 2 falsche Argumente.</source>
-        <translation>Użycie: talomir-render SZABLON.fr3 [--pdf WYJŚCIE.pdf] [--png FOLDER [--dpi N]] [--xlsx WYJŚCIE.xlsx]
-                      [--xml WYJŚCIE.xml] [--data NAZWA=PLIK.csv]... [--var NAZWA=WARTOŚĆ]...
+        <translation>Użycie: talomir-render SZABLON.fr3 [--pdf WYJŚCIE.pdf] [--png FOLDER] [--zpl WYJŚCIE.zpl] [--dpi N]
+                      [--xlsx WYJŚCIE.xlsx] [--xml WYJŚCIE.xml] [--data NAZWA=PLIK.csv]... [--var NAZWA=WARTOŚĆ]...
 
 Wypełnia szablon rekordami z plików CSV i zapisuje wynik bez okna
-jako PDF, jako obrazy PNG lub jako arkusz.
+jako PDF, jako obrazy PNG, jako ZPL dla drukarek etykiet lub jako arkusz.
 
   --pdf PLIK              plik PDF
   --png FOLDER            jeden plik PNG na stronę (page-0001.png, ...)
-  --dpi N                 rozdzielczość plików PNG, od 10 do 2400 (domyślnie 300)
+  --zpl PLIK              ZPL II dla drukarek etykiet, jedna etykieta na stronę
+  --dpi N                 rozdzielczość plików PNG i drukarki etykiet,
+                          od 10 do 2400 (domyślnie 300, dla ZPL 203)
   --xlsx PLIK             skoroszyt Excel
   --xml PLIK              arkusz XML (Excel 2003)
   --data NAZWA=PLIK.csv   plik CSV (UTF-8, wiersz nagłówka z nazwami pól) jako

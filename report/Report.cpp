@@ -6,7 +6,10 @@
 #include "report/output/PageSelection.h"
 #include "report/output/PdfPageStream.h"
 #include "report/output/TableExport.h"
+#include "report/output/ZplWriter.h"
 #include "platform/PhaseTrace.h"
+
+#include "platform/PrintQueue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -157,9 +160,42 @@ bool Report::Print()
         if (!parsePageNumbers(options.PageNumbers, pageCount, &pages, &error))
             throw ReportError(error);
     }
-    if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error, &m_notes))
+    if (options.RawZpl) {
+        printZpl(printer.printerName(), options, pages);
+        return true;
+    }
+    PrintCalibration calibration;
+    calibration.offsetMm = QPointF(options.OffsetXMm, options.OffsetYMm);
+    calibration.scale = options.ScalePercent / 100.0;
+    if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error, &m_notes,
+                    calibration))
         throw ReportError(error);
     return true;
+}
+
+void Report::printZpl(const QString& printerName, const PrintOptionsData& options, const QList<int>& pages)
+{
+    ZplOptions zpl;
+    const PrintQueueDevice device = printQueueDevice(printerName);
+    zpl.dpi = device.dpi > 0 ? device.dpi : 203;
+    zpl.copies = qMax(1, options.Copies);
+    zpl.collate = options.Collate;
+    zpl.offsetMm = QPointF(options.OffsetXMm, options.OffsetYMm);
+    zpl.scale = options.ScalePercent / 100.0;
+    const QByteArray data = writeZpl(m_prepared, pages, zpl, &m_notes);
+    QString title;
+    if (const FrNode* root = m_template ? m_template->reportRoot() : nullptr)
+        title = root->attr(u"ReportOptions.Name");
+    if (title.isEmpty())
+        title = QFileInfo(m_fileName).completeBaseName();
+    QString error;
+    if (!sendRawPrintJob(printerName, title, data, &error))
+        throw ReportError(QCoreApplication::translate("tlp::report::Output",
+                                                      "Der Druckauftrag wurde von \"%1\" nicht angenommen: %2")
+                              .arg(printerName, error));
+    if (OnPrintPage)
+        for (int page : pages)
+            OnPrintPage(page + 1, 1);
 }
 
 void Report::DesignReport()
@@ -167,7 +203,7 @@ void Report::DesignReport()
     reportUi().designReport(*this);
 }
 
-void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
+void Report::exportTo(ExportFormat format, const QString& path, double dpi)
 {
     QString error;
     bool ok = false;
@@ -205,7 +241,10 @@ void Report::exportTo(ExportFormat format, const QString& path, double pngDpi)
         ok = exportXmlSpreadsheet(m_prepared, path, &error);
         break;
     case ExportFormat::Png:
-        ok = exportPng(m_prepared, path, pngDpi, nullptr, &error, &m_notes);
+        ok = exportPng(m_prepared, path, dpi, nullptr, &error, &m_notes);
+        break;
+    case ExportFormat::Zpl:
+        ok = exportZpl(m_prepared, path, dpi, &error, &m_notes);
         break;
     }
     if (!ok)

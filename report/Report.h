@@ -37,9 +37,16 @@ struct PrintOptionsData
     int Copies = 1;         // below 1 prints one copy
     bool Collate = true;
     QString PageNumbers;    // "1-5", "1,3,5,7,9"; empty: all pages
+    // The printer's own settings, not the template's: it takes ZPL (the
+    // pages go to it as ZPL, past its driver), and how far and how much
+    // larger everything is printed on it to meet the label.
+    bool RawZpl = false;
+    double OffsetXMm = 0;
+    double OffsetYMm = 0;
+    double ScalePercent = 100;
 };
 
-enum class ExportFormat { Pdf, Xlsx, XmlSpreadsheet, Png };
+enum class ExportFormat { Pdf, Xlsx, XmlSpreadsheet, Png, Zpl };
 
 class Report
 {
@@ -82,7 +89,8 @@ public:
     // Writes the prepared pages to a file; PNG takes a folder and writes one
     // file per page. Not prepared yet, the pages are prepared first; a PDF
     // is then written while it is prepared, and the pages are not kept.
-    void exportTo(ExportFormat format, const QString& path, double pngDpi = 300);
+    // dpi is the resolution of PNG images and of ZPL's printer.
+    void exportTo(ExportFormat format, const QString& path, double dpi = 300);
 
     // Data sets offered to templates; only switched-on ones are used.
     void addDataSet(ReportDataSet* dataSet, bool enabled = true);
@@ -105,6 +113,8 @@ public:
 
 private:
     void readPrintOptions();
+    // Sends the pages to a printer that takes ZPL.
+    void printZpl(const QString& printerName, const PrintOptionsData& options, const QList<int>& pages);
     // Prepares the current template with the progress seam; pages go to
     // pageDone when set. False when cancelled; errors throw.
     bool prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result);

@@ -1,7 +1,7 @@
-// talomir-render: renders a template over CSV data into PDF, PNG or
+// talomir-render: renders a template over CSV data into PDF, PNG, ZPL or
 // spreadsheet files, without a window.
 //
-//   talomir-render TEMPLATE.fr3 --pdf OUT.pdf [--png DIR [--dpi N]]
+//   talomir-render TEMPLATE.fr3 --pdf OUT.pdf [--png DIR] [--zpl OUT.zpl] [--dpi N]
 //                  [--xlsx OUT.xlsx] [--xml OUT.xml]
 //                  [--data NAME=FILE.csv]... [--var NAME=VALUE]...
 
@@ -51,8 +51,8 @@ int usage(const QString& problem)
 {
     printErr(QStringLiteral("talomir-render: %1").arg(problem));
     printErr(QStringLiteral(
-        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]\n"
-        "                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]..."));
+        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]\n"
+        "                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]..."));
     return 2;
 }
 
@@ -60,15 +60,17 @@ QString helpText()
 {
     return QCoreApplication::translate(
         "tlp::report::Cli",
-        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS [--dpi N]] [--xlsx AUS.xlsx]\n"
-        "                      [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...\n"
+        "Aufruf: talomir-render VORLAGE.fr3 [--pdf AUS.pdf] [--png VERZEICHNIS] [--zpl AUS.zpl] [--dpi N]\n"
+        "                      [--xlsx AUS.xlsx] [--xml AUS.xml] [--data NAME=DATEI.csv]... [--var NAME=WERT]...\n"
         "\n"
         "Füllt eine Vorlage mit den Datensätzen aus CSV-Dateien und schreibt das Ergebnis\n"
-        "ohne Fenster als PDF, als PNG-Bilder oder als Tabelle.\n"
+        "ohne Fenster als PDF, als PNG-Bilder, als ZPL für Etikettendrucker oder als Tabelle.\n"
         "\n"
         "  --pdf DATEI             PDF-Datei\n"
         "  --png VERZEICHNIS       eine PNG-Datei je Seite (page-0001.png, ...)\n"
-        "  --dpi N                 Auflösung der PNG-Dateien, 10 bis 2400 (Vorgabe 300)\n"
+        "  --zpl DATEI             ZPL II für Etikettendrucker, ein Etikett je Seite\n"
+        "  --dpi N                 Auflösung der PNG-Dateien und des Etikettendruckers,\n"
+        "                          10 bis 2400 (Vorgabe 300, für ZPL 203)\n"
         "  --xlsx DATEI            Excel-Arbeitsmappe\n"
         "  --xml DATEI             XML-Tabelle (Excel 2003)\n"
         "  --data NAME=DATEI.csv   CSV-Datei (UTF-8, Kopfzeile mit den Feldnamen) als\n"
@@ -112,8 +114,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
 
-    QString templatePath, pdfOut, pngDir, xlsxOut, xmlOut;
-    double dpi = 300;
+    QString templatePath, pdfOut, pngDir, zplOut, xlsxOut, xmlOut;
+    double dpi = 0;
     QList<QPair<QString, QString>> dataFiles;
     QHash<QString, QString> variables;   // lower-case name -> value
     for (int i = 0; i < args.size(); ++i) {
@@ -128,6 +130,9 @@ int main(int argc, char** argv)
         if (a == u"--pdf") {
             if (!next(&pdfOut))
                 return usage(QStringLiteral("--pdf braucht einen Dateinamen"));
+        } else if (a == u"--zpl") {
+            if (!next(&zplOut))
+                return usage(QStringLiteral("--zpl braucht einen Dateinamen"));
         } else if (a == u"--png") {
             if (!next(&pngDir))
                 return usage(QStringLiteral("--png braucht ein Verzeichnis"));
@@ -161,8 +166,8 @@ int main(int argc, char** argv)
     }
     if (templatePath.isEmpty())
         return usage(QStringLiteral("keine Vorlage angegeben"));
-    if (pdfOut.isEmpty() && pngDir.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty())
-        return usage(QStringLiteral("keine Ausgabe angegeben (--pdf, --png, --xlsx oder --xml)"));
+    if (pdfOut.isEmpty() && pngDir.isEmpty() && zplOut.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty())
+        return usage(QStringLiteral("keine Ausgabe angegeben (--pdf, --png, --zpl, --xlsx oder --xml)"));
 
     HeadlessUi ui;
     setReportUi(&ui);
@@ -193,7 +198,7 @@ int main(int argc, char** argv)
                     printErr(QStringLiteral("talomir-render: Hinweis: %1").arg(note));
                 }
         };
-        const bool pdfOnly = pngDir.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty();
+        const bool pdfOnly = pngDir.isEmpty() && zplOut.isEmpty() && xlsxOut.isEmpty() && xmlOut.isEmpty();
         if (pdfOnly) {
             // Written while it is prepared, so that memory stays flat however many records come.
             try {
@@ -215,7 +220,9 @@ int main(int argc, char** argv)
         if (!pdfOut.isEmpty())
             report.exportTo(ExportFormat::Pdf, pdfOut);
         if (!pngDir.isEmpty())
-            report.exportTo(ExportFormat::Png, pngDir, dpi);
+            report.exportTo(ExportFormat::Png, pngDir, dpi > 0 ? dpi : 300);
+        if (!zplOut.isEmpty())
+            report.exportTo(ExportFormat::Zpl, zplOut, dpi > 0 ? dpi : 203);
         if (!xlsxOut.isEmpty())
             report.exportTo(ExportFormat::Xlsx, xlsxOut);
         if (!xmlOut.isEmpty())

@@ -8,9 +8,9 @@
 namespace tlp::report {
 
 QImage renderPageDots(const PreparedPage& page, const render::DeviceGrid& grid, render::RenderCache& cache,
-                      bool printing)
+                      bool printing, double enlarge)
 {
-    const double dpi = grid.dpi > 0 ? grid.dpi : 203;
+    const double dpi = (grid.dpi > 0 ? grid.dpi : 203) * (enlarge > 0 ? enlarge : 1);
     const QSizeF mm = page.paperSize.isValid() && !page.paperSize.isEmpty() ? page.paperSize : QSizeF(210, 297);
     // A label larger than half a square metre is no label: drawn smaller
     // rather than asking for gigabytes.

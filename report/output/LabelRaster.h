@@ -17,10 +17,10 @@ namespace render {
 class RenderCache;
 }
 
-// The page at grid.dpi, one bit per dot (QImage::Format_Mono, 1 = black).
-// printing leaves out objects that are not printable.
+// The page at grid.dpi, one bit per dot (QImage::Format_Mono, 1 = black),
+// enlarged by scale. printing leaves out objects that are not printable.
 QImage renderPageDots(const PreparedPage& page, const render::DeviceGrid& grid, render::RenderCache& cache,
-                      bool printing);
+                      bool printing, double scale = 1);
 
 // Size in millimetres of an image of `pixels` at `dpi`.
 QSizeF dotsToMm(QSize pixels, double dpi);

@@ -175,7 +175,8 @@ render::DeviceGrid printerGrid(const QPrinter& printer)
 }
 
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
-                bool collate, const std::function<void(int, int)>& onPage, QString* error, QStringList* notes)
+                bool collate, const std::function<void(int, int)>& onPage, QString* error, QStringList* notes,
+                const PrintCalibration& calibration)
 {
     if (pages.isEmpty())
         return true;
@@ -241,11 +242,13 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         setupPainterForPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
         const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
         painter.translate(paper.left() * 25.4 / printer.logicalDpiX(), paper.top() * 25.4 / printer.logicalDpiY());
+        painter.translate(calibration.offsetMm);
         if (grid.monochrome) {
-            // A label printer gets its dots (see LabelRaster.h).
-            const QImage dots = renderPageDots(page, grid, cache, true);
+            // A label printer gets its dots (see LabelRaster.h), one pixel each.
+            const QImage dots = renderPageDots(page, grid, cache, true, calibration.scale);
             painter.drawImage(QRectF(QPointF(0, 0), dotsToMm(dots.size(), grid.dpi)), dots);
         } else {
+            painter.scale(calibration.scale, calibration.scale);
             renderPage(painter, page, ro);
         }
     }

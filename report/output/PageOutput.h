@@ -47,12 +47,20 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
 // spooler tells its resolution.
 render::DeviceGrid printerGrid(const QPrinter& printer);
 
+// A printer's calibration: everything printed moves by offsetMm and grows
+// by scale (around the paper's top-left corner).
+struct PrintCalibration
+{
+    QPointF offsetMm;
+    double scale = 1;
+};
+
 // Paints the pages (zero-based indexes) on printer. With copies > 1 the
 // printer makes the copies when it can; otherwise they are painted here,
 // collated (1,2,3,1,2,3) or not (1,1,2,2,3,3). onPage(page, copy), both
 // one-based, runs after each page has been sent.
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
                 bool collate, const std::function<void(int page, int copy)>& onPage, QString* error,
-                QStringList* notes = nullptr);
+                QStringList* notes = nullptr, const PrintCalibration& calibration = {});
 
 } // namespace tlp::report

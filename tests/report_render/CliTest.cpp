@@ -107,6 +107,26 @@ TEST_F(Cli, RendersCsvRecordsToPdfAndPng)
     EXPECT_TRUE(found.contains(QStringLiteral("https://example.com/b")));
 }
 
+TEST_F(Cli, WritesZplForALabelPrinter)
+{
+    const QString csv = write(QStringLiteral("z.csv"), "InvNr,LfdNr,Bezeichnung,Link\n"
+                                                       "INV7,7,\"Kabel ^FS~JR\",https://example.com/z\n");
+    const QString zpl = dir.filePath(QStringLiteral("out.zpl"));
+    const ProcessResult r = render({bench, QStringLiteral("--zpl"), zpl, QStringLiteral("--data"), QStringLiteral("Einzelartikel=") + csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(zpl);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    // One 70 x 40 mm label at 203 dpi; ZPL's own characters in the data are
+    // escaped, so the text cannot end the field or start a command.
+    EXPECT_TRUE(text.startsWith("^XA")) << text.left(200).toStdString();
+    EXPECT_EQ(text.count("^XZ"), 1);
+    EXPECT_TRUE(text.contains("^PW559")) << text.toStdString();
+    EXPECT_TRUE(text.contains("^FDINV7^FS")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Kabel _5EFS_7EJR")) << text.toStdString();
+    EXPECT_FALSE(text.contains("~JR"));
+}
+
 TEST_F(Cli, SameInputGivesTheSameFileEveryRun)
 {
     QByteArray rows = "InvNr,LfdNr,Bezeichnung,Link\n";

@@ -13,7 +13,12 @@
 #include "report/Report.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -181,6 +186,87 @@ TEST(ThermalCodes, EveryKindOfCodeReadsAtBothResolutions)
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLabels, ThermalPrint, ::testing::Range(0, 4), [](const auto& info) {
+    return QString::fromLatin1(labelCases().at(info.param).name).replace(u' ', u'_').toStdString();
+});
+
+// Direct ZPL: the same labels sent to the printer as ZPL by the program
+// itself, past the driver, then drawn by an independent ZPL renderer under
+// Node (zpl-renderer-js); its images must read as the PDF of the same pages.
+class DirectZpl : public ThermalPrint
+{
+};
+
+QStringList pdfCodes(report::Report& report, const QString& folder, int serial)
+{
+    const QString stem = QStringLiteral("%1/pdf%2").arg(folder).arg(serial);
+    const QString pdf = stem + QStringLiteral(".pdf");
+    report.exportTo(report::ExportFormat::Pdf, pdf);
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, stem});
+    ppm.waitForFinished(120000);
+    QStringList codes;
+    const QString pages = QFileInfo(stem).fileName() + QStringLiteral("-*.png");
+    for (const QString& png : QDir(folder).entryList({pages}, QDir::Files, QDir::Name))
+        codes += readCodes(folder + u'/' + png);
+    return codes;
+}
+
+TEST_P(DirectZpl, TheIndependentRendererReadsWhatThePdfReads)
+{
+    const QString checker = QStringLiteral(TLP_SOURCE_DIR "/tests/node/render-zpl.cjs");
+    if (!QFileInfo::exists(QStringLiteral(TLP_SOURCE_DIR "/tests/node/node_modules/zpl-renderer-js")))
+        GTEST_SKIP() << "the Node checkers are not installed (scripts/install-node-checkers)";
+    const LabelCase& c = labelCases().at(GetParam());
+    const LabelPrinter& printer = g_printers.zebra203;
+    QTemporaryDir work;
+    QStringList fromPdf;
+    QSizeF paper;
+    int prints = 0;
+    // The page's print goes to the printer as ZPL; the same prepared pages
+    // are written as PDF.
+    auto print = [&](report::Report& report) {
+        fromPdf += pdfCodes(report, work.path(), ++prints);
+        paper = report.prepared().pages.value(0).paperSize;
+        report.PrintOptions.RawZpl = true;
+        return report.Print();
+    };
+    demo.writeCfg({c.templateSlot + u'=' + c.templateName, c.printerSlot + u'=' + printer.queue});
+    ReceivedJobs jobs(printer);
+    KindsWindow window(demo.commandLine(c.switches), print);
+    ASSERT_TRUE(window.started()) << messages.texts().join(" | ").toStdString();
+    for (int answer : c.answers)
+        messages.enqueueAnswer(answer);
+    auto* button = window.widget()->findChild<QPushButton*>(QLatin1String(c.button));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<QByteArray> received = jobs.wait(c.jobs);
+    ASSERT_EQ(received.size(), c.jobs);
+    QStringList fromZpl;
+    int serial = 0;
+    for (const QByteArray& job : received) {
+        EXPECT_TRUE(job.startsWith("^XA")) << "not ZPL from the program: " << job.left(40).toStdString();
+        EXPECT_FALSE(job.contains("~DG")) << "the driver's graphic instead of direct ZPL";
+        const QString in = work.filePath(QStringLiteral("job-%1.zpl").arg(++serial));
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(job);
+        f.close();
+        QProcess node;
+        node.start(QStringLiteral("node"), {checker, in, work.filePath(QStringLiteral("zpl-%1").arg(serial)),
+                                            QString::number(paper.width()), QString::number(paper.height()),
+                                            QStringLiteral("8")});
+        ASSERT_TRUE(node.waitForFinished(120000));
+        ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+        for (const QString& png : QString::fromUtf8(node.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+            fromZpl += readCodes(png);
+    }
+    EXPECT_FALSE(fromPdf.isEmpty());
+    EXPECT_EQ(fromZpl, fromPdf);
+    // The template's texts come as the printer's font.
+    EXPECT_TRUE(received.first().contains("^A0N")) << received.first().left(400).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoLabels, DirectZpl, ::testing::Range(0, 4), [](const auto& info) {
     return QString::fromLatin1(labelCases().at(info.param).name).replace(u' ', u'_').toStdString();
 });
 

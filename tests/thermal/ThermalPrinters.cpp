@@ -26,6 +26,13 @@ QString run(const QString& program, const QStringList& args)
 
 } // namespace
 
+QStringList readCodes(const QString& image)
+{
+    QStringList codes = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}
+
 LabelPrinters LabelPrinters::fromFixture(const QString& dir)
 {
     LabelPrinters p;

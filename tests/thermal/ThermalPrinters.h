@@ -47,6 +47,9 @@ struct ReceivedLabel
     QString text;       // OCR, when asked for
 };
 
+// The codes zbarimg reads in an image ("CODE-128:...", ...), sorted.
+QStringList readCodes(const QString& image);
+
 // Every graphic of the jobs as a label; an error names what could not be
 // read. withDataMatrix adds "DataMatrix:..." codes (dmtxread).
 QList<ReceivedLabel> readLabels(const QList<QByteArray>& jobs, bool withText, QString* error,
