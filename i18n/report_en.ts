@@ -344,6 +344,10 @@ standard error), 2 wrong arguments.</translation>
         <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
         <translation>Data source &quot;%1&quot; is not available; chart &quot;%2&quot; stays empty</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Cross-tab &quot;%1&quot;: more than %2 values; the rest are ignored</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

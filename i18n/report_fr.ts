@@ -344,6 +344,10 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
         <translation>La source de données « %1 » n&apos;est pas disponible ; le graphique « %2 » reste vide</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tableau croisé « %1 » : plus de %2 valeurs ; les suivantes sont ignorées</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -344,6 +344,10 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
         <translation>L&apos;origine dati &quot;%1&quot; non è disponibile; il grafico &quot;%2&quot; rimane vuoto</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tabella pivot &quot;%1&quot;: più di %2 valori; gli altri vengono ignorati</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

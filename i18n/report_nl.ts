@@ -344,6 +344,10 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
         <translation>Gegevensbron &quot;%1&quot; is niet beschikbaar; grafiek &quot;%2&quot; blijft leeg</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Kruistabel &quot;%1&quot;: meer dan %2 waarden; de overige worden genegeerd</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

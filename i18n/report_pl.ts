@@ -344,6 +344,10 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
         <translation>Źródło danych &quot;%1&quot; jest niedostępne; wykres &quot;%2&quot; pozostaje pusty</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tabela przestawna &quot;%1&quot;: ponad %2 wartości; pozostałe są pomijane</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

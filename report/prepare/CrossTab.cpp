@@ -87,6 +87,18 @@ std::unique_ptr<CrossTab> CrossTab::fromObject(const FrNode& object, QString* er
     ct->rowFields = lines(object.attr(u"RowFields.Text"));
     ct->columnFields = lines(object.attr(u"ColumnFields.Text"));
     ct->cellFields = lines(object.attr(u"CellFields.Text"));
+    if (object.tag == u"TfrxCrossView") {
+        // Filled by the script: only the number of levels is stored.
+        auto levels = [&](QStringView name) {
+            QStringList out;
+            for (int i = 0, n = qBound(1, object.integer(name, 1), kMaxCrossLevels); i < n; ++i)
+                out.append(QStringLiteral("%1%2").arg(name).arg(i));
+            return out;
+        };
+        ct->rowFields = levels(u"RowLevels");
+        ct->columnFields = levels(u"ColumnLevels");
+        ct->cellFields = levels(u"CellLevels");
+    }
     ct->showColumnTotal = object.boolean(u"ShowColumnTotal", true);
     ct->showRowTotal = object.boolean(u"ShowRowTotal", true);
     ct->showColumnHeader = object.boolean(u"ShowColumnHeader", true);

@@ -21,6 +21,7 @@ namespace tlp::report {
 class CrossTab
 {
   public:
+    static constexpr int kMaxCrossLevels = 8;
     enum Function { None = 0, Sum = 1, Min = 2, Max = 3, Avg = 4, Count = 5 };
     enum Sort { Ascending = 0, Descending = 1, Unsorted = 2 };
 

@@ -61,6 +61,8 @@ void Preparer::compileCrossTab(const FrNode& node, Compiled& o)
     }
     o.crossTab = ct;
     if (node.tag != u"TfrxDBCrossView") {
+        if (m_script)
+            return; // AddValue of the script fills it
         problem(QCoreApplication::translate(
                     "tlp::report::Preparer",
                     "Kreuztabelle \"%1\": ihre Werte setzt das Skript der Vorlage; sie bleibt leer")
@@ -97,6 +99,14 @@ double Preparer::layoutCrossTab(const Compiled& c, double leftMm, QList<Prepared
 {
     CrossTab& ct = *c.crossTab;
     ct.clear();
+    if (const auto it = m_crossValues.constFind(c.node); it != m_crossValues.constEnd()) {
+        auto fit = [](QVariantList v, const QStringList& levels) {
+            v.resize(levels.size());
+            return v;
+        };
+        for (const CrossValues& v : *it)
+            ct.add(fit(v.rows, ct.rowFields), fit(v.columns, ct.columnFields), fit(v.cells, ct.cellFields));
+    }
     if (c.crossBinding >= 0) {
         ReportDataSet* ds = m_bindings[size_t(c.crossBinding)].dataSet;
         auto values = [&](const QList<int>& idx) {

@@ -128,6 +128,13 @@ private:
 
     // cross-tabs and charts (CrossTabsAndCharts.cpp)
     static constexpr int kMaxChartPoints = 10000;
+    static constexpr int kMaxCrossValues = 100000;
+    struct CrossValues
+    {
+        QVariantList rows, columns, cells;
+    };
+    // Values a script added to its cross-tabs, until they print.
+    QHash<const FrNode*, QList<CrossValues>> m_crossValues;
     void compileCrossTab(const FrNode& node, Compiled& o);
     // Gathers the data and lays the table out from (0,0) into *items (mm);
     // returns its height in px.

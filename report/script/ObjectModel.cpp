@@ -246,6 +246,10 @@ bool ObjectModel::knowsMember(ObjectClass cls, const FrNode& node, const QString
         if (isOneOf(name, {"AddSeries", "Series", "SeriesData"}))
             return true;
         break;
+    case ObjectClass::CrossTab:
+        if (isOneOf(name, {"AddValue"}))
+            return true;
+        break;
     default:
         break;
     }
@@ -819,6 +823,14 @@ QVariant ObjectModel::call(const ObjRef& ref, const QString& name, std::span<con
             const int n = s.attrs.value(QStringLiteral("Series.Count"), QStringLiteral("0")).toInt();
             s.attrs.insert(QStringLiteral("Series.Count"), QString::number(n + 1));
             s.attrs.insert(QStringLiteral("Series[%1].Kind").arg(n), attributeText(arg(0)));
+            return {};
+        }
+        if (cls == ObjectClass::CrossTab && isOneOf(name, {"AddValue"})) {
+            // AddValue([row values], [column values], [cell values])
+            auto list = [](const QVariant& v) {
+                return v.typeId() == QMetaType::QVariantList ? v.toList() : QVariantList{v};
+            };
+            m_host.addCrossValues(m_script.object(ref.id), list(arg(0)), list(arg(1)), list(arg(2)));
             return {};
         }
         break;

@@ -249,4 +249,26 @@ TEST(ScriptObjects, ChartSeriesAddedByTheScript)
     EXPECT_EQ(pie->chart->series.first().values, QList<double>({1, 2.5}));
 }
 
+// A cross-tab the script fills row by row with AddValue and that prints in
+// the summary: rows by odd and even number, the sums and the grand total.
+TEST(ScriptObjects, CrossTabFilledByTheScript)
+{
+    const QString body =
+        band("TfrxMasterData", "MD", "DataSetName=\"T\" OnAfterPrint=\"MDOnAfterPrint\"", memo("Zeile", "x")) +
+        band("TfrxReportSummary", "RS", {},
+             QStringLiteral("<TfrxCrossView Name=\"Cross1\" Left=\"0\" Top=\"0\" Width=\"200\" Height=\"40\"/>"),
+             40, 100);
+    const QString script = QStringLiteral(
+        "procedure MDOnAfterPrint(Sender: TfrxComponent);\nbegin\n"
+        "  Cross1.AddValue([<T.\"Nr\"> mod 2], ['Menge'], [<T.\"Menge\">]);\nend;\nbegin\nend.");
+    TableDataSet data = sizes();
+    const PreparedReport r = run(script, body, data);
+    EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join(u'\n').toStdString();
+    QStringList cells = printedTexts(r);
+    cells.removeAll(u"x"_qs);
+    for (const char* text : {"0", "1", "17", "18", "Menge"})
+        EXPECT_TRUE(cells.contains(QString::fromLatin1(text))) << text << ": " << cells.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(cells.contains(u"10"_qs)); // summed, not listed
+}
+
 } // namespace
