@@ -72,10 +72,30 @@ bool Localizer::initialise()
     // beyond a missing application object.
     m_initialised = QCoreApplication::instance() != nullptr;
     initTranslationResources();
-    // The interface is German: Qt's own texts (standard buttons) too.
-    if (m_initialised && !m_qt && m_current.isEmpty())
-        installQtTranslator(QLocale(QStringLiteral("de_DE")));
+    // The interface is German: its plural forms and Qt's own texts
+    // (standard buttons) too.
+    if (m_initialised && !m_qt && !m_app && m_current.isEmpty())
+        installGerman();
     return m_initialised;
+}
+
+void Localizer::installGerman()
+{
+    removeTranslators();
+    m_app = loadAppTranslator(QLocale(QStringLiteral("de_DE")));
+    if (m_app)
+        QCoreApplication::installTranslator(m_app);
+    installQtTranslator(QLocale(QStringLiteral("de_DE")));
+}
+
+QTranslator* Localizer::loadAppTranslator(const QLocale& locale)
+{
+    auto* app = new QTranslator;
+    for (const QString& folder : translationFolders())
+        if (app->load(locale, QStringLiteral("talomir"), QStringLiteral("_"), folder))
+            return app;
+    delete app;
+    return nullptr;
 }
 
 void Localizer::installQtTranslator(const QLocale& locale)
@@ -113,10 +133,9 @@ bool Localizer::SwitchToExt(const QString& code)
     if (name.isEmpty())
         return false;
     if (IsNativeLanguageCode(code)) {
-        if (m_current.isEmpty() && m_qt && !m_app)
+        if (m_current.isEmpty() && (m_qt || m_app))
             return true; // already German
-        removeTranslators();
-        installQtTranslator(QLocale(QStringLiteral("de_DE")));
+        installGerman();
         return true;
     }
     // The language may have been switched before the window was built; the
@@ -124,18 +143,9 @@ bool Localizer::SwitchToExt(const QString& code)
     if (name == m_current && m_app)
         return true;
     const QLocale locale(name);
-    auto* app = new QTranslator;
-    bool loaded = false;
-    for (const QString& folder : translationFolders()) {
-        if (app->load(locale, QStringLiteral("talomir"), QStringLiteral("_"), folder)) {
-            loaded = true;
-            break;
-        }
-    }
-    if (!loaded) {
-        delete app;
+    QTranslator* app = loadAppTranslator(locale);
+    if (!app)
         return false;
-    }
     removeTranslators();
     m_app = app;
     QCoreApplication::installTranslator(m_app);

@@ -1,8 +1,9 @@
 #pragma once
 // Run-time switch of the user interface language by a three-letter code.
-// "NTV" is the native interface (German, the language of the windows): no
-// translation is installed. Windows language codes (ENU, FRA, PLK, ...) and
-// ISO 639-2 codes (eng, fra/fre, pol, ...) are accepted in any case.
+// "NTV" is the native interface (German, the language of the windows): only
+// the plural forms of the German texts are installed ("1 Datensatz", "2
+// Datensätze"). Windows language codes (ENU, FRA, PLK, ...) and ISO 639-2
+// codes (eng, fra/fre, pol, ...) are accepted in any case.
 
 #include <QString>
 
@@ -42,7 +43,11 @@ class Localizer
   private:
     Localizer() = default;
     void removeTranslators();
+    void installGerman();
     void installQtTranslator(const QLocale& locale);
+    // The program's catalogue for `locale` from the first folder that has
+    // one; null when none has.
+    static QTranslator* loadAppTranslator(const QLocale& locale);
 
     bool m_initialised = false;
     QString m_current;

@@ -4,7 +4,9 @@
 # ":/i18n" (Localizer loads them from there).
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
-set(TLP_LANGUAGES en fr it nl pl)
+# German is the language of the code; its catalogue holds only the plural
+# forms of the texts that show a count.
+set(TLP_LANGUAGES de en fr it nl pl)
 set(_qm_dir ${CMAKE_BINARY_DIR}/i18n)
 file(MAKE_DIRECTORY ${_qm_dir})
 set(_qrc "<RCC>\n  <qresource prefix=\"/i18n\">\n")

@@ -500,7 +500,7 @@ void DesignerWindow::selectionChanged()
                                  .arg(sel.first()->name(), QLocale().toString(r.width(), 'f', 1),
                                       QLocale().toString(r.height(), 'f', 1)));
     } else
-        m_statusSel->setText(tr("%1 Objekte ausgewählt").arg(sel.size()));
+        m_statusSel->setText(tr("%n Objekte ausgewählt", nullptr, int(sel.size())));
     updateActions();
 }
 

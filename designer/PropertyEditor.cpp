@@ -178,7 +178,7 @@ void PropertyEditor::rebuild()
     if (m_nodes.isEmpty() && !m_doc->pages().isEmpty())
         node = m_doc->pages().first();
     if (m_nodes.size() > 1) {
-        m_title->setText(tr("%1 Objekte ausgewählt").arg(m_nodes.size()));
+        m_title->setText(tr("%n Objekte ausgewählt", nullptr, int(m_nodes.size())));
         return;
     }
     if (!node) {

@@ -338,10 +338,6 @@ With Ctrl: a barcode. Onto a barcode: its content.</translation>
         <translation>Page %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objects selected</translation>
-    </message>
-    <message>
         <source>Bereich verschieben</source>
         <translation>Move band</translation>
     </message>
@@ -356,6 +352,13 @@ With Ctrl: a barcode. Onto a barcode: its content.</translation>
     <message>
         <source>%1%2 - Designer</source>
         <translation>%1%2 - Designer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n object selected</numerusform>
+            <numerusform>%n objects selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1252,6 @@ yet is created when it is saved.
         <translation>Change property %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objects selected</translation>
-    </message>
-    <message>
         <source>(keine)</source>
         <translation>(none)</translation>
     </message>
@@ -1307,6 +1306,13 @@ yet is created when it is saved.
     <message>
         <source>(formatierter Text)</source>
         <translation>(rich text)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n object selected</numerusform>
+            <numerusform>%n objects selected</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
         <translation>Page %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objets sélectionnés</translation>
-    </message>
-    <message>
         <source>Bereich verschieben</source>
         <translation>Déplacer la bande</translation>
     </message>
@@ -356,6 +352,13 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     <message>
         <source>%1%2 - Designer</source>
         <translation>%1%2 - Concepteur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n objet sélectionné</numerusform>
+            <numerusform>%n objets sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -536,7 +539,7 @@ Avec Ctrl&#xa0;: code-barres. Sur un code-barres&#xa0;: son contenu.</translatio
     </message>
     <message>
         <source>--data braucht NAME=DATEI.csv, nicht &quot;%1&quot;</source>
-        <translation>--data attend NOM=FICHIER.csv, pas « %1 »</translation>
+        <translation>--data attend NOM=FICHIER.csv, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unbekannte Option %1</source>
@@ -1249,10 +1252,6 @@ encore est créé à l&apos;enregistrement.
         <translation>Modifier la propriété %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objets sélectionnés</translation>
-    </message>
-    <message>
         <source>(keine)</source>
         <translation>(aucune)</translation>
     </message>
@@ -1307,6 +1306,13 @@ encore est créé à l&apos;enregistrement.
     <message>
         <source>(formatierter Text)</source>
         <translation>(texte enrichi)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n objet sélectionné</numerusform>
+            <numerusform>%n objets sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

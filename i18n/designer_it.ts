@@ -338,10 +338,6 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 oggetti selezionati</translation>
-    </message>
-    <message>
         <source>Bereich verschieben</source>
         <translation>Sposta banda</translation>
     </message>
@@ -356,6 +352,13 @@ Con Ctrl: codice a barre. Su un codice a barre: il suo contenuto.</translation>
     <message>
         <source>%1%2 - Designer</source>
         <translation>%1%2 - Designer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n oggetto selezionato</numerusform>
+            <numerusform>%n oggetti selezionati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1252,6 @@ viene creato al salvataggio.
         <translation>Modifica proprietà %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 oggetti selezionati</translation>
-    </message>
-    <message>
         <source>(keine)</source>
         <translation>(nessuna)</translation>
     </message>
@@ -1307,6 +1306,13 @@ viene creato al salvataggio.
     <message>
         <source>(formatierter Text)</source>
         <translation>(testo formattato)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n oggetto selezionato</numerusform>
+            <numerusform>%n oggetti selezionati</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

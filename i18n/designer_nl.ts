@@ -338,10 +338,6 @@ Met Ctrl: barcode. Op een barcode: de inhoud ervan.</translation>
         <translation>Pagina %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objecten geselecteerd</translation>
-    </message>
-    <message>
         <source>Bereich verschieben</source>
         <translation>Sectie verplaatsen</translation>
     </message>
@@ -356,6 +352,13 @@ Met Ctrl: barcode. Op een barcode: de inhoud ervan.</translation>
     <message>
         <source>%1%2 - Designer</source>
         <translation>%1%2 - Ontwerper</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n object geselecteerd</numerusform>
+            <numerusform>%n objecten geselecteerd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1252,6 @@ bestaat, wordt bij het opslaan aangemaakt.
         <translation>Eigenschap %1 wijzigen</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>%1 objecten geselecteerd</translation>
-    </message>
-    <message>
         <source>(keine)</source>
         <translation>(geen)</translation>
     </message>
@@ -1307,6 +1306,13 @@ bestaat, wordt bij het opslaan aangemaakt.
     <message>
         <source>(formatierter Text)</source>
         <translation>(opgemaakte tekst)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>%n object geselecteerd</numerusform>
+            <numerusform>%n objecten geselecteerd</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
         <translation>Strona %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>Zaznaczone obiekty: %1</translation>
-    </message>
-    <message>
         <source>Bereich verschieben</source>
         <translation>Przesuń sekcję</translation>
     </message>
@@ -356,6 +352,14 @@ Z Ctrl: kod kreskowy. Na kod kreskowy: jego zawartość.</translation>
     <message>
         <source>%1%2 - Designer</source>
         <translation>%1%2 - Projektant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>Zaznaczono %n obiekt</numerusform>
+            <numerusform>Zaznaczono %n obiekty</numerusform>
+            <numerusform>Zaznaczono %n obiektów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1253,6 @@ istnieje, zostanie utworzony przy zapisie.
         <translation>Zmień właściwość %1</translation>
     </message>
     <message>
-        <source>%1 Objekte ausgewählt</source>
-        <translation>Zaznaczone obiekty: %1</translation>
-    </message>
-    <message>
         <source>(keine)</source>
         <translation>(brak)</translation>
     </message>
@@ -1307,6 +1307,14 @@ istnieje, zostanie utworzony przy zapisie.
     <message>
         <source>(formatierter Text)</source>
         <translation>(tekst sformatowany)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Objekte ausgewählt</source>
+        <translation>
+            <numerusform>Zaznaczono %n obiekt</numerusform>
+            <numerusform>Zaznaczono %n obiekty</numerusform>
+            <numerusform>Zaznaczono %n obiektów</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;, lfd. Nr. %2.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Individual item not found: item no. &quot;%1&quot;, seq. no. %2.[LF]No label can be printed.</translation>
+        <translation>Individual item not found: article no. &quot;%1&quot;, seq. no. %2.[LF]No label can be printed.</translation>
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Individual item not found: item no. &quot;%1&quot;.[LF]No label can be printed.</translation>
+        <translation>Individual item not found: article no. &quot;%1&quot;.[LF]No label can be printed.</translation>
     </message>
 </context>
 <context>
@@ -108,6 +108,18 @@
     <message>
         <source>Fehler bei der Abfrage der Serien-Nummern: [LF]</source>
         <translation>Error while querying the serial numbers: [LF]</translation>
+    </message>
+    <message>
+        <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
+        <translation>Line %1 (article no. %2), computed number of cases: %3</translation>
+    </message>
+    <message>
+        <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
+        <translation>For these lines the packaging unit gives more cases than are counted and printed per line (at most %1):</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
+        <translation>Please check the packaging unit of the articles.</translation>
     </message>
 </context>
 <context>
@@ -236,19 +248,19 @@ Do you want to create the folder now?</translation>
     </message>
     <message>
         <source>Ungültiger Dateiname „%1“.</source>
-        <translation>Invalid file name “%1”.</translation>
+        <translation>Invalid file name &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Servername „%1“: erwartet wird ein Rechnername oder eine IP-Adresse ohne Protokoll, Port und Pfad.</source>
-        <translation>Invalid server name “%1”: a host name or an IP address without protocol, port and path is expected.</translation>
+        <translation>Invalid server name &quot;%1&quot;: a host name or an IP address without protocol, port and path is expected.</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.</source>
-        <translation>The protocol version “%1” (%2) is insecure and is not offered by the TLS library. Please choose “sslvSSLv23” or a TLS version.</translation>
+        <translation>The protocol version &quot;%1&quot; (%2) is insecure and is not offered by the TLS library. Please choose &quot;sslvSSLv23&quot; or a TLS version.</translation>
     </message>
     <message>
         <source>Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ wählen.</source>
-        <translation>The auth type “%1” (AUTH %2) is not supported by the FTP client. Please choose “Auto”, “AuthSSL” or “AuthTLS”.</translation>
+        <translation>The auth type &quot;%1&quot; (AUTH %2) is not supported by the FTP client. Please choose &quot;Auto&quot;, &quot;AuthSSL&quot; or &quot;AuthTLS&quot;.</translation>
     </message>
     <message>
         <source>Der FTP-Client konnte nicht angelegt werden.</source>
@@ -256,7 +268,7 @@ Do you want to create the folder now?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wird von der TLS-Bibliothek nicht angeboten.</source>
-        <translation>The protocol version “%1” (%2) is not offered by the TLS library.</translation>
+        <translation>The protocol version &quot;%1&quot; (%2) is not offered by the TLS library.</translation>
     </message>
     <message>
         <source>%1 (Server: %2)</source>
@@ -268,7 +280,7 @@ Do you want to create the folder now?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server abgelehnt: %3</source>
-        <translation>The protocol version “%1” (%2) was rejected by the TLS library or by the server: %3</translation>
+        <translation>The protocol version &quot;%1&quot; (%2) was rejected by the TLS library or by the server: %3</translation>
     </message>
 </context>
 <context>
@@ -335,7 +347,7 @@ Do you want to create the folder now?</translation>
     </message>
     <message>
         <source>Art.Nr.</source>
-        <translation>Item No.</translation>
+        <translation>Article No.</translation>
     </message>
     <message>
         <source>Lagerort</source>
@@ -576,6 +588,22 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>No printer installed.
 Please set up a printer in the system.</translation>
     </message>
+    <message>
+        <source>Kein Drucker ausgewählt!</source>
+        <translation>No printer selected!</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.</source>
+        <translation>You have not selected a printer; nothing is printed. Please select a printer.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet!</source>
+        <translation>No printer set up!</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
+        <translation>No printer is set up; nothing is printed. Please set up a printer in the system.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +670,33 @@ Please set up a printer in the system.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>You have not marked any serial number.[LF]Do you want to mark all of them now and print?</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder von Artikel &quot;%1&quot; konnten nicht gelesen werden.[LF]Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.</source>
+        <translation>The texts for the type plates of article &quot;%1&quot; could not be read.[LF]They are not saved, so that the stored texts are kept.</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt.</source>
+        <translation>The texts for the type plates could not be read.[LF]Nothing is printed.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
+        <translation>The stored texts for the type plates have now been read and are shown; your entries were not taken over.[LF]Please check the texts and then print again.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
+        <translation>The type plate inv. no. %1 (serial no. %2) was printed but not recorded in the production order; printing stopped there.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
+        <translation>The type plate inv. no. %1 (serial no. %2) was not printed; printing stopped there.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
+        <translation>
+            <numerusform>The other marked type plate was not printed.</numerusform>
+            <numerusform>The other %n marked type plates were not printed.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;, lfd. Nr. %2.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Article individuel introuvable : n° d&apos;article « %1 », n° séq. %2.[LF]Aucune étiquette ne peut être imprimée.</translation>
+        <translation>Article individuel introuvable : n° d&apos;article &quot;%1&quot;, n° séq. %2.[LF]Aucune étiquette ne peut être imprimée.</translation>
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Article individuel introuvable : n° d&apos;article « %1 ».[LF]Aucune étiquette ne peut être imprimée.</translation>
+        <translation>Article individuel introuvable : n° d&apos;article &quot;%1&quot;.[LF]Aucune étiquette ne peut être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -108,6 +108,18 @@
     <message>
         <source>Fehler bei der Abfrage der Serien-Nummern: [LF]</source>
         <translation>Erreur lors de la lecture des numéros de série : [LF]</translation>
+    </message>
+    <message>
+        <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
+        <translation>Ligne %1 (n° d&apos;article %2), nombre de caisses calculé : %3</translation>
+    </message>
+    <message>
+        <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
+        <translation>Pour ces lignes, l&apos;unité d&apos;emballage donne plus de caisses que ce qui est compté et imprimé par ligne (au maximum %1) :</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
+        <translation>Veuillez vérifier l&apos;unité d&apos;emballage des articles.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +133,7 @@
     <name>tlp::CloudUpload</name>
     <message>
         <source>Die Datei &quot;[S]&quot; konnte nicht gelesen werden.</source>
-        <translation>Le fichier « [S] » n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier &quot;[S]&quot; n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Verbindung zum Cloud-Server fehlgeschlagen![LF][LF][S]</source>
@@ -168,18 +180,18 @@
     </message>
     <message>
         <source>Die Datenbank-Datei &quot;%1&quot; existiert nicht.</source>
-        <translation>Le fichier de base de données « %1 » n&apos;existe pas.</translation>
+        <translation>Le fichier de base de données &quot;%1&quot; n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Unbekannter Datenbank-Provider &quot;%1&quot;.</source>
-        <translation>Fournisseur de base de données inconnu « %1 ».</translation>
+        <translation>Fournisseur de base de données inconnu &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>tlp::DatabaseState</name>
     <message>
         <source>Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp &quot;%1&quot; ist unzulässig. Bitte INI-Datei ändern .</source>
-        <translation>Erreur lors de l&apos;initialisation du type de base de données. Le type de base de données « %1 » n&apos;est pas autorisé. Veuillez modifier le fichier INI.</translation>
+        <translation>Erreur lors de l&apos;initialisation du type de base de données. Le type de base de données &quot;%1&quot; n&apos;est pas autorisé. Veuillez modifier le fichier INI.</translation>
     </message>
 </context>
 <context>
@@ -193,11 +205,11 @@
     <name>tlp::FileFunctions</name>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF]existiert nicht, er wird daher neu angelegt!</source>
-        <translation>Le dossier [LF][LF]« [S] »[LF][LF]n&apos;existe pas, il va donc être créé !</translation>
+        <translation>Le dossier [LF][LF]&quot;[S]&quot;[LF][LF]n&apos;existe pas, il va donc être créé !</translation>
     </message>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF]konnte nicht angelegt werden!</source>
-        <translation>Le dossier [LF][LF]« [S] »[LF][LF]n&apos;a pas pu être créé !</translation>
+        <translation>Le dossier [LF][LF]&quot;[S]&quot;[LF][LF]n&apos;a pas pu être créé !</translation>
     </message>
     <message>
         <source>Das Verzeichnis %1 existiert noch nicht.<byte value="xd"/>
@@ -213,7 +225,7 @@ Voulez-vous créer le dossier maintenant ?</translation>
     </message>
     <message>
         <source>Die Datei &quot;[S]&quot; ist bereits vorhanden.[LF][LF]Soll sie ersetzt werden?</source>
-        <translation>Le fichier « [S] » existe déjà.[LF][LF]Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier &quot;[S]&quot; existe déjà.[LF][LF]Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Das Kopieren 
@@ -236,19 +248,19 @@ Voulez-vous créer le dossier maintenant ?</translation>
     </message>
     <message>
         <source>Ungültiger Dateiname „%1“.</source>
-        <translation>Nom de fichier non valide « %1 ».</translation>
+        <translation>Nom de fichier non valide &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Servername „%1“: erwartet wird ein Rechnername oder eine IP-Adresse ohne Protokoll, Port und Pfad.</source>
-        <translation>Nom de serveur non valide « %1 » : un nom d&apos;hôte ou une adresse IP sans protocole, port ni chemin est attendu.</translation>
+        <translation>Nom de serveur non valide &quot;%1&quot; : un nom d&apos;hôte ou une adresse IP sans protocole, port ni chemin est attendu.</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.</source>
-        <translation>La version de protocole « %1 » (%2) n&apos;est pas sûre et n&apos;est pas proposée par la bibliothèque TLS. Veuillez choisir « sslvSSLv23 » ou une version TLS.</translation>
+        <translation>La version de protocole &quot;%1&quot; (%2) n&apos;est pas sûre et n&apos;est pas proposée par la bibliothèque TLS. Veuillez choisir &quot;sslvSSLv23&quot; ou une version TLS.</translation>
     </message>
     <message>
         <source>Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ wählen.</source>
-        <translation>Le type d&apos;authentification « %1 » (AUTH %2) n&apos;est pas pris en charge par le client FTP. Veuillez choisir « Auto », « AuthSSL » ou « AuthTLS ».</translation>
+        <translation>Le type d&apos;authentification &quot;%1&quot; (AUTH %2) n&apos;est pas pris en charge par le client FTP. Veuillez choisir &quot;Auto&quot;, &quot;AuthSSL&quot; ou &quot;AuthTLS&quot;.</translation>
     </message>
     <message>
         <source>Der FTP-Client konnte nicht angelegt werden.</source>
@@ -256,7 +268,7 @@ Voulez-vous créer le dossier maintenant ?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wird von der TLS-Bibliothek nicht angeboten.</source>
-        <translation>La version de protocole « %1 » (%2) n&apos;est pas proposée par la bibliothèque TLS.</translation>
+        <translation>La version de protocole &quot;%1&quot; (%2) n&apos;est pas proposée par la bibliothèque TLS.</translation>
     </message>
     <message>
         <source>%1 (Server: %2)</source>
@@ -268,7 +280,7 @@ Voulez-vous créer le dossier maintenant ?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server abgelehnt: %3</source>
-        <translation>La version de protocole « %1 » (%2) a été refusée par la bibliothèque TLS ou par le serveur : %3</translation>
+        <translation>La version de protocole &quot;%1&quot; (%2) a été refusée par la bibliothèque TLS ou par le serveur : %3</translation>
     </message>
 </context>
 <context>
@@ -454,23 +466,23 @@ caisses</translation>
     <name>tlp::ParamStore</name>
     <message>
         <source>Beim Lesen des Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre « %1 » !</translation>
+        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Beim Lesen des Text1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre Text1 « %1 » !</translation>
+        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre Text1 &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Beim Lesen des Int1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre Int1 « %1 » !</translation>
+        <translation>Une erreur s&apos;est produite lors de la lecture du paramètre Int1 &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Beim Schreiben des Text1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;écriture du paramètre Text1 « %1 » !</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;écriture du paramètre Text1 &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Beim Schreiben des Int1-Parameters + &quot;[s]&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;écriture du paramètre Int1 « [s] » !</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;écriture du paramètre Int1 &quot;[s]&quot; !</translation>
     </message>
 </context>
 <context>
@@ -481,26 +493,26 @@ caisses</translation>
     </message>
     <message>
         <source>Ungültiger Abschnittsname &quot;%1&quot;.</source>
-        <translation>Nom de section non valide « %1 ».</translation>
+        <translation>Nom de section non valide &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Schlüssel &quot;%1&quot;.</source>
-        <translation>Clé non valide « %1 ».</translation>
+        <translation>Clé non valide &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Der Wert für &quot;%1&quot; enthält einen Zeilenumbruch.</source>
-        <translation>La valeur de « %1 » contient un saut de ligne.</translation>
+        <translation>La valeur de &quot;%1&quot; contient un saut de ligne.</translation>
     </message>
     <message>
         <source>Der Wert für &quot;%1&quot; enthält Zeichen, die die Datei (ANSI, Codepage %2) nicht speichern kann.</source>
-        <translation>La valeur de « %1 » contient des caractères que le fichier (ANSI, page de codes %2) ne peut pas enregistrer.</translation>
+        <translation>La valeur de &quot;%1&quot; contient des caractères que le fichier (ANSI, page de codes %2) ne peut pas enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>tlp::ProfileFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
-        <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Kein Dateiname für die INI-Datei angegeben.</source>
@@ -508,7 +520,7 @@ caisses</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
-        <translation>Le fichier « %1 » ne peut pas être écrit : %2</translation>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -576,19 +588,35 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Aucune imprimante installée.
 Veuillez installer une imprimante dans le système.</translation>
     </message>
+    <message>
+        <source>Kein Drucker ausgewählt!</source>
+        <translation>Aucune imprimante sélectionnée !</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.</source>
+        <translation>Vous n&apos;avez sélectionné aucune imprimante, rien n&apos;est imprimé. Veuillez sélectionner une imprimante.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet!</source>
+        <translation>Aucune imprimante configurée !</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
+        <translation>Aucune imprimante n&apos;est configurée, rien n&apos;est imprimé. Veuillez configurer une imprimante dans le système.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
     <message>
         <source>&quot;%1&quot; ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)</source>
-        <translation>« %1 » n&apos;est pas une valeur d&apos;octet (0 à 255, hexadécimal avec $ ou 0x)</translation>
+        <translation>&quot;%1&quot; n&apos;est pas une valeur d&apos;octet (0 à 255, hexadécimal avec $ ou 0x)</translation>
     </message>
 </context>
 <context>
     <name>tlp::SqlRun</name>
     <message>
         <source>Unzulässige Anweisung &quot;[S]&quot; in einer Abfrage![LF][LF]Bitte diese Meldung an den Support schicken![LF][LF]Diese Anweisung wird ignoriert!</source>
-        <translation>Instruction non autorisée « [S] » dans une requête ![LF][LF]Veuillez envoyer ce message au support ![LF][LF]Cette instruction sera ignorée !</translation>
+        <translation>Instruction non autorisée &quot;[S]&quot; dans une requête ![LF][LF]Veuillez envoyer ce message au support ![LF][LF]Cette instruction sera ignorée !</translation>
     </message>
     <message>
         <source>Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe Programparammetern[LF]Datei -&gt; Admin-Optionen -&gt; Programm-Parameter und Einstellungen[LF]-&gt;Admin-Funktionen-&gt;TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um 60 Sekunden erhöhen.</source>
@@ -642,6 +670,33 @@ Veuillez installer une imprimante dans le système.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Vous n&apos;avez marqué aucun numéro de série.[LF]Voulez-vous tous les marquer maintenant et imprimer ?</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder von Artikel &quot;%1&quot; konnten nicht gelesen werden.[LF]Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.</source>
+        <translation>Les textes des plaques signalétiques de l&apos;article &quot;%1&quot; n&apos;ont pas pu être lus.[LF]Ils ne sont pas enregistrés, afin que les textes enregistrés soient conservés.</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt.</source>
+        <translation>Les textes des plaques signalétiques n&apos;ont pas pu être lus.[LF]Rien n&apos;est imprimé.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
+        <translation>Les textes enregistrés des plaques signalétiques viennent d&apos;être lus et sont affichés ; vos saisies n&apos;ont pas été reprises.[LF]Veuillez vérifier les textes puis imprimer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
+        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) a été imprimée mais pas enregistrée dans l&apos;ordre de fabrication ; l&apos;impression s&apos;est arrêtée là.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
+        <translation>La plaque signalétique n° d&apos;inv. %1 (n° de série %2) n&apos;a pas été imprimée ; l&apos;impression s&apos;est arrêtée là.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
+        <translation>
+            <numerusform>L&apos;autre plaque signalétique marquée n&apos;a pas été imprimée.</numerusform>
+            <numerusform>Les %n autres plaques signalétiques marquées n&apos;ont pas été imprimées.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,18 @@
         <source>Fehler bei der Abfrage der Serien-Nummern: [LF]</source>
         <translation>Errore durante la lettura dei numeri di serie: [LF]</translation>
     </message>
+    <message>
+        <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
+        <translation>Riga %1 (cod. articolo %2), numero di casse calcolato: %3</translation>
+    </message>
+    <message>
+        <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
+        <translation>Per queste righe l&apos;unità di imballaggio dà più casse di quante ne vengono contate e stampate per riga (al massimo %1):</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
+        <translation>Verificare l&apos;unità di imballaggio degli articoli.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AuftrEtiLabels</name>
@@ -236,19 +248,19 @@ Creare la cartella adesso?</translation>
     </message>
     <message>
         <source>Ungültiger Dateiname „%1“.</source>
-        <translation>Nome file non valido “%1”.</translation>
+        <translation>Nome file non valido &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Servername „%1“: erwartet wird ein Rechnername oder eine IP-Adresse ohne Protokoll, Port und Pfad.</source>
-        <translation>Nome server non valido “%1”: è previsto un nome host o un indirizzo IP senza protocollo, porta e percorso.</translation>
+        <translation>Nome server non valido &quot;%1&quot;: è previsto un nome host o un indirizzo IP senza protocollo, porta e percorso.</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.</source>
-        <translation>La versione del protocollo “%1” (%2) non è sicura e non è offerta dalla libreria TLS. Scegliere “sslvSSLv23” o una versione TLS.</translation>
+        <translation>La versione del protocollo &quot;%1&quot; (%2) non è sicura e non è offerta dalla libreria TLS. Scegliere &quot;sslvSSLv23&quot; o una versione TLS.</translation>
     </message>
     <message>
         <source>Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ wählen.</source>
-        <translation>Il tipo di autenticazione “%1” (AUTH %2) non è supportato dal client FTP. Scegliere “Auto”, “AuthSSL” o “AuthTLS”.</translation>
+        <translation>Il tipo di autenticazione &quot;%1&quot; (AUTH %2) non è supportato dal client FTP. Scegliere &quot;Auto&quot;, &quot;AuthSSL&quot; o &quot;AuthTLS&quot;.</translation>
     </message>
     <message>
         <source>Der FTP-Client konnte nicht angelegt werden.</source>
@@ -256,7 +268,7 @@ Creare la cartella adesso?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wird von der TLS-Bibliothek nicht angeboten.</source>
-        <translation>La versione del protocollo “%1” (%2) non è offerta dalla libreria TLS.</translation>
+        <translation>La versione del protocollo &quot;%1&quot; (%2) non è offerta dalla libreria TLS.</translation>
     </message>
     <message>
         <source>%1 (Server: %2)</source>
@@ -268,7 +280,7 @@ Creare la cartella adesso?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server abgelehnt: %3</source>
-        <translation>La versione del protocollo “%1” (%2) è stata rifiutata dalla libreria TLS o dal server: %3</translation>
+        <translation>La versione del protocollo &quot;%1&quot; (%2) è stata rifiutata dalla libreria TLS o dal server: %3</translation>
     </message>
 </context>
 <context>
@@ -393,7 +405,7 @@ imball.</translation>
         <source>Anzahl
 Kisten</source>
         <translation>Numero
-colli</translation>
+casse</translation>
     </message>
     <message>
         <source>Kap.</source>
@@ -405,7 +417,7 @@ colli</translation>
     </message>
     <message>
         <source>KisteNr</source>
-        <translation>N. collo</translation>
+        <translation>N. cassa</translation>
     </message>
     <message>
         <source>Verp_Einheit</source>
@@ -576,6 +588,22 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Nessuna stampante installata.
 Configurare una stampante nel sistema.</translation>
     </message>
+    <message>
+        <source>Kein Drucker ausgewählt!</source>
+        <translation>Nessuna stampante selezionata!</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.</source>
+        <translation>Non è stata selezionata alcuna stampante, non viene stampato nulla. Selezionare una stampante.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet!</source>
+        <translation>Nessuna stampante configurata!</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
+        <translation>Non è configurata alcuna stampante, non viene stampato nulla. Configurare una stampante nel sistema.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +670,33 @@ Configurare una stampante nel sistema.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Non è stato contrassegnato alcun numero di serie.[LF]Contrassegnarli tutti adesso e stampare?</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder von Artikel &quot;%1&quot; konnten nicht gelesen werden.[LF]Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.</source>
+        <translation>Non è stato possibile leggere i testi per le targhette dell&apos;articolo &quot;%1&quot;.[LF]Non vengono salvati, affinché i testi memorizzati restino invariati.</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt.</source>
+        <translation>Non è stato possibile leggere i testi per le targhette.[LF]Non viene stampato nulla.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
+        <translation>I testi memorizzati per le targhette sono stati letti ora e vengono visualizzati; i dati inseriti non sono stati acquisiti.[LF]Verificare i testi e stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
+        <translation>La targhetta n. inv. %1 (n. di serie %2) è stata stampata ma non registrata nell&apos;ordine di produzione; la stampa si è interrotta lì.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
+        <translation>La targhetta n. inv. %1 (n. di serie %2) non è stata stampata; la stampa si è interrotta lì.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
+        <translation>
+            <numerusform>L&apos;altra targhetta contrassegnata non è stata stampata.</numerusform>
+            <numerusform>Le altre %n targhette contrassegnate non sono state stampate.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

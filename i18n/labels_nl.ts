@@ -109,6 +109,18 @@
         <source>Fehler bei der Abfrage der Serien-Nummern: [LF]</source>
         <translation>Fout bij het opvragen van de serienummers: [LF]</translation>
     </message>
+    <message>
+        <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
+        <translation>Regel %1 (art.nr. %2), berekend aantal kisten: %3</translation>
+    </message>
+    <message>
+        <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
+        <translation>Voor deze regels geeft de verpakkingseenheid meer kisten dan er per regel worden geteld en afgedrukt (hoogstens %1):</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
+        <translation>Controleer de verpakkingseenheid van de artikelen.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::AuftrEtiLabels</name>
@@ -236,19 +248,19 @@ Wilt u de map nu aanmaken?</translation>
     </message>
     <message>
         <source>Ungültiger Dateiname „%1“.</source>
-        <translation>Ongeldige bestandsnaam ‘%1’.</translation>
+        <translation>Ongeldige bestandsnaam &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Servername „%1“: erwartet wird ein Rechnername oder eine IP-Adresse ohne Protokoll, Port und Pfad.</source>
-        <translation>Ongeldige servernaam ‘%1’: verwacht wordt een hostnaam of een IP-adres zonder protocol, poort en pad.</translation>
+        <translation>Ongeldige servernaam &quot;%1&quot;: verwacht wordt een hostnaam of een IP-adres zonder protocol, poort en pad.</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.</source>
-        <translation>De protocolversie ‘%1’ (%2) is onveilig en wordt door de TLS-bibliotheek niet aangeboden. Kies ‘sslvSSLv23’ of een TLS-versie.</translation>
+        <translation>De protocolversie &quot;%1&quot; (%2) is onveilig en wordt door de TLS-bibliotheek niet aangeboden. Kies &quot;sslvSSLv23&quot; of een TLS-versie.</translation>
     </message>
     <message>
         <source>Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ wählen.</source>
-        <translation>Het verificatietype ‘%1’ (AUTH %2) wordt niet ondersteund door de FTP-client. Kies ‘Auto’, ‘AuthSSL’ of ‘AuthTLS’.</translation>
+        <translation>Het verificatietype &quot;%1&quot; (AUTH %2) wordt niet ondersteund door de FTP-client. Kies &quot;Auto&quot;, &quot;AuthSSL&quot; of &quot;AuthTLS&quot;.</translation>
     </message>
     <message>
         <source>Der FTP-Client konnte nicht angelegt werden.</source>
@@ -256,7 +268,7 @@ Wilt u de map nu aanmaken?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wird von der TLS-Bibliothek nicht angeboten.</source>
-        <translation>De protocolversie ‘%1’ (%2) wordt door de TLS-bibliotheek niet aangeboden.</translation>
+        <translation>De protocolversie &quot;%1&quot; (%2) wordt door de TLS-bibliotheek niet aangeboden.</translation>
     </message>
     <message>
         <source>%1 (Server: %2)</source>
@@ -268,7 +280,7 @@ Wilt u de map nu aanmaken?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server abgelehnt: %3</source>
-        <translation>De protocolversie ‘%1’ (%2) is geweigerd door de TLS-bibliotheek of door de server: %3</translation>
+        <translation>De protocolversie &quot;%1&quot; (%2) is geweigerd door de TLS-bibliotheek of door de server: %3</translation>
     </message>
 </context>
 <context>
@@ -393,7 +405,7 @@ eenheid</translation>
         <source>Anzahl
 Kisten</source>
         <translation>Aantal
-dozen</translation>
+kisten</translation>
     </message>
     <message>
         <source>Kap.</source>
@@ -405,7 +417,7 @@ dozen</translation>
     </message>
     <message>
         <source>KisteNr</source>
-        <translation>Doosnr.</translation>
+        <translation>Kistnr.</translation>
     </message>
     <message>
         <source>Verp_Einheit</source>
@@ -576,6 +588,22 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Geen printer geïnstalleerd.
 Richt een printer in het systeem in.</translation>
     </message>
+    <message>
+        <source>Kein Drucker ausgewählt!</source>
+        <translation>Geen printer geselecteerd!</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.</source>
+        <translation>U hebt geen printer geselecteerd, er wordt niets afgedrukt. Selecteer een printer.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet!</source>
+        <translation>Geen printer ingesteld!</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
+        <translation>Er is geen printer ingesteld, er wordt niets afgedrukt. Stel een printer in het systeem in.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
@@ -642,6 +670,33 @@ Richt een printer in het systeem in.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>U hebt geen serienummer gemarkeerd.[LF]Wilt u nu alle serienummers markeren en afdrukken?</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder von Artikel &quot;%1&quot; konnten nicht gelesen werden.[LF]Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.</source>
+        <translation>De teksten voor de typeplaatjes van artikel &quot;%1&quot; konden niet worden gelezen.[LF]Ze worden niet opgeslagen, zodat de opgeslagen teksten behouden blijven.</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt.</source>
+        <translation>De teksten voor de typeplaatjes konden niet worden gelezen.[LF]Er wordt niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
+        <translation>De opgeslagen teksten voor de typeplaatjes zijn nu gelezen en worden weergegeven; uw invoer is niet overgenomen.[LF]Controleer de teksten en druk daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
+        <translation>Het typeplaatje inv.nr. %1 (serienr. %2) is afgedrukt maar niet in de productieorder vastgelegd; het afdrukken is daar gestopt.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
+        <translation>Het typeplaatje inv.nr. %1 (serienr. %2) is niet afgedrukt; het afdrukken is daar gestopt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
+        <translation>
+            <numerusform>Het andere gemarkeerde typeplaatje is niet afgedrukt.</numerusform>
+            <numerusform>De %n andere gemarkeerde typeplaatjes zijn niet afgedrukt.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

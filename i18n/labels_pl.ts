@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;, lfd. Nr. %2.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Nie znaleziono pojedynczego artykułu: nr art. „%1”, nr kol. %2.[LF]Nie można wydrukować etykiety.</translation>
+        <translation>Nie znaleziono pojedynczego artykułu: nr art. &quot;%1&quot;, nr kol. %2.[LF]Nie można wydrukować etykiety.</translation>
     </message>
     <message>
         <source>Einzelartikel nicht gefunden: Art.Nr. &quot;%1&quot;.[LF]Es kann kein Etikett gedruckt werden.</source>
-        <translation>Nie znaleziono pojedynczego artykułu: nr art. „%1”.[LF]Nie można wydrukować etykiety.</translation>
+        <translation>Nie znaleziono pojedynczego artykułu: nr art. &quot;%1&quot;.[LF]Nie można wydrukować etykiety.</translation>
     </message>
 </context>
 <context>
@@ -108,6 +108,18 @@
     <message>
         <source>Fehler bei der Abfrage der Serien-Nummern: [LF]</source>
         <translation>Błąd podczas odczytu numerów seryjnych: [LF]</translation>
+    </message>
+    <message>
+        <source>Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3</source>
+        <translation>Pozycja %1 (nr art. %2), obliczona liczba skrzyń: %3</translation>
+    </message>
+    <message>
+        <source>Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt und gedruckt werden (höchstens %1):</source>
+        <translation>Dla tych pozycji jednostka opakowania daje więcej skrzyń, niż liczy się i drukuje na pozycję (najwyżej %1):</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie die Verpackungseinheit der Artikel.</source>
+        <translation>Sprawdź jednostkę opakowania artykułów.</translation>
     </message>
 </context>
 <context>
@@ -121,7 +133,7 @@
     <name>tlp::CloudUpload</name>
     <message>
         <source>Die Datei &quot;[S]&quot; konnte nicht gelesen werden.</source>
-        <translation>Nie można odczytać pliku „[S]”.</translation>
+        <translation>Nie można odczytać pliku &quot;[S]&quot;.</translation>
     </message>
     <message>
         <source>Verbindung zum Cloud-Server fehlgeschlagen![LF][LF][S]</source>
@@ -168,18 +180,18 @@
     </message>
     <message>
         <source>Die Datenbank-Datei &quot;%1&quot; existiert nicht.</source>
-        <translation>Plik bazy danych „%1” nie istnieje.</translation>
+        <translation>Plik bazy danych &quot;%1&quot; nie istnieje.</translation>
     </message>
     <message>
         <source>Unbekannter Datenbank-Provider &quot;%1&quot;.</source>
-        <translation>Nieznany dostawca bazy danych „%1”.</translation>
+        <translation>Nieznany dostawca bazy danych &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>tlp::DatabaseState</name>
     <message>
         <source>Fehler bei der Initialisierung des Datenbanktyps. Der Datenbanktyp &quot;%1&quot; ist unzulässig. Bitte INI-Datei ändern .</source>
-        <translation>Błąd podczas inicjalizacji typu bazy danych. Typ bazy danych „%1” jest niedozwolony. Zmień plik INI.</translation>
+        <translation>Błąd podczas inicjalizacji typu bazy danych. Typ bazy danych &quot;%1&quot; jest niedozwolony. Zmień plik INI.</translation>
     </message>
 </context>
 <context>
@@ -193,11 +205,11 @@
     <name>tlp::FileFunctions</name>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF]existiert nicht, er wird daher neu angelegt!</source>
-        <translation>Folder [LF][LF]„[S]”[LF][LF]nie istnieje, dlatego zostanie utworzony!</translation>
+        <translation>Folder [LF][LF]&quot;[S]&quot;[LF][LF]nie istnieje, dlatego zostanie utworzony!</translation>
     </message>
     <message>
         <source>Der Ordner [LF][LF]&quot;[S]&quot;[LF][LF]konnte nicht angelegt werden!</source>
-        <translation>Nie można utworzyć folderu [LF][LF]„[S]”[LF][LF]!</translation>
+        <translation>Nie można utworzyć folderu [LF][LF]&quot;[S]&quot;[LF][LF]!</translation>
     </message>
     <message>
         <source>Das Verzeichnis %1 existiert noch nicht.<byte value="xd"/>
@@ -213,7 +225,7 @@ Czy utworzyć folder teraz?</translation>
     </message>
     <message>
         <source>Die Datei &quot;[S]&quot; ist bereits vorhanden.[LF][LF]Soll sie ersetzt werden?</source>
-        <translation>Plik „[S]” już istnieje.[LF][LF]Czy go zastąpić?</translation>
+        <translation>Plik &quot;[S]&quot; już istnieje.[LF][LF]Czy go zastąpić?</translation>
     </message>
     <message>
         <source>Das Kopieren 
@@ -236,19 +248,19 @@ Czy utworzyć folder teraz?</translation>
     </message>
     <message>
         <source>Ungültiger Dateiname „%1“.</source>
-        <translation>Nieprawidłowa nazwa pliku „%1”.</translation>
+        <translation>Nieprawidłowa nazwa pliku &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Servername „%1“: erwartet wird ein Rechnername oder eine IP-Adresse ohne Protokoll, Port und Pfad.</source>
-        <translation>Nieprawidłowa nazwa serwera „%1”: oczekiwana jest nazwa hosta lub adres IP bez protokołu, portu i ścieżki.</translation>
+        <translation>Nieprawidłowa nazwa serwera &quot;%1&quot;: oczekiwana jest nazwa hosta lub adres IP bez protokołu, portu i ścieżki.</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) ist unsicher und wird von der TLS-Bibliothek nicht angeboten. Bitte „sslvSSLv23“ oder eine TLS-Version wählen.</source>
-        <translation>Wersja protokołu „%1” (%2) jest niebezpieczna i biblioteka TLS jej nie oferuje. Wybierz „sslvSSLv23” lub wersję TLS.</translation>
+        <translation>Wersja protokołu &quot;%1&quot; (%2) jest niebezpieczna i biblioteka TLS jej nie oferuje. Wybierz &quot;sslvSSLv23&quot; lub wersję TLS.</translation>
     </message>
     <message>
         <source>Der Auth.-Type „%1“ (AUTH %2) wird vom FTP-Client nicht unterstützt. Bitte „Auto“, „AuthSSL“ oder „AuthTLS“ wählen.</source>
-        <translation>Typ uwierzytelniania „%1” (AUTH %2) nie jest obsługiwany przez klienta FTP. Wybierz „Auto”, „AuthSSL” lub „AuthTLS”.</translation>
+        <translation>Typ uwierzytelniania &quot;%1&quot; (AUTH %2) nie jest obsługiwany przez klienta FTP. Wybierz &quot;Auto&quot;, &quot;AuthSSL&quot; lub &quot;AuthTLS&quot;.</translation>
     </message>
     <message>
         <source>Der FTP-Client konnte nicht angelegt werden.</source>
@@ -256,7 +268,7 @@ Czy utworzyć folder teraz?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wird von der TLS-Bibliothek nicht angeboten.</source>
-        <translation>Biblioteka TLS nie oferuje wersji protokołu „%1” (%2).</translation>
+        <translation>Biblioteka TLS nie oferuje wersji protokołu &quot;%1&quot; (%2).</translation>
     </message>
     <message>
         <source>%1 (Server: %2)</source>
@@ -268,7 +280,7 @@ Czy utworzyć folder teraz?</translation>
     </message>
     <message>
         <source>Die Protokollversion „%1“ (%2) wurde von der TLS-Bibliothek oder vom Server abgelehnt: %3</source>
-        <translation>Wersja protokołu „%1” (%2) została odrzucona przez bibliotekę TLS lub przez serwer: %3</translation>
+        <translation>Wersja protokołu &quot;%1&quot; (%2) została odrzucona przez bibliotekę TLS lub przez serwer: %3</translation>
     </message>
 </context>
 <context>
@@ -454,23 +466,23 @@ skrzyń</translation>
     <name>tlp::ParamStore</name>
     <message>
         <source>Beim Lesen des Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Podczas odczytu parametru „%1” wystąpił błąd!</translation>
+        <translation>Podczas odczytu parametru &quot;%1&quot; wystąpił błąd!</translation>
     </message>
     <message>
         <source>Beim Lesen des Text1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Podczas odczytu parametru Text1 „%1” wystąpił błąd!</translation>
+        <translation>Podczas odczytu parametru Text1 &quot;%1&quot; wystąpił błąd!</translation>
     </message>
     <message>
         <source>Beim Lesen des Int1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Podczas odczytu parametru Int1 „%1” wystąpił błąd!</translation>
+        <translation>Podczas odczytu parametru Int1 &quot;%1&quot; wystąpił błąd!</translation>
     </message>
     <message>
         <source>Beim Schreiben des Text1-Parameters + &quot;%1&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Podczas zapisu parametru Text1 „%1” wystąpił błąd!</translation>
+        <translation>Podczas zapisu parametru Text1 &quot;%1&quot; wystąpił błąd!</translation>
     </message>
     <message>
         <source>Beim Schreiben des Int1-Parameters + &quot;[s]&quot; ist ein Fehler aufgetreten!</source>
-        <translation>Podczas zapisu parametru Int1 „[s]” wystąpił błąd!</translation>
+        <translation>Podczas zapisu parametru Int1 &quot;[s]&quot; wystąpił błąd!</translation>
     </message>
 </context>
 <context>
@@ -481,26 +493,26 @@ skrzyń</translation>
     </message>
     <message>
         <source>Ungültiger Abschnittsname &quot;%1&quot;.</source>
-        <translation>Nieprawidłowa nazwa sekcji „%1”.</translation>
+        <translation>Nieprawidłowa nazwa sekcji &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Ungültiger Schlüssel &quot;%1&quot;.</source>
-        <translation>Nieprawidłowy klucz „%1”.</translation>
+        <translation>Nieprawidłowy klucz &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Der Wert für &quot;%1&quot; enthält einen Zeilenumbruch.</source>
-        <translation>Wartość dla „%1” zawiera znak nowego wiersza.</translation>
+        <translation>Wartość dla &quot;%1&quot; zawiera znak nowego wiersza.</translation>
     </message>
     <message>
         <source>Der Wert für &quot;%1&quot; enthält Zeichen, die die Datei (ANSI, Codepage %2) nicht speichern kann.</source>
-        <translation>Wartość dla „%1” zawiera znaki, których plik (ANSI, strona kodowa %2) nie może zapisać.</translation>
+        <translation>Wartość dla &quot;%1&quot; zawiera znaki, których plik (ANSI, strona kodowa %2) nie może zapisać.</translation>
     </message>
 </context>
 <context>
     <name>tlp::ProfileFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
-        <translation>Nie można odczytać pliku „%1”: %2</translation>
+        <translation>Nie można odczytać pliku &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Kein Dateiname für die INI-Datei angegeben.</source>
@@ -508,7 +520,7 @@ skrzyń</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
-        <translation>Nie można zapisać pliku „%1”: %2</translation>
+        <translation>Nie można zapisać pliku &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -576,19 +588,35 @@ Bitte richten Sie einen Drucker im System ein.</source>
         <translation>Brak zainstalowanej drukarki.
 Skonfiguruj drukarkę w systemie.</translation>
     </message>
+    <message>
+        <source>Kein Drucker ausgewählt!</source>
+        <translation>Nie wybrano drukarki!</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.</source>
+        <translation>Nie wybrano drukarki, nic nie zostanie wydrukowane. Wybierz drukarkę.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker eingerichtet!</source>
+        <translation>Brak skonfigurowanej drukarki!</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im System ein.</source>
+        <translation>Nie skonfigurowano żadnej drukarki, nic nie zostanie wydrukowane. Skonfiguruj drukarkę w systemie.</translation>
+    </message>
 </context>
 <context>
     <name>tlp::Scramble</name>
     <message>
         <source>&quot;%1&quot; ist kein Byte-Wert (0 bis 255, hexadezimal mit $ oder 0x)</source>
-        <translation>„%1” nie jest wartością bajtu (0 do 255, szesnastkowo z $ lub 0x)</translation>
+        <translation>&quot;%1&quot; nie jest wartością bajtu (0 do 255, szesnastkowo z $ lub 0x)</translation>
     </message>
 </context>
 <context>
     <name>tlp::SqlRun</name>
     <message>
         <source>Unzulässige Anweisung &quot;[S]&quot; in einer Abfrage![LF][LF]Bitte diese Meldung an den Support schicken![LF][LF]Diese Anweisung wird ignoriert!</source>
-        <translation>Niedozwolona instrukcja „[S]” w zapytaniu![LF][LF]Wyślij ten komunikat do pomocy technicznej![LF][LF]Ta instrukcja zostanie zignorowana!</translation>
+        <translation>Niedozwolona instrukcja &quot;[S]&quot; w zapytaniu![LF][LF]Wyślij ten komunikat do pomocy technicznej![LF][LF]Ta instrukcja zostanie zignorowana!</translation>
     </message>
     <message>
         <source>Fehler: [S][LF][LF]HINWEIS für den Admin:[LF]TimeOut-Behandlung siehe Programparammetern[LF]Datei -&gt; Admin-Optionen -&gt; Programm-Parameter und Einstellungen[LF]-&gt;Admin-Funktionen-&gt;TimeOut Behandlung[LF][LF]TimeOut-Zeit z.B. um 60 Sekunden erhöhen.</source>
@@ -642,6 +670,34 @@ Skonfiguruj drukarkę w systemie.</translation>
     <message>
         <source>Sie haben keine Seriennummer markiert.[LF]Wollen Sie jetzt alle markieren und drucken?</source>
         <translation>Nie zaznaczono żadnego numeru seryjnego.[LF]Czy zaznaczyć teraz wszystkie i wydrukować?</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder von Artikel &quot;%1&quot; konnten nicht gelesen werden.[LF]Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.</source>
+        <translation>Nie udało się odczytać tekstów tabliczek znamionowych artykułu &quot;%1&quot;.[LF]Nie są one zapisywane, aby zachować zapisane teksty.</translation>
+    </message>
+    <message>
+        <source>Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt.</source>
+        <translation>Nie udało się odczytać tekstów tabliczek znamionowych.[LF]Nic nie zostanie wydrukowane.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann erneut.</source>
+        <translation>Zapisane teksty tabliczek znamionowych zostały teraz odczytane i są wyświetlane; wprowadzone dane nie zostały przejęte.[LF]Sprawdź teksty, a następnie wydrukuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.</source>
+        <translation>Tabliczka znamionowa nr inw. %1 (nr seryjny %2) została wydrukowana, ale nie odnotowana w zleceniu produkcyjnym; drukowanie zostało tam przerwane.</translation>
+    </message>
+    <message>
+        <source>Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck wurde dort abgebrochen.</source>
+        <translation>Tabliczka znamionowa nr inw. %1 (nr seryjny %2) nie została wydrukowana; drukowanie zostało tam przerwane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die %n weiteren markierten Typenschilder wurden nicht gedruckt.</source>
+        <translation>
+            <numerusform>Pozostała %n zaznaczona tabliczka znamionowa nie została wydrukowana.</numerusform>
+            <numerusform>Pozostałe %n zaznaczone tabliczki znamionowe nie zostały wydrukowane.</numerusform>
+            <numerusform>Pozostałych %n zaznaczonych tabliczek znamionowych nie wydrukowano.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Art.Nr.:</source>
-        <translation>Item no.:</translation>
+        <translation>Article no.:</translation>
     </message>
     <message>
         <source>Bezeichnung:</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Etiketten für Artikel</source>
-        <translation>Item labels</translation>
+        <translation>Article labels</translation>
     </message>
     <message>
         <source>Artikel-Etikett</source>
@@ -279,7 +279,7 @@
     <name>tlp::ArtikelSearch</name>
     <message>
         <source>ArtNr</source>
-        <translation>Item no.</translation>
+        <translation>Article no.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>(incl. No-Case-Artikel)</source>
-        <translation>(incl. items without case)</translation>
+        <translation>(incl. articles without case)</translation>
     </message>
     <message>
         <source>Anzahl Cases:</source>
@@ -562,11 +562,11 @@
     </message>
     <message>
         <source>(NurCase-Artikel)</source>
-        <translation>(case items only)</translation>
+        <translation>(case articles only)</translation>
     </message>
     <message>
         <source>Auch Positionen mit Nicht-Case-Artikeln</source>
-        <translation>Also lines with items without case</translation>
+        <translation>Also lines with articles without case</translation>
     </message>
     <message>
         <source>Positionen mit Cases:</source>
@@ -600,12 +600,27 @@
         <source>VA-Name:</source>
         <translation>Event name:</translation>
     </message>
+    <message>
+        <source>Ordner der Formulare öffnen</source>
+        <translation>Open the forms folder</translation>
+    </message>
 </context>
 <context>
     <name>tlp::GridHardcopy</name>
+    <message numerus="yes">
+        <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
+        <translation>
+            <numerusform>Note: %n record would be shown.[LF]This may take some time. You should narrow your selection[LF]so that fewer records are shown.[LF][LF]Do you want to continue anyway?</numerusform>
+            <numerusform>Note: %n records would be shown.[LF]This may take some time. You should narrow your selection[LF]so that fewer records are shown.[LF][LF]Do you want to continue anyway?</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
-        <translation>Note: [S] records would be shown.[LF]This may take some time. You should narrow your selection[LF]so that fewer records are shown.[LF][LF]Do you want to continue anyway?</translation>
+        <source>Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.</source>
+        <translation>No printer is selected. The list was not printed.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; kann nicht geöffnet werden. Die Liste wurde nicht gedruckt.</source>
+        <translation>The printer &quot;%1&quot; cannot be opened. The list was not printed.</translation>
     </message>
 </context>
 <context>
@@ -714,7 +729,7 @@
     </message>
     <message>
         <source>Art.Nr.:</source>
-        <translation>Item no.:</translation>
+        <translation>Article no.:</translation>
     </message>
     <message>
         <source>Typ:</source>
@@ -774,7 +789,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Hiermit können Sie die Konfiguration des Cloud-Servers festlegen, auf dem die Artikel-Dokumente (PDF-Dateien) hochgeladen werden. Das wird benötigt, wenn man die Dokumente auf einem Smartphone/Tablet anzeigen will.&lt;/p&gt;&lt;p&gt;Die Protokolle können per &lt;b&gt;FTP hochgeladen&lt;/b&gt; oder per &lt;b&gt;File-Copy kopiert&lt;/b&gt; werden. Wenn Sie FTP verwenden, muss der Server einen &lt;B&gt;FTP&lt;/B&gt;-Zugriff zulassen.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Here you set up the cloud server the item documents (PDF files) are uploaded to. This is needed to show the documents on a smartphone or tablet.&lt;/p&gt;&lt;p&gt;The documents can be &lt;b&gt;uploaded by FTP&lt;/b&gt; or &lt;b&gt;copied as files&lt;/b&gt;. If you use FTP, the server must allow &lt;B&gt;FTP&lt;/B&gt; access.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Here you set up the cloud server the article documents (PDF files) are uploaded to. This is needed to show the documents on a smartphone or tablet.&lt;/p&gt;&lt;p&gt;The documents can be &lt;b&gt;uploaded by FTP&lt;/b&gt; or &lt;b&gt;copied as files&lt;/b&gt;. If you use FTP, the server must allow &lt;B&gt;FTP&lt;/B&gt; access.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Server</source>
@@ -814,7 +829,7 @@
     </message>
     <message>
         <source>Beispiel: /dokumente/artikel&lt;br&gt;&lt;b&gt;Achtung! Groß- und Kleinschreibung beachten!&lt;/b&gt;</source>
-        <translation>Example: /documents/items&lt;br&gt;&lt;b&gt;Caution! Upper and lower case matter!&lt;/b&gt;</translation>
+        <translation>Example: /documents/articles&lt;br&gt;&lt;b&gt;Caution! Upper and lower case matter!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Server-Verzeichnis:</source>
@@ -1035,7 +1050,7 @@ Wildcard: &quot;%&quot;</translation>
     </message>
     <message>
         <source>Artikel:</source>
-        <translation>Item:</translation>
+        <translation>Article:</translation>
     </message>
     <message>
         <source>Serienummern:</source>

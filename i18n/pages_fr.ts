@@ -600,12 +600,27 @@
         <source>VA-Name:</source>
         <translation>Événement&#xa0;:</translation>
     </message>
+    <message>
+        <source>Ordner der Formulare öffnen</source>
+        <translation>Ouvrir le dossier des formulaires</translation>
+    </message>
 </context>
 <context>
     <name>tlp::GridHardcopy</name>
+    <message numerus="yes">
+        <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
+        <translation>
+            <numerusform>Remarque : %n enregistrement va être affiché.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer ?</numerusform>
+            <numerusform>Remarque : %n enregistrements vont être affichés.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer ?</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
-        <translation>Remarque&#xa0;: [S] enregistrements vont être affichés.[LF]Cela peut prendre un certain temps. Vous devriez restreindre votre sélection[LF]afin d&apos;afficher moins de données.[LF][LF]Voulez-vous quand même continuer&#xa0;?</translation>
+        <source>Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.</source>
+        <translation>Aucune imprimante n&apos;est sélectionnée. La liste n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; kann nicht geöffnet werden. Die Liste wurde nicht gedruckt.</source>
+        <translation>L&apos;imprimante &quot;%1&quot; ne peut pas être ouverte. La liste n&apos;a pas été imprimée.</translation>
     </message>
 </context>
 <context>

@@ -550,27 +550,27 @@
     </message>
     <message>
         <source>Anzahl Packstücke:</source>
-        <translation>Numero di pezzi:</translation>
-    </message>
-    <message>
-        <source>(incl. No-Case-Artikel)</source>
-        <translation>(incl. articoli senza collo)</translation>
-    </message>
-    <message>
-        <source>Anzahl Cases:</source>
         <translation>Numero di colli:</translation>
     </message>
     <message>
+        <source>(incl. No-Case-Artikel)</source>
+        <translation>(incl. articoli senza cassa)</translation>
+    </message>
+    <message>
+        <source>Anzahl Cases:</source>
+        <translation>Numero di casse:</translation>
+    </message>
+    <message>
         <source>(NurCase-Artikel)</source>
-        <translation>(solo articoli in collo)</translation>
+        <translation>(solo articoli in cassa)</translation>
     </message>
     <message>
         <source>Auch Positionen mit Nicht-Case-Artikeln</source>
-        <translation>Anche righe con articoli senza collo</translation>
+        <translation>Anche righe con articoli senza cassa</translation>
     </message>
     <message>
         <source>Positionen mit Cases:</source>
-        <translation>Righe con colli:</translation>
+        <translation>Righe con casse:</translation>
     </message>
     <message>
         <source>Positionen</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>Kisten, die aus dem ZL gefahren wurden:</source>
-        <translation>Colli usciti dal magazzino centrale:</translation>
+        <translation>Casse uscite dal magazzino centrale:</translation>
     </message>
     <message>
         <source>Kisten</source>
-        <translation>Colli</translation>
+        <translation>Casse</translation>
     </message>
     <message>
         <source>Protokoll</source>
@@ -600,12 +600,27 @@
         <source>VA-Name:</source>
         <translation>Nome evento:</translation>
     </message>
+    <message>
+        <source>Ordner der Formulare öffnen</source>
+        <translation>Apri la cartella dei moduli</translation>
+    </message>
 </context>
 <context>
     <name>tlp::GridHardcopy</name>
+    <message numerus="yes">
+        <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
+        <translation>
+            <numerusform>Nota: verrà visualizzato %n record.[LF]L&apos;operazione può richiedere del tempo. Si consiglia di restringere la selezione[LF]in modo da visualizzare meno dati.[LF][LF]Continuare comunque?</numerusform>
+            <numerusform>Nota: verranno visualizzati %n record.[LF]L&apos;operazione può richiedere del tempo. Si consiglia di restringere la selezione[LF]in modo da visualizzare meno dati.[LF][LF]Continuare comunque?</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
-        <translation>Nota: verranno visualizzati [S] record.[LF]L&apos;operazione può richiedere del tempo. Si consiglia di restringere la selezione[LF]in modo da visualizzare meno dati.[LF][LF]Continuare comunque?</translation>
+        <source>Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.</source>
+        <translation>Nessuna stampante selezionata. L&apos;elenco non è stato stampato.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; kann nicht geöffnet werden. Die Liste wurde nicht gedruckt.</source>
+        <translation>Impossibile aprire la stampante &quot;%1&quot;. L&apos;elenco non è stato stampato.</translation>
     </message>
 </context>
 <context>
@@ -884,11 +899,11 @@
     </message>
     <message>
         <source>Nur am Lager</source>
-        <translation>Solo a magazzino</translation>
+        <translation>Solo in magazzino</translation>
     </message>
     <message>
         <source>Nur ausgegeben</source>
-        <translation>Solo usciti</translation>
+        <translation>Solo consegnati</translation>
     </message>
     <message>
         <source>Nur in Reparatur</source>

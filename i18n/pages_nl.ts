@@ -554,23 +554,23 @@
     </message>
     <message>
         <source>(incl. No-Case-Artikel)</source>
-        <translation>(incl. artikelen zonder doos)</translation>
+        <translation>(incl. artikelen zonder kist)</translation>
     </message>
     <message>
         <source>Anzahl Cases:</source>
-        <translation>Aantal dozen:</translation>
+        <translation>Aantal kisten:</translation>
     </message>
     <message>
         <source>(NurCase-Artikel)</source>
-        <translation>(alleen artikelen in doos)</translation>
+        <translation>(alleen artikelen in kist)</translation>
     </message>
     <message>
         <source>Auch Positionen mit Nicht-Case-Artikeln</source>
-        <translation>Ook regels met artikelen zonder doos</translation>
+        <translation>Ook regels met artikelen zonder kist</translation>
     </message>
     <message>
         <source>Positionen mit Cases:</source>
-        <translation>Regels met dozen:</translation>
+        <translation>Regels met kisten:</translation>
     </message>
     <message>
         <source>Positionen</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>Kisten, die aus dem ZL gefahren wurden:</source>
-        <translation>Dozen die uit het centrale magazijn zijn gereden:</translation>
+        <translation>Kisten die uit het centrale magazijn zijn gehaald:</translation>
     </message>
     <message>
         <source>Kisten</source>
-        <translation>Dozen</translation>
+        <translation>Kisten</translation>
     </message>
     <message>
         <source>Protokoll</source>
@@ -600,12 +600,27 @@
         <source>VA-Name:</source>
         <translation>Naam evenement:</translation>
     </message>
+    <message>
+        <source>Ordner der Formulare öffnen</source>
+        <translation>Map met formulieren openen</translation>
+    </message>
 </context>
 <context>
     <name>tlp::GridHardcopy</name>
+    <message numerus="yes">
+        <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
+        <translation>
+            <numerusform>Let op: er wordt %n record weergegeven.[LF]Dit kan enige tijd duren. Beperk daarom uw selectie,[LF]zodat er minder gegevens worden weergegeven.[LF][LF]Wilt u toch doorgaan?</numerusform>
+            <numerusform>Let op: er worden %n records weergegeven.[LF]Dit kan enige tijd duren. Beperk daarom uw selectie,[LF]zodat er minder gegevens worden weergegeven.[LF][LF]Wilt u toch doorgaan?</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
-        <translation>Let op: er worden [S] records weergegeven.[LF]Dit kan enige tijd duren. Beperk daarom uw selectie,[LF]zodat er minder gegevens worden weergegeven.[LF][LF]Wilt u toch doorgaan?</translation>
+        <source>Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.</source>
+        <translation>Er is geen printer geselecteerd. De lijst is niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; kann nicht geöffnet werden. Die Liste wurde nicht gedruckt.</source>
+        <translation>De printer &quot;%1&quot; kan niet worden geopend. De lijst is niet afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +965,7 @@ Jokerteken: &quot;%&quot;</translation>
     </message>
     <message>
         <source>Markierten Datensatz übernehmen</source>
-        <translation>Geselecteerde record overnemen</translation>
+        <translation>Geselecteerd record overnemen</translation>
     </message>
     <message>
         <source>Abbrechen</source>

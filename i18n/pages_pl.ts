@@ -600,12 +600,28 @@
         <source>VA-Name:</source>
         <translation>Nazwa wydarzenia:</translation>
     </message>
+    <message>
+        <source>Ordner der Formulare öffnen</source>
+        <translation>Otwórz folder formularzy</translation>
+    </message>
 </context>
 <context>
     <name>tlp::GridHardcopy</name>
+    <message numerus="yes">
+        <source>Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
+        <translation>
+            <numerusform>Uwaga: zostanie wyświetlony %n rekord.[LF]Może to chwilę potrwać. Zawęź wybór,[LF]aby wyświetlić mniej danych.[LF][LF]Czy mimo to kontynuować?</numerusform>
+            <numerusform>Uwaga: zostaną wyświetlone %n rekordy.[LF]Może to chwilę potrwać. Zawęź wybór,[LF]aby wyświetlić mniej danych.[LF][LF]Czy mimo to kontynuować?</numerusform>
+            <numerusform>Uwaga: zostanie wyświetlonych %n rekordów.[LF]Może to chwilę potrwać. Zawęź wybór,[LF]aby wyświetlić mniej danych.[LF][LF]Czy mimo to kontynuować?</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem weitermachen?</source>
-        <translation>Uwaga: zostanie wyświetlonych [S] rekordów.[LF]Może to chwilę potrwać. Zawęź wybór,[LF]aby wyświetlić mniej danych.[LF][LF]Czy mimo to kontynuować?</translation>
+        <source>Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.</source>
+        <translation>Nie wybrano drukarki. Lista nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; kann nicht geöffnet werden. Die Liste wurde nicht gedruckt.</source>
+        <translation>Nie można otworzyć drukarki &quot;%1&quot;. Lista nie została wydrukowana.</translation>
     </message>
 </context>
 <context>

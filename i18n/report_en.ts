@@ -111,10 +111,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>unexpected character &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>Expression is nested deeper than %1 levels</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>&quot;)&quot; missing at position %1</translation>
     </message>
@@ -139,16 +135,29 @@ standard error), 2 wrong arguments.</translation>
         <translation>%1 needs an expression</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Text longer than %1 characters was truncated</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1 needs %2 arguments</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>unexpected &quot;%1&quot; at position %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 needs %n argument</numerusform>
+            <numerusform>%1 needs %n arguments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>Expression is nested deeper than %n level</numerusform>
+            <numerusform>Expression is nested deeper than %n levels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Text longer than %n character was truncated</numerusform>
+            <numerusform>Text longer than %n characters was truncated</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kommentar ohne Ende</source>
@@ -206,10 +215,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>in the range &quot;%1&quot; the end is less than the start</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>the report has only %1 page(s)</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>The PDF output has an unexpected structure.</translation>
     </message>
@@ -245,6 +250,13 @@ standard error), 2 wrong arguments.</translation>
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>The print job was not accepted by &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>the report has only %n page</numerusform>
+            <numerusform>the report has only %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -263,10 +275,6 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>The margins of page &quot;%1&quot; are larger than the paper</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>Page &quot;%1&quot; has %2 columns; %3 are printed</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -304,6 +312,13 @@ standard error), 2 wrong arguments.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Preparing the report was cancelled</translation>
     </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>Page &quot;%1&quot; has %n column; %2 are printed</numerusform>
+            <numerusform>Page &quot;%1&quot; has %n columns; %2 are printed</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
         <translation>Subreport &quot;%1&quot;: there is no page &quot;%2&quot;; it stays empty</translation>
@@ -312,9 +327,12 @@ standard error), 2 wrong arguments.</translation>
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Subreport &quot;%1&quot; shows the page it is on itself; it stays empty</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Subreports are nested deeper than %1 levels; the deeper ones stay empty</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Subreports are nested deeper than %n level; the deeper ones stay empty</numerusform>
+            <numerusform>Subreports are nested deeper than %n levels; the deeper ones stay empty</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
@@ -459,16 +477,19 @@ standard error), 2 wrong arguments.</translation>
         <translation>Unknown barcode type %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Barcode data too long (%1 characters, at most %2)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>The picture in %1 could not be read.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>The picture file %1 could not be read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Barcode data too long (%n character, at most %1)</numerusform>
+            <numerusform>Barcode data too long (%n characters, at most %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -672,10 +693,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>element name expected</translation>
     </message>
     <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>elements are nested deeper than %1 levels</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
         <translation>&quot;%1&quot; is not a report template (expected: TfrxReport)</translation>
     </message>
@@ -782,6 +799,13 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>PropData ist keine Hex-Folge</source>
         <translation>PropData is not a hex sequence</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>elements are nested deeper than %n level</numerusform>
+            <numerusform>elements are nested deeper than %n levels</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -111,10 +111,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>caractère inattendu &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>L&apos;expression est imbriquée sur plus de %1 niveaux</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>&quot;)&quot; manquant à la position %1</translation>
     </message>
@@ -139,16 +135,29 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>%1 attend une expression</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Texte de plus de %1 caractères tronqué</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1 attend %2 arguments</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>&quot;%1&quot; inattendu à la position %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 attend %n argument</numerusform>
+            <numerusform>%1 attend %n arguments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>L&apos;expression est imbriquée sur plus de %n niveau</numerusform>
+            <numerusform>L&apos;expression est imbriquée sur plus de %n niveaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Texte de plus de %n caractère tronqué</numerusform>
+            <numerusform>Texte de plus de %n caractères tronqué</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kommentar ohne Ende</source>
@@ -206,10 +215,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>dans la plage &quot;%1&quot;, la fin est inférieure au début</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>le rapport ne compte que %1 page(s)</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>La sortie PDF a une structure inattendue.</translation>
     </message>
@@ -245,6 +250,13 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>La tâche d&apos;impression n&apos;a pas été acceptée par &quot;%1&quot; : %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>le rapport ne compte que %n page</numerusform>
+            <numerusform>le rapport ne compte que %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -263,10 +275,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>Les marges de la page &quot;%1&quot; dépassent le papier</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>La page &quot;%1&quot; a %2 colonnes ; %3 sont imprimées</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -304,6 +312,13 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La préparation du rapport a été annulée</translation>
     </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>La page &quot;%1&quot; a %n colonne&#xa0;; %2 sont imprimées</numerusform>
+            <numerusform>La page &quot;%1&quot; a %n colonnes&#xa0;; %2 sont imprimées</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
         <translation>Sous-rapport « %1 » : la page « %2 » n&apos;existe pas ; il reste vide</translation>
@@ -312,9 +327,12 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Le sous-rapport « %1 » affiche la page sur laquelle il se trouve ; il reste vide</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Les sous-rapports sont imbriqués sur plus de %1 niveaux ; les plus profonds restent vides</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Les sous-rapports sont imbriqués sur plus de %n niveau ; les plus profonds restent vides</numerusform>
+            <numerusform>Les sous-rapports sont imbriqués sur plus de %n niveaux ; les plus profonds restent vides</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
@@ -459,16 +477,19 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>Type de code-barres inconnu %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Données du code-barres trop longues (%1 caractères, %2 au maximum)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>Impossible de lire l&apos;image de %1.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>Impossible de lire le fichier image %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Données du code-barres trop longues (%n caractère, %1 au maximum)</numerusform>
+            <numerusform>Données du code-barres trop longues (%n caractères, %1 au maximum)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -672,10 +693,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>nom d&apos;élément attendu</translation>
     </message>
     <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>les éléments sont imbriqués sur plus de %1 niveaux</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
         <translation>&quot;%1&quot; n&apos;est pas un modèle de rapport (attendu : TfrxReport)</translation>
     </message>
@@ -782,6 +799,13 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>PropData ist keine Hex-Folge</source>
         <translation>PropData n&apos;est pas une suite hexadécimale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>les éléments sont imbriqués sur plus de %n niveau</numerusform>
+            <numerusform>les éléments sont imbriqués sur plus de %n niveaux</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -111,10 +111,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>carattere imprevisto &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>L&apos;espressione è annidata oltre %1 livelli</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>&quot;)&quot; mancante alla posizione %1</translation>
     </message>
@@ -139,16 +135,29 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>%1 richiede un&apos;espressione</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Testo più lungo di %1 caratteri troncato</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1 richiede %2 argomenti</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>&quot;%1&quot; imprevisto alla posizione %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 richiede %n argomento</numerusform>
+            <numerusform>%1 richiede %n argomenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>L&apos;espressione è annidata oltre %n livello</numerusform>
+            <numerusform>L&apos;espressione è annidata oltre %n livelli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Testo più lungo di %n carattere troncato</numerusform>
+            <numerusform>Testo più lungo di %n caratteri troncato</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kommentar ohne Ende</source>
@@ -206,10 +215,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>nell&apos;intervallo &quot;%1&quot; la fine è minore dell&apos;inizio</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>il numero di pagine del report è solo %1</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>L&apos;output PDF ha una struttura imprevista.</translation>
     </message>
@@ -245,6 +250,13 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>Il lavoro di stampa non è stato accettato da &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>il report ha solo %n pagina</numerusform>
+            <numerusform>il report ha solo %n pagine</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -263,10 +275,6 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>I margini della pagina &quot;%1&quot; superano la carta</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>La pagina &quot;%1&quot; ha %2 colonne; ne vengono stampate %3</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -304,6 +312,13 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>La preparazione del report è stata annullata</translation>
     </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>La pagina &quot;%1&quot; ha %n colonna; ne vengono stampate %2</numerusform>
+            <numerusform>La pagina &quot;%1&quot; ha %n colonne; ne vengono stampate %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
         <translation>Sottoreport &quot;%1&quot;: la pagina &quot;%2&quot; non esiste; rimane vuoto</translation>
@@ -312,9 +327,12 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Il sottoreport &quot;%1&quot; mostra la pagina in cui si trova; rimane vuoto</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>I sottoreport sono annidati per più di %1 livelli; quelli più profondi rimangono vuoti</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>I sottoreport sono annidati per più di %n livello; quelli più profondi rimangono vuoti</numerusform>
+            <numerusform>I sottoreport sono annidati per più di %n livelli; quelli più profondi rimangono vuoti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
@@ -459,16 +477,19 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>Tipo di codice a barre sconosciuto %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Dati del codice a barre troppo lunghi (%1 caratteri, massimo %2)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>Impossibile leggere l&apos;immagine in %1.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>Impossibile leggere il file immagine %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Dati del codice a barre troppo lunghi (%n carattere, massimo %1)</numerusform>
+            <numerusform>Dati del codice a barre troppo lunghi (%n caratteri, massimo %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -672,10 +693,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>nome dell&apos;elemento atteso</translation>
     </message>
     <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>gli elementi sono annidati oltre %1 livelli</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
         <translation>&quot;%1&quot; non è un modello di report (atteso: TfrxReport)</translation>
     </message>
@@ -782,6 +799,13 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>PropData ist keine Hex-Folge</source>
         <translation>PropData non è una sequenza esadecimale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>gli elementi sono annidati oltre %n livello</numerusform>
+            <numerusform>gli elementi sono annidati oltre %n livelli</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -111,10 +111,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>onverwacht teken &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>Expressie is dieper dan %1 niveaus genest</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>&quot;)&quot; ontbreekt op positie %1</translation>
     </message>
@@ -139,16 +135,29 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>%1 heeft een expressie nodig</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Tekst langer dan %1 tekens is ingekort</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1 heeft %2 argumenten nodig</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>onverwacht &quot;%1&quot; op positie %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 heeft %n argument nodig</numerusform>
+            <numerusform>%1 heeft %n argumenten nodig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>Expressie is dieper dan %n niveau genest</numerusform>
+            <numerusform>Expressie is dieper dan %n niveaus genest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Tekst langer dan %n teken is ingekort</numerusform>
+            <numerusform>Tekst langer dan %n tekens is ingekort</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kommentar ohne Ende</source>
@@ -206,10 +215,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>in het bereik &quot;%1&quot; is het einde kleiner dan het begin</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>het rapport heeft maar %1 pagina(&apos;s)</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>De PDF-uitvoer heeft een onverwachte structuur.</translation>
     </message>
@@ -245,6 +250,13 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>De afdrukopdracht is niet aangenomen door &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>het rapport heeft maar %n pagina</numerusform>
+            <numerusform>het rapport heeft maar %n pagina&apos;s</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -263,10 +275,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>De marges van pagina &quot;%1&quot; zijn groter dan het papier</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>Pagina &quot;%1&quot; heeft %2 kolommen; er worden er %3 afgedrukt</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -304,6 +312,13 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Het voorbereiden van het rapport is geannuleerd</translation>
     </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>Pagina &quot;%1&quot; heeft %n kolom; er worden er %2 afgedrukt</numerusform>
+            <numerusform>Pagina &quot;%1&quot; heeft %n kolommen; er worden er %2 afgedrukt</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
         <translation>Subrapport &quot;%1&quot;: pagina &quot;%2&quot; bestaat niet; het blijft leeg</translation>
@@ -312,9 +327,12 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Subrapport &quot;%1&quot; toont de pagina waarop het zelf staat; het blijft leeg</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Subrapporten zijn dieper dan %1 niveaus genest; de diepere blijven leeg</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Subrapporten zijn dieper dan %n niveau genest; de diepere blijven leeg</numerusform>
+            <numerusform>Subrapporten zijn dieper dan %n niveaus genest; de diepere blijven leeg</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
@@ -459,16 +477,19 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>Onbekend barcodetype %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Barcodegegevens te lang (%1 tekens, hoogstens %2)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>De afbeelding in %1 kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>Het afbeeldingsbestand %1 kon niet worden gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Barcodegegevens te lang (%n teken, hoogstens %1)</numerusform>
+            <numerusform>Barcodegegevens te lang (%n tekens, hoogstens %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -672,10 +693,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>elementnaam verwacht</translation>
     </message>
     <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>elementen zijn dieper dan %1 niveaus genest</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
         <translation>&quot;%1&quot; is geen rapportsjabloon (verwacht: TfrxReport)</translation>
     </message>
@@ -782,6 +799,13 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>PropData ist keine Hex-Folge</source>
         <translation>PropData is geen hexadecimale reeks</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>elementen zijn dieper dan %n niveau genest</numerusform>
+            <numerusform>elementen zijn dieper dan %n niveaus genest</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

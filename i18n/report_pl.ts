@@ -111,10 +111,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>nieoczekiwany znak &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Ausdruck ist tiefer als %1 Ebenen verschachtelt</source>
-        <translation>Zagnieżdżenie wyrażenia przekracza limit poziomów (%1)</translation>
-    </message>
-    <message>
         <source>&quot;)&quot; fehlt an Stelle %1</source>
         <translation>brak &quot;)&quot; na pozycji %1</translation>
     </message>
@@ -139,16 +135,32 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>%1 wymaga wyrażenia</translation>
     </message>
     <message>
-        <source>Text länger als %1 Zeichen wurde gekürzt</source>
-        <translation>Tekst dłuższy niż limit %1 znaków został obcięty</translation>
-    </message>
-    <message>
-        <source>%1 braucht %2 Argumente</source>
-        <translation>%1: wymagana liczba argumentów %2</translation>
-    </message>
-    <message>
         <source>unerwartetes &quot;%1&quot; an Stelle %2</source>
         <translation>nieoczekiwane &quot;%1&quot; na pozycji %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht %n Argumente</source>
+        <translation>
+            <numerusform>%1 wymaga %n argumentu</numerusform>
+            <numerusform>%1 wymaga %n argumentów</numerusform>
+            <numerusform>%1 wymaga %n argumentów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausdruck ist tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziom</numerusform>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziomy</numerusform>
+            <numerusform>Wyrażenie jest zagnieżdżone głębiej niż na %n poziomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Text länger als %n Zeichen wurde gekürzt</source>
+        <translation>
+            <numerusform>Tekst dłuższy niż %n znak został obcięty</numerusform>
+            <numerusform>Tekst dłuższy niż %n znaki został obcięty</numerusform>
+            <numerusform>Tekst dłuższy niż %n znaków został obcięty</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kommentar ohne Ende</source>
@@ -206,10 +218,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>w zakresie &quot;%1&quot; koniec jest mniejszy niż początek</translation>
     </message>
     <message>
-        <source>der Bericht hat nur %1 Seite(n)</source>
-        <translation>liczba stron raportu wynosi tylko %1</translation>
-    </message>
-    <message>
         <source>Die PDF-Ausgabe hat eine unerwartete Form.</source>
         <translation>Wynik PDF ma nieoczekiwaną strukturę.</translation>
     </message>
@@ -245,6 +253,14 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Der Druckauftrag wurde von &quot;%1&quot; nicht angenommen: %2</source>
         <translation>Zadanie drukowania nie zostało przyjęte przez &quot;%1&quot;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>der Bericht hat nur %n Seiten</source>
+        <translation>
+            <numerusform>raport ma tylko %n stronę</numerusform>
+            <numerusform>raport ma tylko %n strony</numerusform>
+            <numerusform>raport ma tylko %n stron</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::Preparer</name>
@@ -263,10 +279,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>Ränder der Seite &quot;%1&quot; sind größer als das Papier</source>
         <translation>Marginesy strony &quot;%1&quot; są większe niż papier</translation>
-    </message>
-    <message>
-        <source>Seite &quot;%1&quot; hat %2 Spalten; gedruckt werden %3</source>
-        <translation>Strona &quot;%1&quot;: liczba kolumn %2, drukowanych %3</translation>
     </message>
     <message>
         <source>Breite oder Genauigkeit des Formats auf %1 begrenzt</source>
@@ -304,6 +316,14 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Die Vorbereitung des Berichts wurde abgebrochen</source>
         <translation>Przygotowanie raportu zostało przerwane</translation>
     </message>
+    <message numerus="yes">
+        <source>Seite &quot;%1&quot; hat %n Spalten; gedruckt werden %2</source>
+        <translation>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumnę; drukowanych jest %2</numerusform>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumny; drukowanych jest %2</numerusform>
+            <numerusform>Strona &quot;%1&quot; ma %n kolumn; drukowanych jest %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Unterbericht &quot;%1&quot;: die Seite &quot;%2&quot; gibt es nicht; er bleibt leer</source>
         <translation>Podraport &quot;%1&quot;: strona &quot;%2&quot; nie istnieje; pozostaje pusty</translation>
@@ -312,9 +332,13 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Unterbericht &quot;%1&quot; zeigt die Seite, in der er selbst steht; er bleibt leer</source>
         <translation>Podraport &quot;%1&quot; pokazuje stronę, na której sam się znajduje; pozostaje pusty</translation>
     </message>
-    <message>
-        <source>Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer</source>
-        <translation>Podraporty są zagnieżdżone głębiej niż na %1 poziomach; głębsze pozostają puste</translation>
+    <message numerus="yes">
+        <source>Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer</source>
+        <translation>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziom; głębsze pozostają puste</numerusform>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziomy; głębsze pozostają puste</numerusform>
+            <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziomów; głębsze pozostają puste</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
@@ -459,16 +483,20 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>Nieznany typ kodu kreskowego %1</translation>
     </message>
     <message>
-        <source>Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)</source>
-        <translation>Dane kodu kreskowego są za długie (znaki: %1, najwyżej %2)</translation>
-    </message>
-    <message>
         <source>Bild in %1 konnte nicht gelesen werden.</source>
         <translation>Nie można odczytać obrazu w %1.</translation>
     </message>
     <message>
         <source>Bilddatei %1 konnte nicht gelesen werden.</source>
         <translation>Nie można odczytać pliku obrazu %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)</source>
+        <translation>
+            <numerusform>Dane kodu kreskowego są za długie (%n znak, najwyżej %1)</numerusform>
+            <numerusform>Dane kodu kreskowego są za długie (%n znaki, najwyżej %1)</numerusform>
+            <numerusform>Dane kodu kreskowego są za długie (%n znaków, najwyżej %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -672,10 +700,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>oczekiwano nazwy elementu</translation>
     </message>
     <message>
-        <source>Elemente sind tiefer als %1 Ebenen verschachtelt</source>
-        <translation>zagnieżdżenie elementów przekracza limit poziomów (%1)</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; ist keine Berichtsvorlage (erwartet: TfrxReport)</source>
         <translation>&quot;%1&quot; nie jest szablonem raportu (oczekiwano: TfrxReport)</translation>
     </message>
@@ -782,6 +806,14 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>PropData ist keine Hex-Folge</source>
         <translation>PropData nie jest ciągiem szesnastkowym</translation>
+    </message>
+    <message numerus="yes">
+        <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziom</numerusform>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziomy</numerusform>
+            <numerusform>elementy są zagnieżdżone głębiej niż na %n poziomów</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

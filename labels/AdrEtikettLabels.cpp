@@ -93,8 +93,10 @@ AdrEtikettLabels::AdrEtikettLabels(RunContext& ctx, const AdrEtikettPageWidgets&
     connect(&m_data.qryAdrEtikett, &AdoQuery::closed, this, &AdrEtikettLabels::showAddress);
     connect(&m_data.qryAdrAnsprEtikett, &AdoQuery::currentChanged, this, &AdrEtikettLabels::showContact);
     connect(&m_data.qryAdrAnsprEtikett, &AdoQuery::closed, this, &AdrEtikettLabels::showContact);
-    if (w.editAdrEtikettAdrSuchen)
+    if (w.editAdrEtikettAdrSuchen) {
         w.editAdrEtikettAdrSuchen->installEventFilter(this);
+        connect(w.editAdrEtikettAdrSuchen, &QLineEdit::textChanged, this, &AdrEtikettLabels::searchTextChanged);
+    }
     connectWidgets();
 }
 
@@ -208,6 +210,7 @@ void AdrEtikettLabels::btnAdrEtikettSuchenCloseClick()
         const QSignalBlocker block(w.editAdrEtikettAdrSuchen);
         w.editAdrEtikettAdrSuchen->clear();
     }
+    m_searched.clear();
     if (w.panAdrEtikettSuchenAdr)
         w.panAdrEtikettSuchenAdr->hide();
 }
@@ -239,21 +242,19 @@ bool AdrEtikettLabels::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int k = key->key();
-        const bool functionKey = k >= Qt::Key_F1 && k <= Qt::Key_F12;
-        // Characters start a search, a blank does not (it waits for the next
-        // word); deleting starts one too.
-        const QString typed = key->text();
-        const bool character = !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace();
-        if (!functionKey && !key->isAutoRepeat() &&
-            (character || k == Qt::Key_Backspace || k == Qt::Key_Delete)) {
-            const QString search = w.editAdrEtikettAdrSuchen->text();
-            runGuarded([this, search] { LoadAdrEtikett(search); });
-        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AdrEtikettLabels::searchTextChanged(const QString& text)
+{
+    QString trimmed = text;
+    while (trimmed.endsWith(u' '))
+        trimmed.chop(1);
+    if (trimmed != text && trimmed == m_searched)
+        return;
+    m_searched = text;
+    runGuarded([this, text] { LoadAdrEtikett(text); });
 }
 
 } // namespace tlp

@@ -42,10 +42,15 @@ class AdrEtikettLabels : public LabelPageUnit
     void connectWidgets();
     void showAddress();
     void showContact();
+    // Search as you type: every change of the search text searches (typed,
+    // pasted, cut, undone, cleared by the mouse), except blanks added at its
+    // end, which wait for the next word.
+    void searchTextChanged(const QString& text);
 
     AdrEtikettPageWidgets w;
     AdrEtikettData& m_data;
     ArtikelData* m_artikel;
+    QString m_searched; // the text of the last search
 };
 
 } // namespace tlp

@@ -168,8 +168,10 @@ QString failureText(std::exception_ptr error)
 
 int casesFor(double anzahlKisten)
 {
-    if (!std::isfinite(anzahlKisten) || anzahlKisten <= 0)
+    if (std::isnan(anzahlKisten) || anzahlKisten <= 0)
         return 0;
+    if (anzahlKisten > kMaxCasesPerPosition)
+        return kMaxCasesPerPosition;
     // A quotient a hair above a whole number (binary fractions) is that number.
     return int(std::ceil(anzahlKisten - 1e-9));
 }
@@ -374,6 +376,7 @@ bool AuftrEtiData::LoadAuftrag(int iFertAuftrNr, bool alsoNonCaseArticles)
         m_kisten = sumOfCases(counterStatement(iFertAuftrNr, true));
         m_report.setDataSetEnabled(kPositionen, true);
         m_loaded = true;
+        tellCappedPositions();
         return true;
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -383,6 +386,34 @@ bool AuftrEtiData::LoadAuftrag(int iFertAuftrNr, bool alsoNonCaseArticles)
                        MsgDlgType::Error, MsgDlgButton::OK);
         return false;
     }
+}
+
+void AuftrEtiData::tellCappedPositions()
+{
+    const AdoQuery& q = qryAuftrPositionen;
+    const int cases = q.fieldIndex(QStringLiteral("AnzahlKisten"));
+    if (!q.Active() || cases < 0)
+        return;
+    QStringList named;
+    for (int row = 0; row < q.RecordCount(); ++row) {
+        const double n = q.value(row, cases).toDouble();
+        if (!(n > kMaxCasesPerPosition))
+            continue;
+        const QString pos = q.value(row, q.fieldIndex(QStringLiteral("PosNr"))).toString();
+        const int sub = q.value(row, q.fieldIndex(QStringLiteral("UntPosNr"))).toInt();
+        named << tr("Position %1 (Art.Nr. %2), errechnete Anzahl Kisten: %3")
+                     .arg(sub > 0 ? pos + QLatin1Char('.') + QString::number(sub) : pos,
+                          q.value(row, q.fieldIndex(QStringLiteral("ArtNr"))).toString().trimmed(),
+                          std::isfinite(n) ? QString::number(n, 'f', 0) : QStringLiteral("∞"));
+    }
+    if (named.isEmpty())
+        return;
+    ShowMessageDlg(tr("Bei diesen Positionen ergibt die Verpackungseinheit mehr Kisten, als je Position gezählt "
+                      "und gedruckt werden (höchstens %1):")
+                           .arg(kMaxCasesPerPosition) +
+                       QStringLiteral("[LF]") + named.join(QStringLiteral("[LF]")) + QStringLiteral("[LF][LF]") +
+                       tr("Bitte prüfen Sie die Verpackungseinheit der Artikel."),
+                   {}, MsgDlgType::Warning, MsgDlgButton::OK);
 }
 
 void AuftrEtiData::qryAuftrPositionenAfterScroll()

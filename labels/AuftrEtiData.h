@@ -21,7 +21,12 @@ namespace report {
 class Report;
 }
 
-// Cases of a position: quantity / packaging unit, rounded up (0 for none).
+// Most cases counted and printed for one position: a packaging unit near
+// zero gives absurd counts.
+constexpr int kMaxCasesPerPosition = 9999;
+
+// Cases of a position: quantity / packaging unit, rounded up (0 for none),
+// at most kMaxCasesPerPosition.
 int casesFor(double anzahlKisten);
 
 // "Positionen" offers the cases of a position rounded up, as the labels count them.
@@ -48,8 +53,9 @@ class AuftrEtiData : public QObject
     // Per-position quotients for a counter; onlyCases adds the case-article condition.
     static QStringList counterStatement(int iFertAuftrNr, bool onlyCases);
 
-    // Opens cases, head and positions and computes both counters. A failure
-    // is shown ("Fehler bei der Abfrage der Serien-Nummern: ..."); the data
+    // Opens cases, head and positions and computes both counters; positions
+    // with more cases than are counted are named. A failure is shown
+    // ("Fehler bei der Abfrage der Serien-Nummern: ..."); the data
     // then counts as not loaded (loaded() false) and nothing may be printed
     // from it. Counters whose statement did not run keep their values.
     bool LoadAuftrag(int iFertAuftrNr, bool alsoNonCaseArticles);
@@ -73,6 +79,8 @@ class AuftrEtiData : public QObject
 
   private:
     void qryAuftrPositionenAfterScroll();
+    // Names the positions whose cases were cut to kMaxCasesPerPosition.
+    void tellCappedPositions();
     int sumOfCases(const QStringList& statement);
 
     AdoQuery& m_qry1Ado;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 
 namespace tlp {
 
@@ -120,6 +121,7 @@ void AuftrEtiLabels::connectWidgets()
     onClick(w.btnPreviewStartAuftrEti, [this] { btnDruckStartAuftrEtiClick(true); });
     onClick(w.btnEditReportAuftrEti, [this] { btnEditReportAuftrEtiClick(); });
     onClick(w.btnUpdateFileListAuftrEti, [this] { updateTemplateCombo(); });
+    onClick(w.btnOrdnerAuftrEti, [this] { ReportMachinery::OpenFolder(m_ctx.sFormDirectory); });
     if (w.cboDruckformularAuftrEti)
         w.cboDruckformularAuftrEti->installEventFilter(this);
     if (w.chkAusPosMitNichtCaseArtikeln)

@@ -29,6 +29,7 @@ struct AuftrEtiPageWidgets
     QPushButton* btnEditReportAuftrEti = nullptr;
     QLineEdit* editAuftrNrAuftrEti = nullptr;
     QComboBox* cboDruckformularAuftrEti = nullptr;
+    QToolButton* btnOrdnerAuftrEti = nullptr; // opens the template folder
     CopiesSpinBox* editAnzKopienAuftrEti = nullptr;
     QComboBox* cboDruckerAuftrEti = nullptr;
     QLineEdit* editSeitenAuftrEti = nullptr;

@@ -3,7 +3,7 @@
 #include "labels/LabelErrors.h"
 #include "labels/RunContext.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace tlp {
 
@@ -28,10 +28,10 @@ void LabelPageUnit::updateTemplateCombo()
     ReportMachinery::selectTemplate(m_choosers, chosen);
 }
 
-void LabelPageUnit::onClick(QPushButton* button, std::function<void()> action)
+void LabelPageUnit::onClick(QAbstractButton* button, std::function<void()> action)
 {
     if (button)
-        connect(button, &QPushButton::clicked, this, [action = std::move(action)] { runGuarded(action); });
+        connect(button, &QAbstractButton::clicked, this, [action = std::move(action)] { runGuarded(action); });
 }
 
 } // namespace tlp

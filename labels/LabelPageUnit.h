@@ -9,7 +9,7 @@
 #include <QObject>
 #include <functional>
 
-class QPushButton;
+class QAbstractButton;
 
 namespace tlp {
 
@@ -36,7 +36,7 @@ class LabelPageUnit : public QObject
     // anew; the chosen template stays chosen while it is there.
     void updateTemplateCombo();
     // A click on `button` runs `action`; an error it raises is shown.
-    void onClick(QPushButton* button, std::function<void()> action);
+    void onClick(QAbstractButton* button, std::function<void()> action);
 
     RunContext& m_ctx;
     ReportMachinery& m_machinery;

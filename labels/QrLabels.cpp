@@ -87,6 +87,10 @@ bool QrLabels::btnDruckStartQRClick(bool preview)
                     {}, {}, TaskDlgIcon::Error, TaskDlgButton::OK, idOk);
         return false;
     }
+    // A print without a printer is refused before anything is uploaded.
+    if (!preview && !ReportMachinery::selectedTemplateName(m_choosers).isEmpty() &&
+        ReportMachinery::refuseWithoutPrinter(m_choosers))
+        return false;
     const AdoQuery& q = m_docs.qryArtikelDoc;
     const bool row = q.Active() && !q.IsEmpty();
     const QString link = row ? FieldAsTrimmedString(q, QStringLiteral("CloudLink")) : QString();

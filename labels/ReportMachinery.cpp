@@ -34,6 +34,27 @@ QString ReportMachinery::noTemplateContent()
     return tr("Sie haben kein Formular ausgewählt, es kann nichts gedruckt werden!");
 }
 
+QString ReportMachinery::noPrinterChosenInstruction()
+{
+    return tr("Kein Drucker ausgewählt!");
+}
+
+QString ReportMachinery::noPrinterChosenContent()
+{
+    return tr("Sie haben keinen Drucker ausgewählt, es wird nichts gedruckt. Bitte wählen Sie einen Drucker aus.");
+}
+
+QString ReportMachinery::noPrinterInstalledInstruction()
+{
+    return tr("Kein Drucker eingerichtet!");
+}
+
+QString ReportMachinery::noPrinterInstalledContent()
+{
+    return tr("Es ist kein Drucker eingerichtet, es wird nichts gedruckt. Bitte richten Sie einen Drucker im "
+              "System ein.");
+}
+
 namespace {
 
 const char* const kFolderProperty = "tlpFolder";
@@ -293,9 +314,26 @@ bool ReportMachinery::refuseWithoutTemplate(const ChooserSet& set)
     return true;
 }
 
+bool ReportMachinery::refuseWithoutPrinter(const ChooserSet& set)
+{
+    if (!selectedPrinter(set).isEmpty())
+        return false;
+    const int printers = set.printerList ? set.printerList->count() : set.printerCombo ? set.printerCombo->count() : 0;
+    if (printers > 0)
+        ShowTaskDlg(noPrinterChosenInstruction(), {}, noPrinterChosenContent(), {}, {}, TaskDlgIcon::Error,
+                    TaskDlgButton::OK, idOk);
+    else
+        ShowTaskDlg(noPrinterInstalledInstruction(), {}, noPrinterInstalledContent(), {}, {}, TaskDlgIcon::Error,
+                    TaskDlgButton::OK, idOk);
+    return true;
+}
+
 bool ReportMachinery::reportRun(const RunRequest& request)
 {
     if (refuseWithoutTemplate(request.choosers))
+        return false;
+    // Nothing is remembered either: the remembered printer stays.
+    if (!request.preview && refuseWithoutPrinter(request.choosers))
         return false;
     const QString templateName = selectedTemplateName(request.choosers);
     const QString printer = selectedPrinter(request.choosers);
@@ -332,6 +370,10 @@ bool ReportMachinery::reportRun(const RunRequest& request)
     if (request.preview) {
         if (request.printerBeforePreview)
             frxReport1.PrintOptions.Printer = printer;
+        // Printed from the preview without a chosen printer: the print
+        // dialog lets the user choose one.
+        if (printer.isEmpty())
+            frxReport1.PrintOptions.ShowDialog = true;
         // The preview prepares the pages itself.
         frxReport1.ShowReport(true);
         return true;

@@ -91,6 +91,9 @@ public:
     static QString selectedTemplateName(const ChooserSet& set);
     // Without a chosen template: tells the user and returns true.
     static bool refuseWithoutTemplate(const ChooserSet& set);
+    // Without a chosen printer (none chosen, or none installed): tells the
+    // user and returns true. A print never goes to another printer instead.
+    static bool refuseWithoutPrinter(const ChooserSet& set);
     QString selectedTemplatePath(const ChooserSet& set) const;
     static QString selectedPrinter(const ChooserSet& set);
 
@@ -103,7 +106,9 @@ public:
     void DisableReportDatasets();
 
     // ---- runs
-    // False when nothing ran (no template chosen, cancelled).
+    // False when nothing ran (no template or, for a print, no printer
+    // chosen; cancelled). A preview without a chosen printer asks for one
+    // when it is printed from.
     bool reportRun(const RunRequest& request);
     // Loads the chosen template (if any), makes the data available, opens
     // the designer.
@@ -131,6 +136,12 @@ public:
     // The refusal of a run without a chosen template.
     static QString noTemplateInstruction();
     static QString noTemplateContent();
+    // The refusals of a print without a chosen printer: none chosen, or
+    // none installed at all.
+    static QString noPrinterChosenInstruction();
+    static QString noPrinterChosenContent();
+    static QString noPrinterInstalledInstruction();
+    static QString noPrinterInstalledContent();
 
   private:
     RunContext& m_ctx;

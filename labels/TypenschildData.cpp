@@ -199,24 +199,29 @@ bool TypenschildData::LoadTypenschildReport(const QString& sInventarNr)
 
 QStringList TypenschildData::LoadTypenTexte(const QString& artNr)
 {
-    QStringList texts;
-    for (int i = 0; i < kTextCount; ++i)
-        texts.append(QString());
-    if (iSoftware == 2)
-        return texts;
-    try {
-        OpenQueryLines(qryFerTypen,
-                       {QStringLiteral("SELECT * FROM ~FERTYPEN  where ARTNR=") + QuotedSqlString(artNr)});
-    } catch (...) {
-        // The layer has shown the database error.
-        qryFerTypen.Close();
-        return texts;
-    }
-    if (qryFerTypen.IsEmpty())
-        return texts;
-    for (int i = 0; i < kTextCount; ++i)
-        texts[i] = FieldAsTrimmedString(qryFerTypen, QStringLiteral("FELD%1").arg(i + 1));
+    QStringList texts(kTextCount);
+    readTypenTexte(artNr, texts);
     return texts;
+}
+
+bool TypenschildData::readTypenTexte(const QString& artNr, QStringList& texts)
+{
+    QStringList read(kTextCount);
+    if (iSoftware != 2) {
+        try {
+            OpenQueryLines(qryFerTypen,
+                           {QStringLiteral("SELECT * FROM ~FERTYPEN  where ARTNR=") + QuotedSqlString(artNr)});
+        } catch (...) {
+            // The layer has shown the database error.
+            qryFerTypen.Close();
+            return false;
+        }
+        if (!qryFerTypen.IsEmpty())
+            for (int i = 0; i < kTextCount; ++i)
+                read[i] = FieldAsTrimmedString(qryFerTypen, QStringLiteral("FELD%1").arg(i + 1));
+    }
+    texts = read;
+    return true;
 }
 
 bool TypenschildData::SaveTypenTexte(const QString& artNr, const QStringList& texts)

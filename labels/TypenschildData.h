@@ -47,6 +47,9 @@ class TypenschildData : public QObject
     // The ten texts of an article (empty texts when there is no row, for
     // Kados, and after a failed read, which the layer has shown).
     QStringList LoadTypenTexte(const QString& artNr);
+    // The same, telling a failed read (false, `texts` untouched) from an
+    // article without stored texts (true, ten empty texts).
+    bool readTypenTexte(const QString& artNr, QStringList& texts);
 
     // Replaces the article's row by `texts` (trimmed) in one transaction:
     // when the insert fails, the stored row stays as it was. The layer shows

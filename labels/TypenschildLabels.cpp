@@ -101,23 +101,66 @@ void TypenschildLabels::LoadSeriennummern()
     LoadTypenTexte();
 }
 
-void TypenschildLabels::LoadTypenTexte()
+void TypenschildLabels::showTexts(const QStringList& t)
 {
-    const QStringList t = m_data.LoadTypenTexte(w.editArtNr ? w.editArtNr->text() : QString());
     const QList<QLineEdit*> edits = w.typenTexte();
     for (int i = 0; i < edits.size(); ++i)
         if (edits.at(i))
             edits.at(i)->setText(t.value(i));
 }
 
+bool TypenschildLabels::LoadTypenTexte()
+{
+    const QString artNr = w.editArtNr ? w.editArtNr->text() : QString();
+    QStringList t;
+    if (m_data.readTypenTexte(artNr, t)) {
+        showTexts(t);
+        m_textsRead = true;
+        m_toldNotRead = false;
+        return true;
+    }
+    m_textsRead = false;
+    if (!m_toldNotRead) {
+        m_toldNotRead = true;
+        ShowMessageDlg(tr("Die Texte für die Typenschilder von Artikel \"%1\" konnten nicht gelesen werden.[LF]"
+                          "Sie werden nicht gespeichert, damit die gespeicherten Texte erhalten bleiben.")
+                           .arg(artNr),
+                       {}, MsgDlgType::Warning, MsgDlgButton::OK);
+    }
+    return false;
+}
+
 bool TypenschildLabels::SaveTypenTexte()
 {
-    if (!textsEditable())
+    if (!textsEditable() || !m_textsRead)
         return true;
     if (!m_data.SaveTypenTexte(w.editArtNr ? w.editArtNr->text() : QString(), texts()))
         return false;
-    LoadTypenTexte();
-    return true;
+    return LoadTypenTexte();
+}
+
+bool TypenschildLabels::textsReady()
+{
+    if (m_textsRead)
+        return true;
+    const QStringList shown = texts();
+    QStringList stored;
+    if (!m_data.readTypenTexte(w.editArtNr ? w.editArtNr->text() : QString(), stored)) {
+        ShowMessageDlg(tr("Die Texte für die Typenschilder konnten nicht gelesen werden.[LF]Es wird nichts gedruckt."),
+                       {}, MsgDlgType::Error, MsgDlgButton::OK);
+        return false;
+    }
+    showTexts(stored);
+    m_textsRead = true;
+    m_toldNotRead = false;
+    // Empty fields were not edited: the plates print with the stored texts.
+    if (shown == stored || shown.join(QString()).trimmed().isEmpty())
+        return true;
+    ShowMessageDlg(tr("Die gespeicherten Texte für die Typenschilder wurden jetzt gelesen und werden angezeigt; "
+                      "Ihre Eingaben wurden nicht übernommen.[LF]Bitte prüfen Sie die Texte und drucken Sie dann "
+                      "erneut."),
+                   {}, MsgDlgType::Information, MsgDlgButton::OK);
+    return false;
 }
 
 void TypenschildLabels::connectWidgets()
@@ -167,15 +210,18 @@ void TypenschildLabels::btnMarkNoneClick()
 
 QString TypenschildLabels::currentInventarNr() const
 {
-    const AdoQuery& q = m_data.qryTypenschilder;
-    return q.Active() && q.currentRow() >= 0 ? FieldAsTrimmedString(q, QStringLiteral("InventarNr"))
-                                             : QString();
+    return currentField("InventarNr");
 }
 
 bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
 {
     const ChooserSet set = choosers();
     if (ReportMachinery::refuseWithoutTemplate(set))
+        return false;
+    if (!preview && ReportMachinery::refuseWithoutPrinter(set))
+        return false;
+    // A plate without its texts would be a wrong plate.
+    if (!textsReady())
         return false;
     if (set.printerSlot)
         set.printerSlot->setText(ReportMachinery::selectedPrinter(set));
@@ -204,19 +250,51 @@ bool TypenschildLabels::btnDruckStartTypenschilderClick(bool preview)
     }
     request.copies = w.editAnzKopienTypenschilder ? w.editAnzKopienTypenschilder->value() : 1;
     AdoQuery& q = m_data.qryTypenschilder;
+    const QList<int> rows = markedRows();
     bool printed = false;
-    for (int row : markedRows()) {
-        q.setRecNo(row + 1);
-        // A plate whose data could not be read is not printed, nor any after it.
-        if (!m_data.LoadTypenschildReport(currentInventarNr()))
-            break;
-        if (!m_machinery.reportRun(request))
-            break;
+    for (int i = 0; i < rows.size(); ++i) {
+        q.setRecNo(rows[i] + 1);
+        // A plate that could not be read or printed stops the run; so does
+        // a stamp that could not be written. The user learns where.
+        bool plate = false;
+        try {
+            plate = m_data.LoadTypenschildReport(currentInventarNr()) && m_machinery.reportRun(request);
+        } catch (...) {
+            showActionError(std::current_exception());
+        }
+        if (!plate) {
+            tellRunStopped(false, int(rows.size()) - i - 1);
+            return printed;
+        }
         printed = true;
-        if (m_ctx.iFertAuftrNr > 0 && !m_data.stampOrderHead(m_ctx.iFertAuftrNr, m_ctx.strKurzname, today()))
-            break;
+        if (m_ctx.iFertAuftrNr > 0 && !m_data.stampOrderHead(m_ctx.iFertAuftrNr, m_ctx.strKurzname, today())) {
+            tellRunStopped(true, int(rows.size()) - i - 1);
+            return printed;
+        }
     }
     return printed;
+}
+
+QString TypenschildLabels::currentField(const char* name) const
+{
+    const AdoQuery& q = m_data.qryTypenschilder;
+    return q.Active() && q.currentRow() >= 0 ? FieldAsTrimmedString(q, QLatin1String(name)) : QString();
+}
+
+void TypenschildLabels::tellRunStopped(bool printed, int rest) const
+{
+    const QString plate = currentField("InventarNr");
+    const QString serial = currentField("SerienNr");
+    QString text = printed ? tr("Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde gedruckt, aber nicht im "
+                                "Fertigungsauftrag vermerkt; der Druck wurde dort abgebrochen.")
+                                 .arg(plate, serial)
+                           : tr("Das Typenschild Inv.-Nr. %1 (Serien-Nr. %2) wurde nicht gedruckt; der Druck "
+                                "wurde dort abgebrochen.")
+                                 .arg(plate, serial);
+    if (rest > 0)
+        text += QStringLiteral("[LF]") +
+                tr("Die %n weiteren markierten Typenschilder wurden nicht gedruckt.", nullptr, rest);
+    ShowMessageDlg(text, {}, MsgDlgType::Warning, MsgDlgButton::OK);
 }
 
 void TypenschildLabels::btnEditReportTypenschilderClick()

@@ -30,9 +30,16 @@ class TypenschildLabels : public LabelPageUnit
     void pageSetUp();
 
     void LoadSeriennummern();
-    void LoadTypenTexte();
-    // Stores the ten texts unless they are read-only; false when the save failed.
+    // Reads the ten texts of the article into the fields. After a failed
+    // read the fields keep what they show and the stored texts count as not
+    // read: the user is told once, and they are never saved over until they
+    // have been read.
+    bool LoadTypenTexte();
+    // Stores the ten texts and reads them back, unless they are read-only or
+    // the stored ones were not read (then nothing is written). False when
+    // the save or the reading back failed.
     bool SaveTypenTexte();
+    bool textsRead() const { return m_textsRead; }
     // The ten fields are editable (no /READONLY); LMDEdit1 stands for all.
     bool textsEditable() const;
 
@@ -55,11 +62,22 @@ class TypenschildLabels : public LabelPageUnit
   private:
     void connectWidgets();
     QString currentInventarNr() const;
+    QString currentField(const char* name) const;
     QStringList texts() const;
+    void showTexts(const QStringList& texts);
+    // Before a print or preview: texts that could not be read are read
+    // now. False when they still cannot be, or when they differ from what
+    // the fields showed (shown now, to be checked first); the user is told.
+    bool textsReady();
+    // A run of plates stopped at the current plate; `printed`: the plate
+    // itself was printed; `rest`: the marked plates after it.
+    void tellRunStopped(bool printed, int rest) const;
 
     TypenschilderPageWidgets w;
     TypenschildData& m_data;
     AdoQueryModel* m_model = nullptr;
+    bool m_textsRead = false;
+    bool m_toldNotRead = false;
 };
 
 } // namespace tlp

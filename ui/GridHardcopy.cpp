@@ -93,11 +93,12 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
     if (total > kHardcopyConfirmLimit) {
         const QString question = QCoreApplication::translate(
             "tlp::GridHardcopy",
-            "Hinweis: Es sollen [S] Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre "
+            "Hinweis: Es sollen %n Datensätze angezeigt werden.[LF]Das kann einige Zeit dauern. Sie sollten Ihre "
             "Auswahl deshalb etwas einschränken,[LF]damit weniger Daten angezeigt werden.[LF][LF]Wollen Sie trotzdem "
-            "weitermachen?");
-        const int answer = ShowMessageDlg(question, {QString::number(total)}, MsgDlgType::Confirmation,
-                                          MsgDlgButton::Yes | MsgDlgButton::No);
+            "weitermachen?",
+            nullptr, total);
+        const int answer =
+            ShowMessageDlg(question, {}, MsgDlgType::Confirmation, MsgDlgButton::Yes | MsgDlgButton::No);
         if (answer != mrYes)
             return false;
     }
@@ -142,7 +143,7 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
     return true;
 }
 
-int printHtmlPages(const QString& html, QPrinter& printer, int from, int to)
+int printHtmlPages(const QString& html, QPrinter& printer, int from, int to, QString* error)
 {
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&printer);
@@ -155,8 +156,21 @@ int printHtmlPages(const QString& html, QPrinter& printer, int from, int to)
     if (from > to)
         return 0;
     QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
+    if (!painter.begin(&printer)) {
+        if (error) {
+            // A file output has no printer name: its file stands for it.
+            const QString name =
+                printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+            *error = name.isEmpty()
+                         ? QCoreApplication::translate("tlp::GridHardcopy",
+                                                       "Es ist kein Drucker gewählt. Die Liste wurde nicht gedruckt.")
+                         : QCoreApplication::translate("tlp::GridHardcopy",
+                                                       "Der Drucker \"%1\" kann nicht geöffnet werden. Die Liste "
+                                                       "wurde nicht gedruckt.")
+                               .arg(name);
+        }
+        return -1;
+    }
     int printed = 0;
     for (int page = from; page <= to; ++page) {
         if (printed > 0)

@@ -37,7 +37,8 @@ bool BuildHtmlTable(QStringList& buffer, AdoQuery& query, int maxColumns, const 
                     const std::function<void(int, int)>& progress = {});
 
 // Lays `html` out on the printer's pages and prints pages `from` to `to`
-// (1-based, cut to the pages there are). Returns the pages printed.
-int printHtmlPages(const QString& html, QPrinter& printer, int from, int to);
+// (1-based, cut to the pages there are). Returns the pages printed; -1 when
+// the printer could not be opened, with the reason in `error`.
+int printHtmlPages(const QString& html, QPrinter& printer, int from, int to, QString* error = nullptr);
 
 } // namespace tlp

@@ -88,9 +88,9 @@ void SearchRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     const bool selected = option->state & QStyle::State_Selected;
     const bool statusColumn =
         field >= 0 && m_query->fieldDef(field).FieldName.compare(QLatin1String("STATUS"), Qt::CaseInsensitive) == 0;
-    // A missing flag counts as an individual article.
-    const QVariant e = einz >= 0 ? m_query->value(index.row(), einz) : QVariant();
-    const RowColors c = searchRowColors(e.isNull() ? 1 : e.toInt(),
+    // The flag as an integer: an empty one reads 0 and greys the row too.
+    const int e = einz >= 0 ? m_query->value(index.row(), einz).toInt() : 1;
+    const RowColors c = searchRowColors(e,
                                         status >= 0 ? m_query->value(index.row(), status).toInt() : -1, selected,
                                         statusColumn);
     if (c.background.isValid()) {

@@ -1,5 +1,6 @@
 #include "ui/TDlgGridHarcopy.h"
 
+#include "base/MessageDialogs.h"
 #include "db/AdoQuery.h"
 #include "db/AdoQueryModel.h"
 #include "platform/Registry.h"
@@ -192,12 +193,17 @@ bool TDlgGridHarcopy::BuildHtmlTable()
             labStatus->repaint();
         }
     };
+    // The status field shows the progress while the table is built and
+    // what it showed before afterwards.
+    const QString statusBefore = labStatus ? labStatus->text() : QString();
     bool built = false;
     {
         WaitCursor wait;
         built = tlp::BuildHtmlTable(Memo1, *query, SpinEditAnzahlSpalten->value(), sCaption, progress);
     }
     LMDProgressFill1->hide();
+    if (labStatus && lastPercent >= 0)
+        labStatus->setText(statusBefore);
     if (!built)
         return false;
     WaitCursor wait;
@@ -228,8 +234,17 @@ int TDlgGridHarcopy::F12Click()
     printer.setPageOrientation(QPageLayout::Landscape);
     const int from = range.chosen ? range.from : 1;
     const int to = range.chosen ? range.to : kMaxPage;
-    WaitCursor wait;
-    return printHtmlPages(Memo1.join(QStringLiteral("\r\n")), printer, from, to);
+    QString error;
+    int printed = 0;
+    {
+        WaitCursor wait;
+        printed = printHtmlPages(Memo1.join(QStringLiteral("\r\n")), printer, from, to, &error);
+    }
+    if (printed < 0) {
+        ShowMessageDlg(error, {}, MsgDlgType::Error, MsgDlgButton::OK);
+        return 0;
+    }
+    return printed;
 }
 
 void TDlgGridHarcopy::btnCopyToClipBoardClick()

@@ -45,21 +45,6 @@ QGroupBox* group(QWidget* parent, const QString& title, QLayout* content)
     return box;
 }
 
-// Keys whose release runs the search: characters (not the blank), Backspace
-// and Delete; not the function, navigation and modifier keys.
-bool startsSearch(const QKeyEvent* e)
-{
-    const int key = e->key();
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-        return true;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return false;
-    if (key >= 0x30 && key < 0x01000000)
-        return true;
-    const QString text = e->text();
-    return key != Qt::Key_Space && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace();
-}
-
 } // namespace
 
 TDlgSuchMArtEinz::TDlgSuchMArtEinz(const SearchDialogContext& context, QWidget* owner)
@@ -202,7 +187,8 @@ void TDlgSuchMArtEinz::buildWidgets()
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMain->setWordWrap(false);
     grdMain->setCornerButtonEnabled(false);
-    grdMain->verticalHeader()->setFixedWidth(14);
+    // Row numbers as wide as the largest one needs.
+    grdMain->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grdMain->horizontalHeader()->setSectionsClickable(true);
     grdMain->horizontalHeader()->setHighlightSections(false);
     grdMain->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -249,6 +235,9 @@ void TDlgSuchMArtEinz::buildWidgets()
             EditSearch->setCursorPosition(pos);
         }
     });
+    // Every change of the text searches, however it came (keys, paste, cut,
+    // undo, the mouse).
+    connect(EditSearch, &QLineEdit::textChanged, this, [this] { m_searchTimer->start(); });
     EditSearch->installEventFilter(this);
     resize(1180, 680);
 }
@@ -323,7 +312,7 @@ void TDlgSuchMArtEinz::loadRest()
     if (m_complete || !qrySearch.Active())
         return;
     WaitCursor wait;
-    const int row = qrySearch.currentRow();
+    const int row = highlightedRow();
     const int scroll = grdMain->verticalScrollBar()->value();
     m_complete = true;
     openSearch(m_fullLines);
@@ -342,11 +331,19 @@ void TDlgSuchMArtEinz::selectRow(int row)
     grdMain->scrollTo(datSearch->index(row, 0));
 }
 
+int TDlgSuchMArtEinz::highlightedRow() const
+{
+    const QModelIndexList selected = grdMain->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        return selected.first().row();
+    return grdMain->currentIndex().isValid() ? grdMain->currentIndex().row() : -1;
+}
+
 void TDlgSuchMArtEinz::moveRows(int n)
 {
     if (!qrySearch.Active())
         return;
-    const int target = qrySearch.currentRow() + n;
+    const int target = highlightedRow() + n;
     if (target >= qrySearch.RecordCount() && !m_complete)
         loadRest();
     selectRow(target);
@@ -369,6 +366,8 @@ void TDlgSuchMArtEinz::btnDruckenClick()
         return;
     loadRest();
     ReportGridGrid(grdMain, QString(), m_ctx.style, m_ctx.labStatus, this);
+    // The list walked the query to its end; the highlighted row is the one.
+    selectRow(highlightedRow());
 }
 
 bool TDlgSuchMArtEinz::eventFilter(QObject* watched, QEvent* event)
@@ -396,12 +395,6 @@ bool TDlgSuchMArtEinz::eventFilter(QObject* watched, QEvent* event)
             default:
                 break;
             }
-        } else if (event->type() == QEvent::KeyRelease) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && startsSearch(key)) {
-                m_searchTimer->start();
-                return true;
-            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -417,6 +410,21 @@ void TDlgSuchMArtEinz::showEvent(QShowEvent* event)
 void TDlgSuchMArtEinz::reject()
 {
     done(mrCancel);
+}
+
+void TDlgSuchMArtEinz::done(int result)
+{
+    if (result == mrOk) {
+        // The text typed last is the one asked for (a scanner's burst ends
+        // in Enter before its search had a turn).
+        if (searchPending())
+            Search();
+        const int row = highlightedRow();
+        if (qrySearch.Active() && row >= 0 && row < qrySearch.RecordCount())
+            qrySearch.setRecNo(row + 1);
+    }
+    m_searchTimer->stop();
+    QDialog::done(result);
 }
 
 } // namespace tlp

@@ -3,10 +3,15 @@
 // value of the sort column, narrows the list by status and takes over the
 // chosen item. What is done with it is the caller's.
 //
-// Searching never holds up typing: keys only schedule a search, which runs
-// once the keys typed so far are handled, so a text typed meanwhile
-// supersedes the one before. A search reads the first rows at once and the
+// Searching never holds up typing: every change of the search text (typed,
+// pasted, cut, undone) schedules a search, which runs once the keys typed so
+// far are handled, so a text typed meanwhile supersedes the one before; OK
+// runs a search still waiting first, so a scanner's digits and Enter in one
+// burst take the scanned item. A search reads the first rows at once and the
 // rest when the list is scrolled to its end, moved past it or printed.
+//
+// OK (the button, Enter, a double click) leaves qrySearch on the row the
+// grid highlights, whatever walked the query meanwhile (the list window).
 
 #include "db/AdoQuery.h"
 #include "ui/WindowStyle.h"
@@ -78,6 +83,9 @@ public:
     bool complete() const { return m_complete; }
     void loadRest();
 
+    // The row the grid highlights; -1 when none.
+    int highlightedRow() const;
+
     // A click on the title of a grid column.
     void sortByColumn(int column);
     // Moves the current row by n (reading the rest when needed).
@@ -85,6 +93,8 @@ public:
     void btnDruckenClick();
     // Closing the window: the modal result is cancel.
     void reject() override;
+    // Closes with `result`; with OK the query stands on the highlighted row.
+    void done(int result) override;
 
 Q_SIGNALS:
     // After every search or reading of the rest, successful or not.

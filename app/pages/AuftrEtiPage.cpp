@@ -127,6 +127,12 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     p.cboDruckformularAuftrEti->setObjectName(QStringLiteral("cboDruckformularAuftrEti"));
     p.cboDruckformularAuftrEti->setMinimumWidth(260);
     p.cboDruckformularAuftrEti->setMaxVisibleItems(20);
+    // The drop-down opens its list on the first click of a double click: the
+    // template folder opens from a button beside it.
+    p.btnOrdnerAuftrEti =
+        makeHeaderButton(input, QStringLiteral("btnOrdnerAuftrEti"), icons::folder(),
+                         QCoreApplication::translate("tlp::AuftrEtiPage", "Ordner der Formulare öffnen"));
+    p.btnOrdnerAuftrEti->setAutoRaise(false);
     p.cboDruckerAuftrEti = new QComboBox(input);
     p.cboDruckerAuftrEti->setObjectName(QStringLiteral("cboDruckerAuftrEti"));
     p.cboDruckerAuftrEti->setMinimumWidth(260);
@@ -157,7 +163,11 @@ AuftrEtiPageWidgets buildAuftrEtiPage(QTabWidget* PageControlMain)
     grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Formular:"),
                                 p.cboDruckformularAuftrEti),
                     1, 0);
-    grid->addWidget(p.cboDruckformularAuftrEti, 1, 1);
+    auto* templateRow = new QHBoxLayout;
+    templateRow->setSpacing(4);
+    templateRow->addWidget(p.cboDruckformularAuftrEti, 1);
+    templateRow->addWidget(p.btnOrdnerAuftrEti);
+    grid->addLayout(templateRow, 1, 1);
     grid->addWidget(makeCaption(input, QCoreApplication::translate("tlp::AuftrEtiPage", "Anzahl:"),
                                 p.editAnzKopienAuftrEti),
                     1, 2);

@@ -79,9 +79,9 @@ QVariant callFunction(const QString& f, std::span<const QVariant> args, ExprEnv&
     auto arg = [&](size_t i) { return i < argc ? args[i] : QVariant(); };
     auto need = [&](size_t count) {
         if (argc < count) {
-            env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 braucht %2 Argumente")
-                            .arg(f)
-                            .arg(count));
+            env.problem(QCoreApplication::translate("tlp::report::Expression", "%1 braucht %n Argumente",
+                                                    nullptr, int(count))
+                            .arg(f));
             return false;
         }
         return true;

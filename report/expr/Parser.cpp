@@ -75,8 +75,8 @@ private:
             if (m_p->m_nesting <= kMaxExpressionDepth)
                 return false;
             m_p->m_error = QCoreApplication::translate("tlp::report::Expression",
-                                                       "Ausdruck ist tiefer als %1 Ebenen verschachtelt")
-                               .arg(kMaxExpressionDepth);
+                                                       "Ausdruck ist tiefer als %n Ebenen verschachtelt", nullptr,
+                                                       kMaxExpressionDepth);
             return true;
         }
 
@@ -92,8 +92,8 @@ private:
         if (n->depth <= kMaxExpressionDepth)
             return true;
         m_error = QCoreApplication::translate("tlp::report::Expression",
-                                              "Ausdruck ist tiefer als %1 Ebenen verschachtelt")
-                      .arg(kMaxExpressionDepth);
+                                              "Ausdruck ist tiefer als %n Ebenen verschachtelt", nullptr,
+                                              kMaxExpressionDepth);
         return false;
     }
     std::unique_ptr<ExprNode> binary(int op, std::unique_ptr<ExprNode> a, std::unique_ptr<ExprNode> b)

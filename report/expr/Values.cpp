@@ -40,8 +40,8 @@ QString cappedText(QString text, ExprEnv& env)
 {
     if (text.size() > kMaxTextLength) {
         limitNote(env, QCoreApplication::translate("tlp::report::Expression",
-                                                   "Text länger als %1 Zeichen wurde gekürzt")
-                           .arg(kMaxTextLength));
+                                                   "Text länger als %n Zeichen wurde gekürzt", nullptr,
+                                                   kMaxTextLength));
         text.truncate(kMaxTextLength);
     }
     return text;

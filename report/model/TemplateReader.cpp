@@ -271,10 +271,10 @@ bool Tokenizer::parseStartTag(std::vector<FrNode*>& stack, std::unique_ptr<FrNod
     const qsizetype nameStart = p;
     while (p < n && isNameChar(d[p]))
         ++p;
-    if (int(stack.size()) >= TemplateReader::kMaxDepth)
+    if (const int depth = TemplateReader::kMaxDepth; int(stack.size()) >= depth)
         return fail(tagStart, QCoreApplication::translate("tlp::report::Template",
-                                                          "Elemente sind tiefer als %1 Ebenen verschachtelt")
-                                  .arg(TemplateReader::kMaxDepth));
+                                                          "Elemente sind tiefer als %n Ebenen verschachtelt",
+                                                          nullptr, depth));
     FrNode* node;
     std::unique_ptr<FrNode> owned;
     if (stack.empty()) {

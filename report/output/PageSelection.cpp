@@ -47,8 +47,8 @@ bool parsePageNumbers(const QString& text, int pageCount, QList<int>* pages, QSt
             chosen.insert(int(i - 1));
     }
     if (chosen.empty())
-        return fail(QCoreApplication::translate("tlp::report::Output", "der Bericht hat nur %1 Seite(n)")
-                        .arg(pageCount));
+        return fail(
+            QCoreApplication::translate("tlp::report::Output", "der Bericht hat nur %n Seiten", nullptr, pageCount));
     for (int i : chosen)
         pages->append(i);
     return true;

@@ -42,9 +42,8 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
     int cols = page.integer(u"Columns", 1);
     if (cols > kMaxPageColumns) {
         problem(QCoreApplication::translate("tlp::report::Preparer",
-                                            "Seite \"%1\" hat %2 Spalten; gedruckt werden %3")
+                                            "Seite \"%1\" hat %n Spalten; gedruckt werden %2", nullptr, cols)
                     .arg(page.name())
-                    .arg(cols)
                     .arg(kMaxPageColumns));
         cols = kMaxPageColumns;
     }

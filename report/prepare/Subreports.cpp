@@ -52,9 +52,9 @@ double Preparer::layoutSubreport(const BandTree& tree, QList<PreparedItem>* item
 {
     if (m_subDepth >= kMaxSubreportDepth) {
         problem(QCoreApplication::translate(
-                    "tlp::report::Preparer",
-                    "Unterberichte sind tiefer als %1 Ebenen geschachtelt; die tieferen bleiben leer")
-                    .arg(kMaxSubreportDepth));
+            "tlp::report::Preparer",
+            "Unterberichte sind tiefer als %n Ebenen geschachtelt; die tieferen bleiben leer", nullptr,
+            kMaxSubreportDepth));
         return 0;
     }
     // A page of its own without page bands and without an end: the bands

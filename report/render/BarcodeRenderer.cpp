@@ -385,8 +385,8 @@ bool barcodeRequestFor(const PreparedItem& item, BarcodeRequest* request, QStrin
     constexpr qsizetype kMaxData = 8000;
     if (request->data.size() > kMaxData) {
         *error = QCoreApplication::translate("tlp::report::Render",
-                                             "Strichcode-Daten sind zu lang (%1 Zeichen, höchstens %2)")
-                     .arg(request->data.size())
+                                             "Strichcode-Daten sind zu lang (%n Zeichen, höchstens %1)", nullptr,
+                                             int(request->data.size()))
                      .arg(kMaxData);
         return false;
     }

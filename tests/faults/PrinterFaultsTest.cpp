@@ -8,6 +8,8 @@
 #include "FaultWindow.h"
 #include "Services.h"
 
+#include "labels/ReportMachinery.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -192,7 +194,7 @@ TEST_F(PrinterFaults, PrintServiceNotRunning)
     EXPECT_TRUE(hint->isVisibleTo(printers));
     EXPECT_LT(print(), 30000);
     ASSERT_EQ(f.messages.count(), 1);
-    EXPECT_EQ(lastMessage(), QStringLiteral("Es ist kein Drucker eingerichtet."));
+    EXPECT_EQ(lastMessage(), ReportMachinery::noPrinterInstalledInstruction());
     f.close();
     EXPECT_TRUE(cfgText().contains(QStringLiteral("labLetzterDruckerEtiketten=") + cups.queue))
         << cfgText().toStdString();

@@ -152,7 +152,7 @@ TEST_F(ReportInEnglish, MessagesOfLoadingAndPrintingAreEnglish)
               "Invalid page selection \"3-1\": in the range \"3-1\" the end is less than the start");
     report.PrintOptions.PageNumbers = QStringLiteral("7");
     EXPECT_EQ(errorOf([&] { report.Print(); }),
-              "Invalid page selection \"7\": the report has only 3 page(s)");
+              "Invalid page selection \"7\": the report has only 3 pages");
 }
 
 TEST_F(ReportInEnglish, ProgressOfALongPreparationIsEnglish)

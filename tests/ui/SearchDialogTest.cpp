@@ -331,8 +331,10 @@ TEST_P(SearchTableTest, ListWindowShowsEveryRowAsText)
     ASSERT_EQ(seam.shown, 1);
     EXPECT_TRUE(seam.html.contains(QStringLiteral("<B>&\"X"))) << seam.html.toStdString();
     EXPECT_TRUE(seam.html.contains(QStringLiteral("Scheinwerfer")));
-    // The grid stands after its last record afterwards.
-    EXPECT_EQ(dlg->qrySearch.RecNo(), dlg->qrySearch.RecordCount());
+    // The list walked the query to its end; afterwards it stands on the
+    // highlighted row again.
+    EXPECT_EQ(dlg->highlightedRow(), 0);
+    EXPECT_EQ(dlg->qrySearch.RecNo(), 1);
 }
 
 // In English the titles, the status captions and the list window's column

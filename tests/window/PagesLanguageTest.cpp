@@ -98,7 +98,7 @@ TEST_F(PagesLanguageTest, EveryTextOfThePagesIsTranslated)
     EXPECT_EQ(w.artikel.btnEditReport->toolTip(),
               QStringLiteral("Open the designer to edit the selected template"));
     EXPECT_EQ(w.artikel.btnExportArtikelHelp->toolTip(), QStringLiteral("Help"));
-    EXPECT_EQ(w.artikel.labEtikettenCaption->text(), QStringLiteral("Item labels"));
+    EXPECT_EQ(w.artikel.labEtikettenCaption->text(), QStringLiteral("Article labels"));
     EXPECT_EQ(w.artikel.PageControlArtikelEtiketten->tabText(2), QStringLiteral("Range print"));
     EXPECT_EQ(w.auftrEti.LMDPageControl1->tabText(1), QStringLiteral("Cases"));
 }
