@@ -338,6 +338,38 @@ standard error), 2 wrong arguments.</translation>
         <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
         <translation>Page &quot;%1&quot;: without the skipped dialog page the script shows nothing; the page is printed with its data bands</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Cross-tab &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Cross-tab &quot;%1&quot;: its values are set by the template&apos;s script; it stays empty</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>Data source &quot;%1&quot; is not available; cross-tab &quot;%2&quot; stays empty</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Chart &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Chart &quot;%1&quot;: its series are created by the template&apos;s script; it stays empty</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Chart &quot;%1&quot;: series &quot;%2&quot; is filled by the template&apos;s script; it stays empty</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>Data source &quot;%1&quot; is not available; chart &quot;%2&quot; stays empty</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Cross-tab &quot;%1&quot;: more than %2 values; the rest are ignored</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -763,6 +795,14 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>the inherited template names no parent template (ParentReport); only its own elements are printed</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData holds no form object</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData is not a hex sequence</translation>
     </message>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

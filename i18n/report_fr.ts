@@ -338,6 +338,38 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
         <translation>Page &quot;%1&quot; : sans la page de dialogue ignorée, le script n’affiche rien ; la page est imprimée avec ses bandes de données</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Le tableau croisé « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tableau croisé « %1 » : ses valeurs sont définies par le script du modèle ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>La source de données « %1 » n&apos;est pas disponible ; le tableau croisé « %2 » reste vide</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Le graphique « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Graphique « %1 » : ses séries sont créées par le script du modèle ; il reste vide</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Graphique « %1 » : la série « %2 » est remplie par le script du modèle ; elle reste vide</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>La source de données « %1 » n&apos;est pas disponible ; le graphique « %2 » reste vide</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tableau croisé « %1 » : plus de %2 valeurs ; les suivantes sont ignorées</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -763,6 +795,14 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>le modèle hérité ne nomme aucun modèle parent (ParentReport) ; seuls ses propres éléments sont imprimés</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData ne contient aucun objet de formulaire</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData n&apos;est pas une suite hexadécimale</translation>
     </message>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

@@ -338,6 +338,38 @@ sullo standard error), 2 argomenti errati.</translation>
         <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
         <translation>Pagina &quot;%1&quot;: senza la pagina di dialogo saltata lo script non mostra nulla; la pagina viene stampata con le sue bande dati</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere la tabella pivot &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tabella pivot &quot;%1&quot;: i suoi valori sono impostati dallo script del modello; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>L&apos;origine dati &quot;%1&quot; non è disponibile; la tabella pivot &quot;%2&quot; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere il grafico &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Grafico &quot;%1&quot;: le sue serie sono create dallo script del modello; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Grafico &quot;%1&quot;: la serie &quot;%2&quot; è riempita dallo script del modello; rimane vuota</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>L&apos;origine dati &quot;%1&quot; non è disponibile; il grafico &quot;%2&quot; rimane vuoto</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tabella pivot &quot;%1&quot;: più di %2 valori; gli altri vengono ignorati</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -763,6 +795,14 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>il modello ereditato non indica alcun modello padre (ParentReport); vengono stampati solo i suoi elementi</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData non contiene alcun oggetto modulo</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData non è una sequenza esadecimale</translation>
     </message>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

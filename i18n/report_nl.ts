@@ -338,6 +338,38 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
         <translation>Pagina &quot;%1&quot;: zonder de overgeslagen dialoogpagina toont het script niets; de pagina wordt met haar databanden afgedrukt</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Kruistabel &quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Kruistabel &quot;%1&quot;: de waarden worden door het script van de sjabloon gezet; ze blijft leeg</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>Gegevensbron &quot;%1&quot; is niet beschikbaar; kruistabel &quot;%2&quot; blijft leeg</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Grafiek &quot;%1&quot; kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Grafiek &quot;%1&quot;: de reeksen worden door het script van de sjabloon aangemaakt; ze blijft leeg</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Grafiek &quot;%1&quot;: reeks &quot;%2&quot; wordt door het script van de sjabloon gevuld; ze blijft leeg</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>Gegevensbron &quot;%1&quot; is niet beschikbaar; grafiek &quot;%2&quot; blijft leeg</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Kruistabel &quot;%1&quot;: meer dan %2 waarden; de overige worden genegeerd</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -763,6 +795,14 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>de overgeërfde sjabloon noemt geen bovenliggende sjabloon (ParentReport); alleen de eigen elementen worden afgedrukt</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData bevat geen formulierobject</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData is geen hexadecimale reeks</translation>
     </message>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

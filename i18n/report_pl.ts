@@ -344,6 +344,38 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
         <translation>Strona &quot;%1&quot;: bez pominiętej strony dialogowej skrypt nic nie pokazuje; strona zostanie wydrukowana z pasmami danych</translation>
     </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać tabeli przestawnej &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: ihre Werte setzt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Tabela przestawna &quot;%1&quot;: jej wartości ustawia skrypt szablonu; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Kreuztabelle &quot;%2&quot; bleibt leer</source>
+        <translation>Źródło danych &quot;%1&quot; jest niedostępne; tabela przestawna &quot;%2&quot; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać wykresu &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: seine Reihen legt das Skript der Vorlage an; es bleibt leer</source>
+        <translation>Wykres &quot;%1&quot;: jego serie tworzy skrypt szablonu; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Diagramm &quot;%1&quot;: die Reihe &quot;%2&quot; füllt das Skript der Vorlage; sie bleibt leer</source>
+        <translation>Wykres &quot;%1&quot;: serię &quot;%2&quot; wypełnia skrypt szablonu; pozostaje pusta</translation>
+    </message>
+    <message>
+        <source>Datenquelle &quot;%1&quot; steht nicht zur Verfügung; Diagramm &quot;%2&quot; bleibt leer</source>
+        <translation>Źródło danych &quot;%1&quot; jest niedostępne; wykres &quot;%2&quot; pozostaje pusty</translation>
+    </message>
+    <message>
+        <source>Kreuztabelle &quot;%1&quot;: mehr als %2 Werte; die weiteren bleiben unberücksichtigt</source>
+        <translation>Tabela przestawna &quot;%1&quot;: ponad %2 wartości; pozostałe są pomijane</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>
@@ -770,6 +802,14 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>die geerbte Vorlage nennt keine Elternvorlage (ParentReport); gedruckt werden nur ihre eigenen Elemente</source>
         <translation>dziedziczony szablon nie wskazuje szablonu nadrzędnego (ParentReport); drukowane są tylko jego własne elementy</translation>
+    </message>
+    <message>
+        <source>PropData enthält kein Formular-Objekt</source>
+        <translation>PropData nie zawiera obiektu formularza</translation>
+    </message>
+    <message>
+        <source>PropData ist keine Hex-Folge</source>
+        <translation>PropData nie jest ciągiem szesnastkowym</translation>
     </message>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

@@ -1,6 +1,7 @@
 #include "report/PageRenderer.h"
 
 #include "report/render/BarcodeRenderer.h"
+#include "report/render/ChartRenderer.h"
 #include "report/render/PictureRenderer.h"
 #include "report/render/RenderCache.h"
 #include "report/render/RichRenderer.h"
@@ -31,9 +32,9 @@ void drawItem(QPainter& painter, const PreparedItem& item, const RenderOptions& 
     case ObjectKind::Barcode: render::drawBarcode(painter, item, cache); break;
     case ObjectKind::Barcode2D: render::drawBarcode2D(painter, item, cache); break;
     case ObjectKind::Rich: render::drawRich(painter, item, cache); break;
+    case ObjectKind::Chart: render::drawChart(painter, item); break;
     case ObjectKind::Subreport:
     case ObjectKind::CrossTab:
-    case ObjectKind::Chart:
         break;
     case ObjectKind::Other:
         // Bands and containers: only their background and frame.

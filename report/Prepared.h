@@ -17,6 +17,7 @@
 namespace tlp::report {
 
 class Template;
+struct ChartModel;
 
 struct PreparedItem
 {
@@ -26,6 +27,9 @@ struct PreparedItem
     QString text;                    // evaluated memo text / bar-code data / rich text
     QByteArray blob;                 // picture bytes taken from a data field, if any
     QHash<QString, QString> overrides; // attribute values that replace the object's (highlight)
+    // Keeps object alive when it is not the template's own (cross-tab cells).
+    std::shared_ptr<const void> keep;
+    std::shared_ptr<const ChartModel> chart;  // charts: the series with their points
 
     // The object's attribute, or its override for this item.
     QString attr(QStringView name, const QString& defaultValue = {}) const;

@@ -3,6 +3,7 @@
 #include "report/model/TemplateReader.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <cmath>
@@ -316,6 +317,67 @@ bool decodePropStream(const QByteArray& bytes, PropList* out, QString* error)
     if (!r.props(out, 0)) {
         if (error)
             *error = r.error();
+        return false;
+    }
+    return true;
+}
+
+bool decodeDfm(const QByteArray& bytes, DfmObject* out, QString* error)
+{
+    if (!bytes.startsWith("TPF0")) {
+        if (error)
+            *error = QCoreApplication::translate("tlp::report::Template", "PropData enthält kein Formular-Objekt");
+        return false;
+    }
+    const QByteArray body = bytes.mid(4);
+    StreamReader r(body);
+    std::function<bool(DfmObject*, int)> object = [&](DfmObject* o, int depth) {
+        if (depth > 16)
+            return r.fail(QCoreApplication::translate("tlp::report::Template", "PropData ist zu tief verschachtelt"));
+        quint8 flags;
+        if (!r.peek(&flags))
+            return r.fail();
+        if ((flags & 0xF0) == 0xF0) {
+            r.skip(1);
+            if (flags & 0x02) {  // position among the parent's children
+                PropValue pos;
+                if (!r.value(&pos, depth))
+                    return false;
+            }
+        }
+        QByteArray cls, name;
+        if (!r.shortString(&cls) || !r.shortString(&name) || !r.props(&o->props, depth))
+            return false;
+        o->className = QString::fromLatin1(cls);
+        o->name = QString::fromLatin1(name);
+        quint8 next;
+        while (r.peek(&next) && next != 0) {
+            DfmObject child;
+            if (!object(&child, depth + 1))
+                return false;
+            o->children.append(child);
+        }
+        if (!r.atEnd())
+            r.skip(1);
+        return true;
+    };
+    *out = DfmObject();
+    if (!object(out, 0)) {
+        if (error)
+            *error = r.error();
+        return false;
+    }
+    return true;
+}
+
+bool decodePropData(QStringView hex, PropList* out, QString* error)
+{
+    QByteArray bytes;
+    QString why;
+    if (!decodeHex(hex, &bytes) || !decodePropStream(bytes, out, &why)) {
+        if (error)
+            *error = why.isEmpty() ? QCoreApplication::translate("tlp::report::Template", "PropData ist keine Hex-Folge")
+                                   : why;
         return false;
     }
     return true;

@@ -29,9 +29,23 @@ bool decodeHex(QStringView hex, QByteArray* out, qsizetype* badOffset = nullptr)
 
 // Decodes a property stream; false and *error on a malformed stream.
 bool decodePropStream(const QByteArray& bytes, PropList* out, QString* error);
+// The same from a PropData attribute's hex text.
+bool decodePropData(QStringView hex, PropList* out, QString* error);
 
 // The strings of a value, depth-first (lists of lists of strings).
 QStringList propStrings(const PropValue& value);
+
+// An object of a form stream ("TPF0"): class, name, properties, children.
+struct DfmObject
+{
+    QString className;
+    QString name;
+    PropList props;
+    QList<DfmObject> children;
+};
+
+// Decodes a form stream such as a chart's; false and *error when malformed.
+bool decodeDfm(const QByteArray& bytes, DfmObject* out, QString* error);
 
 // Attribute text such as ' DataSet="a" DataSetName="b"' to name/value pairs.
 QList<QPair<QString, QString>> parseAttributeText(const QString& text);

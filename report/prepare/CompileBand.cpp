@@ -69,7 +69,7 @@ void Preparer::compileBand(BandInfo& bi)
         if (c->tag == u"Formats" || c->tag == u"item" || isBandTag(c->tag))
             continue;
         const ObjectKind kind = objectKindOf(c->tag);
-        if (kind == ObjectKind::Other || kind == ObjectKind::CrossTab || kind == ObjectKind::Chart) {
+        if (kind == ObjectKind::Other) {
             problem(
                 QCoreApplication::translate("tlp::report::Preparer", "Objekt \"%1\" (%2) wird nicht gedruckt")
                     .arg(c->name(), c->tag));
@@ -127,6 +127,14 @@ void Preparer::compileBand(BandInfo& bi)
             if (!o.subTree)
                 continue;
             o.printOnParent = c->boolean(u"PrintOnParent", false);
+        } else if (kind == ObjectKind::CrossTab) {
+            compileCrossTab(*c, o);
+            if (!o.crossTab)
+                continue;
+        } else if (kind == ObjectKind::Chart) {
+            compileChart(*c, o);
+            if (!o.chart)
+                continue;
         } else if (kind == ObjectKind::Barcode || kind == ObjectKind::Barcode2D) {
             if (c->has(u"Expression") && !c->attr(u"Expression").trimmed().isEmpty()) {
                 o.expression = Expression::compile(c->attr(u"Expression"), this);

@@ -3,10 +3,18 @@
 // objects compiled once (texts, expressions, bindings) and its layout.
 
 #include "report/expr/Formats.h"
+#include "report/model/ChartModel.h"
 #include "report/model/ObjectKind.h"
+#include "report/prepare/CrossTab.h"
 #include "report/prepare/Preparer.h"
 
 namespace tlp::report {
+
+struct Preparer::ChartSource
+{
+    int binding = -1;
+    Expression x, y;
+};
 
 struct Preparer::Compiled
 {
@@ -30,6 +38,11 @@ struct Preparer::Compiled
     NumberSeparators separators;
     const BandTree* subTree = nullptr;  // subreports: the bands of the page it shows
     bool printOnParent = false;
+    std::shared_ptr<CrossTab> crossTab;     // cross-tabs, with their data set and fields
+    int crossBinding = -1;
+    QList<int> crossRows, crossColumns, crossCells;
+    std::shared_ptr<const ChartModel> chart;  // charts, with where each series' points come from
+    std::vector<ChartSource> chartSources;
 };
 
 struct Preparer::BandInfo

@@ -116,6 +116,7 @@ bool Preparer::runDataBand(BandNode* band)
     m_line = 0;
     double columnRowHeight = 0;
     int columnIndex = 0;
+    bool rowWentOn = false;
     // Where the last row began, for a footer kept with it.
     struct
     {
@@ -211,10 +212,38 @@ bool Preparer::runDataBand(BandNode* band)
                 double h = 0;
                 if (columnIndex == 0 && !fits(pxToMm(bi->heightPx)) && !m_cursor.pageEmpty)
                     breakColumnOrPage();
-                printBand(bi, columnIndex * colStep, false, &h);
-                columnRowHeight = qMax(columnRowHeight, h);
-                if (++columnIndex >= bi->columns)
-                    finishColumns();
+                if (band->details.isEmpty()) {
+                    printBand(bi, columnIndex * colStep, false, &h);
+                } else {
+                    // The details print below their master, in its column.
+                    const double rowTop = m_cursor.y;
+                    const int pagesBefore = pageCount();
+                    const double savedX = m_xOffset;
+                    m_xOffset += columnIndex * colStep;
+                    printBand(bi);
+                    for (BandNode* d : band->details)
+                        if (!runDataBand(d)) {
+                            m_xOffset = savedX;
+                            return false;
+                        }
+                    m_xOffset = savedX;
+                    h = m_cursor.y - rowTop;
+                    if (pageCount() != pagesBefore) {
+                        // Went on to another page: the next master starts below.
+                        columnIndex = 0;
+                        columnRowHeight = 0;
+                        rowWentOn = true;
+                    } else {
+                        m_cursor.y = rowTop;
+                    }
+                }
+                if (rowWentOn) {
+                    rowWentOn = false;
+                } else {
+                    columnRowHeight = qMax(columnRowHeight, h);
+                    if (++columnIndex >= bi->columns)
+                        finishColumns();
+                }
             } else {
                 const bool keep = band->node->boolean(u"KeepTogether", false) && !band->details.isEmpty();
                 const int pagesBefore = pageCount();

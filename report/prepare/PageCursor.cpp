@@ -37,6 +37,7 @@ void Preparer::startPageSequence(const FrNode& page, const BandTree& tree)
         m_cursor.right = m_cursor.paper.width();
         m_cursor.bottom = m_cursor.paper.height();
     }
+    m_printableWidthMm = m_cursor.right - m_cursor.left;
     m_cursor.columnX.clear();
     int cols = page.integer(u"Columns", 1);
     if (cols > kMaxPageColumns) {

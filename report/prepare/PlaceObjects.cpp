@@ -150,17 +150,23 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
                 item.text = c.plainText;
             break;
         case ObjectKind::Subreport:
-            if (c.printOnParent) {
+        case ObjectKind::CrossTab:
+            if (c.kind == ObjectKind::Subreport && c.printOnParent) {
                 m_onParent.append({c.subTree, pxToMm(bi.leftPx + r.left())});
             } else {
                 QList<PreparedItem> inner;
-                const double h = layoutSubreport(*c.subTree, &inner) * kPixelsPerMm;
-                // The band grows to hold the subreport; what lies below moves down.
+                const double h = c.kind == ObjectKind::Subreport
+                                     ? layoutSubreport(*c.subTree, &inner) * kPixelsPerMm
+                                     : layoutCrossTab(c, pxToMm(bi.leftPx + r.left()), &inner);
+                // The band grows to hold what is laid out in place; what lies below moves down.
                 if (h > r.height())
                     grows.append({r.bottom(), h - r.height()});
                 r.setHeight(qMax(r.height(), h));
                 subItems.insert(out->size(), std::move(inner));
             }
+            break;
+        case ObjectKind::Chart:
+            fillChart(c, &item);
             break;
         case ObjectKind::Picture:
             if (c.fieldBinding >= 0) {
@@ -230,9 +236,9 @@ void Preparer::placeObjects(BandInfo& bi, double x, double y, QList<PreparedItem
         r = QRectF(x + pxToMm(bi.leftPx + r.left()), y + pxToMm(r.top()), pxToMm(r.width()), pxToMm(r.height()));
     }
     *height = pxToMm(bandPx);
-    // Subreports: their bands take the place of the object.
+    // Subreports and cross-tabs: what they laid out takes the place of the object.
     for (qsizetype i = out->size() - 1; i >= firstItem; --i) {
-        if ((*out)[i].kind != ObjectKind::Subreport)
+        if ((*out)[i].kind != ObjectKind::Subreport && (*out)[i].kind != ObjectKind::CrossTab)
             continue;
         const QPointF origin = (*out)[i].rect.topLeft();
         QList<PreparedItem> inner = subItems.take(i);

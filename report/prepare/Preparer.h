@@ -64,6 +64,7 @@ private:
         int recNo = 0;               // row of the cursor, for scripts
     };
     struct Compiled;   // one template object, ready to evaluate
+    struct ChartSource;
     struct BandInfo;   // a band with its compiled objects
     class ScriptBridge;  // what the script sees of this preparer (ScriptBridge.cpp)
     struct Aggregate
@@ -125,6 +126,22 @@ private:
     bool runPageBands(const BandTree& tree, bool withTitle);
     void resolveAggregates(const BandTree& tree, bool onlyInTree);
 
+    // cross-tabs and charts (CrossTabsAndCharts.cpp)
+    static constexpr int kMaxChartPoints = 10000;
+    static constexpr int kMaxCrossValues = 100000;
+    struct CrossValues
+    {
+        QVariantList rows, columns, cells;
+    };
+    // Values a script added to its cross-tabs, until they print.
+    QHash<const FrNode*, QList<CrossValues>> m_crossValues;
+    void compileCrossTab(const FrNode& node, Compiled& o);
+    // Gathers the data and lays the table out from (0,0) into *items (mm);
+    // returns its height in px.
+    double layoutCrossTab(const Compiled& c, double leftMm, QList<PreparedItem>* items);
+    void compileChart(const FrNode& node, Compiled& o);
+    void fillChart(const Compiled& c, PreparedItem* item);
+
     // data-band runs: rows, groups, details, aggregates (DataBandRun.cpp)
     bool runDataBand(BandNode* band);
     // Leaves the first sheet's skipped positions empty before a data band's
@@ -177,6 +194,7 @@ private:
     const BandTree* m_tree = nullptr;
     BandInfo* m_pageObjects = nullptr;
     PageCursor m_cursor;
+    double m_printableWidthMm = 190;
     int m_pageNo = 0;
     int m_line = 0;
     QList<BandNode*> m_reprintHeaders;

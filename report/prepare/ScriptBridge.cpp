@@ -2,6 +2,8 @@
 
 #include "report/model/Defaults.h"
 
+#include <QCoreApplication>
+
 namespace tlp::report {
 
 ReportDataSet* Preparer::ScriptBridge::bandDataSet(const FrNode& band)
@@ -99,6 +101,21 @@ void Preparer::ScriptBridge::newColumn()
 {
     if (m_p.m_tree && m_p.m_cursor.pageOpen)
         m_p.breakColumnOrPage();
+}
+
+void Preparer::ScriptBridge::addCrossValues(const FrNode& crossTab, const QVariantList& rows,
+                                            const QVariantList& columns, const QVariantList& cells)
+{
+    QList<CrossValues>& values = m_p.m_crossValues[&crossTab];
+    if (values.size() >= kMaxCrossValues) {
+        m_p.problem(QCoreApplication::translate("tlp::report::Preparer",
+                                                "Kreuztabelle \"%1\": mehr als %2 Werte; die weiteren "
+                                                "bleiben unberücksichtigt")
+                        .arg(crossTab.name())
+                        .arg(kMaxCrossValues));
+        return;
+    }
+    values.append({rows, columns, cells});
 }
 
 } // namespace tlp::report

@@ -34,6 +34,8 @@ class Preparer::ScriptBridge : public script::ScriptHost
     void newPage() override;
     void newColumn() override;
     QStringList pictureFolders() override { return m_p.pictureFolders(); }
+    void addCrossValues(const FrNode& crossTab, const QVariantList& rows, const QVariantList& columns,
+                        const QVariantList& cells) override;
 
   private:
     Binding* bindingOf(ReportDataSet* dataSet);

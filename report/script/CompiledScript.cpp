@@ -24,6 +24,8 @@ ObjectClass classOfTag(const QString& tag)
         return ObjectClass::Dialog;
     if (tag == u"TfrxChartView")
         return ObjectClass::Chart;
+    if (tag == u"TfrxCrossView" || tag == u"TfrxDBCrossView")
+        return ObjectClass::CrossTab;
     switch (objectKindOf(tag)) {
     case ObjectKind::Memo:
     case ObjectKind::Rich:

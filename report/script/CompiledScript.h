@@ -19,7 +19,7 @@ class FrNode;
 namespace tlp::report::script {
 
 // What a named template object is to a script.
-enum class ObjectClass { Other, Memo, Barcode, Picture, Chart, Band, Page, Dialog, Query };
+enum class ObjectClass { Other, Memo, Barcode, Picture, Chart, Band, Page, Dialog, Query, CrossTab };
 
 // Events the engine fires, in the order it prepares things.
 enum class Event { BeforePrint, AfterPrint, AfterData, ManualBuild, Count };

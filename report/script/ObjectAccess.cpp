@@ -280,6 +280,14 @@ QVariant ObjectModel::call(const ObjRef& ref, const QString& name, std::span<con
             s.attrs.insert(QStringLiteral("Series[%1].Kind").arg(n), attributeText(arg(0)));
             return {};
         }
+        if (cls == ObjectClass::CrossTab && isOneOf(name, {"AddValue"})) {
+            // AddValue([row values], [column values], [cell values])
+            auto list = [](const QVariant& v) {
+                return v.typeId() == QMetaType::QVariantList ? v.toList() : QVariantList{v};
+            };
+            m_host.addCrossValues(m_script.object(ref.id), list(arg(0)), list(arg(1)), list(arg(2)));
+            return {};
+        }
         break;
     }
     case ObjRef::Picture:

@@ -217,6 +217,10 @@ bool ObjectModel::knowsMember(ObjectClass cls, const FrNode& node, const QString
         if (isOneOf(name, {"AddSeries", "Series", "SeriesData"}))
             return true;
         break;
+    case ObjectClass::CrossTab:
+        if (isOneOf(name, {"AddValue"}))
+            return true;
+        break;
     default:
         break;
     }

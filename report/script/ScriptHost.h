@@ -56,6 +56,14 @@ class ScriptHost
     // Folders pictures may be read from: the template's folder and the
     // installation's form folder.
     virtual QStringList pictureFolders() = 0;
+
+    // A cross-tab's AddValue: one cell's values under its row and column
+    // values, gathered until the cross-tab prints.
+    virtual void addCrossValues(const FrNode& crossTab, const QVariantList& rows, const QVariantList& columns,
+                                const QVariantList& cells)
+    {
+        Q_UNUSED(crossTab) Q_UNUSED(rows) Q_UNUSED(columns) Q_UNUSED(cells)
+    }
 };
 
 // What a script changed on a template object. Values not changed come from

@@ -158,3 +158,37 @@ TEST(ReportCorePageFlow, KeepChildAndKeepFooter)
         EXPECT_EQ(pages.value(u"Kind"_qs), 2);
     }
 }
+
+TEST(ReportCorePageFlow, DetailsPrintBelowTheirMasterInItsBandColumn)
+{
+    // Two masters across (band columns of 300 px), each with its positions below it.
+    TableDataSet master(QStringLiteral("M"), {QStringLiteral("Nr")}, {{1}, {2}, {3}});
+    TableDataSet detail(QStringLiteral("D"), {QStringLiteral("Pos")});
+    master.setAfterScroll([&](TableDataSet& m) {
+        QList<QVariantList> rows;
+        const int nr = m.eof() ? 0 : m.valueAt(0).toInt();
+        for (int i = 1; i <= nr; ++i)
+            rows.append({QStringLiteral("%1.%2").arg(nr).arg(i)});
+        detail.setRows(rows);
+    });
+    PrepareContext ctx;
+    ctx.dataSets = {&master, &detail};
+    const QString body = band("TfrxMasterData", "MD", 100, 20,
+                              "DataSetName=\"M\" Columns=\"2\" ColumnWidth=\"300\" ColumnGap=\"0\"", "Auftrag [M.&#34;Nr&#34;]")
+                         + band("TfrxDetailData", "DD", 200, 20, "DataSetName=\"D\"", "Pos [D.&#34;Pos&#34;]");
+    const PreparedReport r = prepare(makeTemplate(body), ctx);
+    ASSERT_EQ(r.pages.size(), 1);
+    QHash<QString, QRectF> at;
+    for (const PreparedItem& i : r.pages[0].items)
+        at.insert(i.text, i.rect);
+    ASSERT_EQ(at.size(), 3 + 6);
+    // Auftrag 1 and 2 side by side, each detail under its master.
+    EXPECT_NEAR(at[u"Auftrag 2"_qs].left() - at[u"Auftrag 1"_qs].left(), pxToMm(300), 0.01);
+    EXPECT_NEAR(at[u"Auftrag 2"_qs].top(), at[u"Auftrag 1"_qs].top(), 0.01);
+    EXPECT_NEAR(at[u"Pos 2.2"_qs].left(), at[u"Auftrag 2"_qs].left(), 0.01);
+    EXPECT_NEAR(at[u"Pos 2.2"_qs].top() - at[u"Auftrag 2"_qs].top(), pxToMm(40), 0.01);
+    EXPECT_NEAR(at[u"Pos 1.1"_qs].left(), at[u"Auftrag 1"_qs].left(), 0.01);
+    // The third master starts below the taller of the two.
+    EXPECT_NEAR(at[u"Auftrag 3"_qs].top() - at[u"Auftrag 1"_qs].top(), pxToMm(60), 0.01);
+    EXPECT_NEAR(at[u"Auftrag 3"_qs].left(), at[u"Auftrag 1"_qs].left(), 0.01);
+}

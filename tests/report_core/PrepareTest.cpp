@@ -192,7 +192,8 @@ TEST(ReportCorePrepare, ObjectsAndNotes)
         makeTemplate(body, {}, QStringLiteral(" ScriptText.Text=\"begin&#13;&#10;  Memo1.Visible := False;&#13;&#10;end.\"")), ctx);
     ASSERT_EQ(r.pages.size(), 1);
     const auto& items = r.pages[0].items;
-    ASSERT_EQ(items.size(), 6);  // the chart is left out
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[6].kind, ObjectKind::Chart);  // drawn empty: it has no series
     EXPECT_GT(items[0].rect.height(), pxToMm(18) * 2);                                    // grew
     EXPECT_NEAR(items[1].rect.top() - items[0].rect.bottom(), pxToMm(2), 0.01);           // moved down with it
     EXPECT_EQ(items[2].text, QString());                                                  // hidden zero
@@ -204,7 +205,7 @@ TEST(ReportCorePrepare, ObjectsAndNotes)
     const QString notes = r.notes.join(u'\n');
     EXPECT_TRUE(notes.contains(u"Skript")) << notes.toStdString();
     EXPECT_TRUE(notes.contains(u"Chart1")) << notes.toStdString();
-    EXPECT_EQ(r.notes.filter(u"Skript"_qs).size(), 1);
+    EXPECT_EQ(r.notes.filter(u"Memo1"_qs).size(), 1) << notes.toStdString();  // the script note, once
 }
 
 TEST(ReportCorePrepare, CancelStopsCleanly)

@@ -2,6 +2,7 @@
 // texts, colours and fonts set, report variables, script functions in
 // memos, running totals, engine calls, and the order of the events.
 #include "ScriptFixture.h"
+#include "report/model/ChartModel.h"
 
 using namespace tlp::report;
 using namespace tlp::report::testing;
@@ -212,6 +213,62 @@ TEST(ScriptObjects, DataSetOfABandAndWithStatements)
     EXPECT_EQ(printedTexts(r), QStringList({"0/3", "1/3", "2/3"})) << r.notes.join(u'\n').toStdString();
     // The innermost with object has Color: the font's.
     EXPECT_EQ(findItem(r, "Zeile")->attr(u"Font.Color"), u"16711680");
+}
+
+// Charts whose series the script adds in its main block: points from a data
+// set (sorted, the largest N and the rest) or from fixed lists.
+TEST(ScriptObjects, ChartSeriesAddedByTheScript)
+{
+    const QString chart = QStringLiteral("<TfrxChartView Name=\"%1\" Left=\"%2\" Top=\"0\" Width=\"200\" "
+                                         "Height=\"150\"/>");
+    const QString body = band("TfrxReportTitle", "RT", {}, chart.arg("Chart1").arg(0) + chart.arg("Chart2").arg(300),
+                              150);
+    const QString script = QStringLiteral(
+        "begin\n  Chart1.AddSeries(csHorizBar);\n  Chart1.Series[0].ColorEachPoint := True;\n"
+        "  with Chart1.SeriesData[0] do\n  begin\n    DataType := dtDBData;\n    DataSetName := 'T';\n"
+        "    XSource := 'T.\"Nr\"';\n    YSource := '<T.\"Menge\"> * 2';\n    SortOrder := 2;\n"
+        "    TopN := 2;\n    TopNCaption := 'Rest'\n  end;\n"
+        "  Chart2.AddSeries(csPie);\n  Chart2.SeriesData[0].DataType := dtFixedData;\n"
+        "  Chart2.SeriesData[0].XSource := 'a;b';\n  Chart2.SeriesData[0].YSource := '1;2,5';\nend.");
+    TableDataSet data = sizes();
+    const PreparedReport r = run(script, body, data);
+    EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join(u'\n').toStdString();
+    const PreparedItem* bars = findItem(r, "Chart1");
+    ASSERT_TRUE(bars && bars->chart);
+    ASSERT_EQ(bars->chart->series.size(), 1);
+    const ChartSeries& s = bars->chart->series.first();
+    EXPECT_EQ(s.kind, ChartSeries::HorizontalBar);
+    EXPECT_TRUE(s.colorEachPoint);
+    EXPECT_EQ(s.labels, QStringList({"1", "3", "Rest"}));
+    EXPECT_EQ(s.values, QList<double>({20, 14, 2}));
+    const PreparedItem* pie = findItem(r, "Chart2");
+    ASSERT_TRUE(pie && pie->chart);
+    ASSERT_EQ(pie->chart->series.size(), 1);
+    EXPECT_EQ(pie->chart->series.first().kind, ChartSeries::Pie);
+    EXPECT_EQ(pie->chart->series.first().labels, QStringList({"a", "b"}));
+    EXPECT_EQ(pie->chart->series.first().values, QList<double>({1, 2.5}));
+}
+
+// A cross-tab the script fills row by row with AddValue and that prints in
+// the summary: rows by odd and even number, the sums and the grand total.
+TEST(ScriptObjects, CrossTabFilledByTheScript)
+{
+    const QString body =
+        band("TfrxMasterData", "MD", "DataSetName=\"T\" OnAfterPrint=\"MDOnAfterPrint\"", memo("Zeile", "x")) +
+        band("TfrxReportSummary", "RS", {},
+             QStringLiteral("<TfrxCrossView Name=\"Cross1\" Left=\"0\" Top=\"0\" Width=\"200\" Height=\"40\"/>"),
+             40, 100);
+    const QString script = QStringLiteral(
+        "procedure MDOnAfterPrint(Sender: TfrxComponent);\nbegin\n"
+        "  Cross1.AddValue([<T.\"Nr\"> mod 2], ['Menge'], [<T.\"Menge\">]);\nend;\nbegin\nend.");
+    TableDataSet data = sizes();
+    const PreparedReport r = run(script, body, data);
+    EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join(u'\n').toStdString();
+    QStringList cells = printedTexts(r);
+    cells.removeAll(u"x"_qs);
+    for (const char* text : {"0", "1", "17", "18", "Menge"})
+        EXPECT_TRUE(cells.contains(QString::fromLatin1(text))) << text << ": " << cells.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(cells.contains(u"10"_qs)); // summed, not listed
 }
 
 } // namespace

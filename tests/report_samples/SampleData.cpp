@@ -194,6 +194,10 @@ void SampleData::collect(const FrNode& node)
             addField(m.captured(1), m.captured(2));
         }
     }
+    if (node.tag == u"TfrxDBCrossView" && !ds.isEmpty())
+        for (const QStringView list : {u"RowFields.Text", u"ColumnFields.Text", u"CellFields.Text"})
+            for (const QString& f : node.attr(list).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+                addField(ds, f.trimmed());
     const bool isBarcode = node.tag == u"TfrxBarCodeView" || node.tag == u"TfrxBarcode2DView";
     const QString dataField = node.attr(u"DataField");
     const QString fieldSet = dataSetOf(node);

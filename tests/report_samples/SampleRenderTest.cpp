@@ -9,6 +9,7 @@
 #include "report/Engine.h"
 #include "report/Report.h"
 #include "report/ReportUi.h"
+#include "report/model/ChartModel.h"
 #include "report/output/PageOutput.h"
 
 #include <QDir>
@@ -56,8 +57,6 @@ struct ExpectedFailure
 };
 
 const ExpectedFailure kExpectedFailures[] = {
-    {"atlemarkeng__DELPHI-FastReport__24.fr3", "charts are not drawn", "(TfrxChartView) wird nicht gedruckt"},
-    {"atlemarkeng__DELPHI-FastReport__61.fr3", "cross-tabs are not drawn", "(TfrxDBCrossView) wird nicht gedruckt"},
     {"atlemarkeng__DELPHI-FastReport__80.fr3", "a dot-matrix page only; dot-matrix pages are not printed",
      "Der Bericht hat keine Seiten"},
     {"MukaDavid__FastReport__RelDados.fr3", "inherits from RelBase.fr3, which the folder holds only under another name",
@@ -282,6 +281,17 @@ std::string testName(const ::testing::TestParamInfo<QString>& info)
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleRender, ::testing::ValuesIn(sampleFiles()), testName);
 
+// A sample that inherits from RelBase.fr3, copied beside its parent under
+// the name it asks for; returns the child's path.
+QString besideRelBase(const QTemporaryDir& dir, const QString& child, const QString& asName)
+{
+    if (!QFile::copy(QDir(kSamples).filePath(QStringLiteral("MukaDavid__FastReport__RelBase.fr3")),
+                     dir.filePath(QStringLiteral("RelBase.fr3")))
+        || !QFile::copy(QDir(kSamples).filePath(child), dir.filePath(asName)))
+        return {};
+    return dir.filePath(asName);
+}
+
 // The inherited sample beside its parent under the name it asks for: the
 // parent's bands and the child's own ones print together.
 TEST(SampleInheritance, RendersBesideItsParent)
@@ -290,10 +300,7 @@ TEST(SampleInheritance, RendersBesideItsParent)
     setReportUi(&ui);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QFile::copy(QDir(kSamples).filePath(QStringLiteral("MukaDavid__FastReport__RelBase.fr3")),
-                            dir.filePath(QStringLiteral("RelBase.fr3"))));
-    ASSERT_TRUE(QFile::copy(QDir(kSamples).filePath(QStringLiteral("MukaDavid__FastReport__RelDados.fr3")),
-                            dir.filePath(QStringLiteral("RelDados.fr3"))));
+    ASSERT_FALSE(besideRelBase(dir, u"MukaDavid__FastReport__RelDados.fr3"_qs, u"RelDados.fr3"_qs).isEmpty());
     Report report;
     ASSERT_NO_THROW(report.LoadFromFile(dir.filePath(QStringLiteral("RelDados.fr3")), true));
     SampleData data(*report.currentTemplate());
@@ -309,6 +316,53 @@ TEST(SampleInheritance, RendersBesideItsParent)
     EXPECT_TRUE(bands.contains(QStringLiteral("TfrxPageHeader"))) << "the child's own band";
     EXPECT_TRUE(bands.contains(QStringLiteral("TfrxReportTitle"))) << "the parent's band";
     EXPECT_TRUE(hasInk(renderPageImage(report.prepared(), 0, 100)));
+    setReportUi(nullptr);
+}
+
+// The chart samples (one beside its parent, one whose script adds the
+// series): each series takes its points from the data set, one per row, and
+// the sample's cross-tab sums its cells.
+TEST(SampleCharts, ChartAndCrossTabSamplesTakeTheirData)
+{
+    QuietUi ui;
+    setReportUi(&ui);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_FALSE(besideRelBase(dir, u"MukaDavid__FastReport__Grafico.fr3"_qs, u"Grafico.fr3"_qs).isEmpty());
+    struct Case
+    {
+        QString path;
+        const char* tag;
+    };
+    for (const Case& c : {Case{dir.filePath(QStringLiteral("Grafico.fr3")), "TfrxChartView"},
+                          Case{QDir(kSamples).filePath(QStringLiteral("atlemarkeng__DELPHI-FastReport__24.fr3")),
+                               "TfrxChartView, series added by the script"},
+                          Case{QDir(kSamples).filePath(QStringLiteral("atlemarkeng__DELPHI-FastReport__61.fr3")),
+                               "TfrxDBCrossView"}}) {
+        SCOPED_TRACE(c.tag);
+        Report report;
+        ASSERT_NO_THROW(report.LoadFromFile(c.path, true));
+        SampleData data(*report.currentTemplate());
+        for (const auto& ds : data.dataSets())
+            report.addDataSet(ds.get());
+        ASSERT_NO_THROW(report.PrepareReport());
+        ASSERT_FALSE(report.prepared().pages.isEmpty());
+        for (const QString& n : report.notes())
+            EXPECT_FALSE(isOmission(n) || n.contains(u"bleibt leer")) << n.toStdString();
+        bool found = false;
+        for (const PreparedItem& item : report.prepared().pages.first().items) {
+            if (item.chart) {
+                ASSERT_EQ(item.chart->series.size(), 1);
+                EXPECT_EQ(item.chart->series.first().values.size(), SampleData::kRows);
+                found = true;
+            }
+            if (item.keep && !item.text.isEmpty() && item.text.contains(u',')) {
+                found = true;  // a summed cell in the template's currency format
+            }
+        }
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(hasInk(renderPageImage(report.prepared(), 0, 60)));
+    }
     setReportUi(nullptr);
 }
 
