@@ -3,26 +3,19 @@
 // command lines behaves as before.
 
 #include "platform/ProgramInfo.h"
+#include "support/Process.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProcessRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Runs a program of the build tree without a display: a window system
 // connection would abort the run.
-ProcessRun runProgram(const QString& program, const QStringList& args,
-                      const QString& language = QStringLiteral("C.UTF-8"),
-                      const QString& platform = QString())
+tlp::test::ProcessResult runProgram(const QString& program, const QStringList& args,
+                                    const QString& language = QStringLiteral("C.UTF-8"),
+                                    const QString& platform = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
@@ -31,20 +24,7 @@ ProcessRun runProgram(const QString& program, const QStringList& args,
     env.insert(QStringLiteral("LANG"), language);
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TLP_BINARY_DIR "/") + program, args);
-    ProcessRun r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return tlp::test::runProcess(QStringLiteral(TLP_BINARY_DIR "/") + program, args, env, QString(), 30000);
 }
 
 const char* const kPrograms[] = {"TalomirLabelPrint", "talomir-render", "talomir-designer"};
@@ -80,7 +60,8 @@ TEST(CliConventions, HelpIsTheUsageOnStandardOutput)
 {
     for (const char* program : kPrograms) {
         SCOPED_TRACE(program);
-        const ProcessRun r = runProgram(QString::fromLatin1(program), {QStringLiteral("--help")});
+        const tlp::test::ProcessResult r =
+            runProgram(QString::fromLatin1(program), {QStringLiteral("--help")});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith(QStringLiteral("Aufruf: ") + QString::fromLatin1(program)))
             << r.out.toStdString();
@@ -100,7 +81,8 @@ TEST(CliConventions, VersionIsTheProgramAndItsVersion)
     ASSERT_TRUE(tlp::programVersion().startsWith(QStringLiteral(TLP_PROJECT_VERSION_PREFIX ".")))
         << tlp::programVersion().toStdString();
     for (const char* program : kPrograms) {
-        const ProcessRun r = runProgram(QString::fromLatin1(program), {QStringLiteral("--version")});
+        const tlp::test::ProcessResult r =
+            runProgram(QString::fromLatin1(program), {QStringLiteral("--version")});
         EXPECT_EQ(r.exitCode, 0) << program << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromLatin1(program) + u' ' + tlp::programVersion() + u'\n');
     }
@@ -108,16 +90,16 @@ TEST(CliConventions, VersionIsTheProgramAndItsVersion)
 
 TEST(CliConventions, HelpSpeaksTheDesktopsLanguage)
 {
-    const ProcessRun english = runProgram(QStringLiteral("talomir-render"), {QStringLiteral("--help")},
-                                          QStringLiteral("en_GB.UTF-8"));
+    const tlp::test::ProcessResult english = runProgram(
+        QStringLiteral("talomir-render"), {QStringLiteral("--help")}, QStringLiteral("en_GB.UTF-8"));
     EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: talomir-render TEMPLATE.fr3")))
         << english.out.toStdString();
     for (const char* program : kPrograms) {
         const QString german = runProgram(QString::fromLatin1(program), {QStringLiteral("--help")}).out;
         for (const char* language :
              {"en_US.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "nl_NL.UTF-8", "pl_PL.UTF-8"}) {
-            const ProcessRun r = runProgram(QString::fromLatin1(program), {QStringLiteral("--help")},
-                                            QString::fromLatin1(language));
+            const tlp::test::ProcessResult r = runProgram(
+                QString::fromLatin1(program), {QStringLiteral("--help")}, QString::fromLatin1(language));
             EXPECT_EQ(r.exitCode, 0);
             EXPECT_NE(r.out, german) << program << " " << language;
             EXPECT_TRUE(r.out.contains(QString::fromLatin1(program))) << program << " " << language;
@@ -130,7 +112,7 @@ TEST(CliConventions, OtherArgumentsBehaveAsBefore)
 {
     // The host's command line without /K=: the refusal, exit 2. The window
     // program needs a screen for that, as before.
-    const ProcessRun host =
+    const tlp::test::ProcessResult host =
         runProgram(QStringLiteral("TalomirLabelPrint"),
                    {QStringLiteral("/UNATTENDED"), QStringLiteral("/U=ANNA"), QStringLiteral("/ARTETI")},
                    QStringLiteral("C.UTF-8"), QStringLiteral("offscreen"));
@@ -138,7 +120,8 @@ TEST(CliConventions, OtherArgumentsBehaveAsBefore)
     EXPECT_TRUE(host.err.contains(QStringLiteral("nur aus der Anwendung heraus"))) << host.err.toStdString();
     EXPECT_EQ(host.out, QString());
     // Unknown options stay wrong arguments.
-    const ProcessRun render = runProgram(QStringLiteral("talomir-render"), {QStringLiteral("--hilfe")});
+    const tlp::test::ProcessResult render =
+        runProgram(QStringLiteral("talomir-render"), {QStringLiteral("--hilfe")});
     EXPECT_EQ(render.exitCode, 2);
     EXPECT_TRUE(render.err.contains(QStringLiteral("unbekannte Option --hilfe"))) << render.err.toStdString();
     EXPECT_EQ(render.out, QString());

@@ -4,11 +4,11 @@
 
 #include "app/HelpPages.h"
 #include "platform/InstallPaths.h"
+#include "support/Process.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -16,33 +16,13 @@
 
 namespace {
 
-struct ProcessRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using tlp::test::ProcessResult;
 
-ProcessRun run(const QString& program, const QStringList& args, const QString& workDir = QString())
+ProcessResult run(const QString& program, const QStringList& args, const QString& workDir = QString())
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(program, args);
-    ProcessRun r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return tlp::test::runProcess(program, args, env, workDir);
 }
 
 class InstallLayout : public ::testing::Test
@@ -66,11 +46,11 @@ class InstallLayout : public ::testing::Test
     static QString data() { return path(QStringLiteral("share/talomir-label-print")); }
 
     static QTemporaryDir* s_prefix;
-    static ProcessRun s_install;
+    static ProcessResult s_install;
 };
 
 QTemporaryDir* InstallLayout::s_prefix = nullptr;
-ProcessRun InstallLayout::s_install;
+ProcessResult InstallLayout::s_install;
 
 TEST_F(InstallLayout, EveryFileInItsPlace)
 {
@@ -174,7 +154,7 @@ TEST_F(InstallLayout, InstalledProgramsWorkOnTheInstalledDemo)
               "LED-200,3,LW-200-23-0003,SN-4711,LED-Scheinwerfer 200W\n");
     csv.close();
     const QString pdf = work.filePath(QStringLiteral("label.pdf"));
-    const ProcessRun render = run(
+    const ProcessResult render = run(
         path(QStringLiteral("bin/talomir-render")),
         {data() + QStringLiteral("/templates/Etiketten/Artikel-Etikett 62x29.fr3"), QStringLiteral("--data"),
          QStringLiteral("Einzelartikel=") + csv.fileName(), QStringLiteral("--pdf"), pdf});
@@ -185,7 +165,7 @@ TEST_F(InstallLayout, InstalledProgramsWorkOnTheInstalledDemo)
     // The installed make-demo finds its templates and schema beside itself,
     // and the installed program starts on the demo as the host starts it.
     const QString demo = work.filePath(QStringLiteral("demo"));
-    const ProcessRun make = run(data() + QStringLiteral("/make-demo"), {demo});
+    const ProcessResult make = run(data() + QStringLiteral("/make-demo"), {demo});
     ASSERT_EQ(make.exitCode, 0) << make.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(demo + QStringLiteral("/demo.db")));
     EXPECT_TRUE(QFileInfo::exists(demo + QStringLiteral("/FORMULAR/Etiketten/Artikel-Etikett 62x29.fr3")));
@@ -193,7 +173,7 @@ TEST_F(InstallLayout, InstalledProgramsWorkOnTheInstalledDemo)
     ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
     QStringList args = QString::fromUtf8(commandLine.readAll()).simplified().split(u' ');
     args << QStringLiteral("/UNATTENDED");
-    const ProcessRun program = run(path(QStringLiteral("bin/TalomirLabelPrint")), args, work.path());
+    const ProcessResult program = run(path(QStringLiteral("bin/TalomirLabelPrint")), args, work.path());
     EXPECT_EQ(program.exitCode, 0) << program.err.toStdString();
     EXPECT_TRUE(program.err.contains(QStringLiteral("Connected..."))) << program.err.toStdString();
 }

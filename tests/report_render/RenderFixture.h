@@ -3,6 +3,7 @@
 // run the command-line readers (zbarimg, dmtxread, pdftotext, pdfinfo).
 
 #include "report/Prepared.h"
+#include "support/Process.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,28 +105,11 @@ inline PreparedReport singlePage(const QSizeF& paperMm, QList<PreparedItem> item
     return r;
 }
 
-struct ProcessResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using tlp::test::ProcessResult;
 
 inline ProcessResult run(const QString& program, const QStringList& args, int timeoutMs = 60000)
 {
-    QProcess p;
-    p.start(program, args);
-    ProcessResult r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return tlp::test::runProcess(program, args, QProcessEnvironment::systemEnvironment(), QString(), timeoutMs);
 }
 
 // Symbols zbarimg finds in an image file, one data text per symbol.
