@@ -29,6 +29,9 @@ void profile(const uint8_t* data, size_t size);
 void csv(const uint8_t* data, size_t size);
 // The host's command line, one argument per input line.
 void commandLine(const uint8_t* data, size_t size);
+// A template script run in a small label sheet with every kind of event;
+// a script that is switched off leaves what prints as without it.
+void script(const uint8_t* data, size_t size);
 
 struct Target
 {
@@ -44,6 +47,7 @@ inline constexpr Target kTargets[] = {
     {"profile", profile},
     {"csv", csv},
     {"command_line", commandLine},
+    {"script", script},
 };
 
 // Fails the run: libFuzzer and the corpus test both see the abort.

@@ -334,6 +334,10 @@ standard error), 2 wrong arguments.</translation>
             <numerusform>Subreports are nested deeper than %n levels; the deeper ones stay empty</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Page &quot;%1&quot;: without the skipped dialog page the script shows nothing; the page is printed with its data bands</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

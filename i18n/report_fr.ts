@@ -334,6 +334,10 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
             <numerusform>Les sous-rapports sont imbriqués sur plus de %n niveaux ; les plus profonds restent vides</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Page &quot;%1&quot; : sans la page de dialogue ignorée, le script n’affiche rien ; la page est imprimée avec ses bandes de données</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

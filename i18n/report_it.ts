@@ -334,6 +334,10 @@ sullo standard error), 2 argomenti errati.</translation>
             <numerusform>I sottoreport sono annidati per più di %n livelli; quelli più profondi rimangono vuoti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Pagina &quot;%1&quot;: senza la pagina di dialogo saltata lo script non mostra nulla; la pagina viene stampata con le sue bande dati</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -334,6 +334,10 @@ standaardfout), 2 verkeerde argumenten.</translation>
             <numerusform>Subrapporten zijn dieper dan %n niveaus genest; de diepere blijven leeg</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Pagina &quot;%1&quot;: zonder de overgeslagen dialoogpagina toont het script niets; de pagina wordt met haar databanden afgedrukt</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -340,6 +340,10 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
             <numerusform>Podraporty są zagnieżdżone głębiej niż na %n poziomów; głębsze pozostają puste</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Seite &quot;%1&quot;: das Skript zeigt ohne die übergangene Dialogseite nichts; die Seite wird mit ihren Datenbändern gedruckt</source>
+        <translation>Strona &quot;%1&quot;: bez pominiętej strony dialogowej skrypt nic nie pokazuje; strona zostanie wydrukowana z pasmami danych</translation>
+    </message>
 </context>
 <context>
     <name>tlp::report::PreviewDialog</name>

@@ -220,7 +220,21 @@ bool Preparer::runPageBands(const BandTree& tree, bool withTitle)
     if (tree.reportTitle && withTitle)
         printBand(info(tree.reportTitle));
     // A page the script builds itself (OnManualBuild) shows the bands it asks for.
-    if (!m_script || !tree.page || !m_script->buildPage(*tree.page))
+    bool built = false;
+    if (m_script && tree.page) {
+        const int shown = m_bandsShown;
+        built = m_script->buildPage(*tree.page);
+        // Built from what a dialog would have asked, and the dialog was passed over:
+        // the page prints its data bands rather than nothing.
+        if (built && m_bandsShown == shown && m_dialogSkipped) {
+            problem(QCoreApplication::translate("tlp::report::Preparer",
+                                                "Seite \"%1\": das Skript zeigt ohne die übergangene Dialogseite "
+                                                "nichts; die Seite wird mit ihren Datenbändern gedruckt")
+                        .arg(tree.page->name()));
+            built = false;
+        }
+    }
+    if (!built)
         for (BandNode* m : tree.masters)
             if (!runDataBand(m))
                 return false;
@@ -247,9 +261,11 @@ bool Preparer::run(PreparedReport* out, QString* error)
     for (const auto& c : root->children) {
         if (c->tag == u"TfrxReportPage")
             pages.append(c.get());
-        else if (c->tag == u"TfrxDialogPage")
+        else if (c->tag == u"TfrxDialogPage") {
+            m_dialogSkipped = true;
             problem(QCoreApplication::translate("tlp::report::Preparer", "Dialogseite \"%1\" wird übergangen")
                         .arg(c->name()));
+        }
         else if (c->tag == u"TfrxDMPPage")
             problem(QCoreApplication::translate("tlp::report::Preparer",
                                                 "Nadeldruckerseite \"%1\" wird nicht gedruckt")

@@ -149,6 +149,8 @@ private:
     QString m_objectName;  // of the object being evaluated
     bool m_usesTotalPages = false;
     bool m_cancelled = false;
+    bool m_dialogSkipped = false;  // a dialog page of the template was passed over
+    int m_bandsShown = 0;          // bands the script showed (Engine.ShowBand)
     int m_rows = 0;
 
     // Where the next band goes on the current page (millimetres from the

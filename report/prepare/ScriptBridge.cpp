@@ -36,6 +36,7 @@ bool Preparer::ScriptBridge::showBand(const FrNode& band)
         return false;
     for (const auto& b : m_p.m_tree->storage)
         if (b->node == &band) {
+            ++m_p.m_bandsShown;
             m_p.printBand(m_p.info(b.get()));
             return true;
         }

@@ -76,7 +76,7 @@ class ObjectModel
     void setGeometry(int id, const QString& name, double px);
     ReportDataSet* dataSet(int index) const;
     int dataSetIndex(ReportDataSet* dataSet);
-    void queryRefused(int id);
+    void queryRefused(const ObjRef& query);
     QVariant pathGet(int id, const QString& path);
     void pathSet(int id, const QString& path, const QVariant& value);
     int pathId(const QString& path);

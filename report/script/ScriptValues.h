@@ -24,7 +24,9 @@ struct ObjRef
         Variables, // Report.Variables
         Engine,
         DataSet,    // a data set of the program: sub = index in the session's list
-        Query,      // a query component of the template: id (never opened)
+        Query,      // a query component of the template: id (never opened), or a data
+                    // set of the program asked to query again: id -1, sub = data set index
+        Field,      // FieldByName(...) of a data set: id = path id of the field, sub = data set index
         Series,     // Series[sub] of a chart: id
         SeriesData, // SeriesData[sub] of a chart: id
     };

@@ -5,6 +5,7 @@
 #include "report/Engine.h"
 #include "report/data/TableDataSet.h"
 #include "report/model/Defaults.h"
+#include "report/model/TemplateWriter.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -12,14 +13,9 @@
 namespace tlp::report::testing {
 
 // Text as a template stores it in an attribute.
-inline QString xmlAttr(QString s)
+inline QString xmlAttr(const QString& s)
 {
-    s.replace(u'&', QStringLiteral("&#38;"));
-    s.replace(u'<', QStringLiteral("&#60;"));
-    s.replace(u'>', QStringLiteral("&#62;"));
-    s.replace(u'"', QStringLiteral("&#34;"));
-    s.replace(u'\n', QStringLiteral("&#13;&#10;"));
-    return s;
+    return QString::fromUtf8(TemplateWriter::escape(s));
 }
 
 inline QString memo(const QString& name, const QString& text, const QString& attrs = {}, double top = 0)

@@ -110,7 +110,8 @@ class ScriptSandbox : public ::testing::Test
                                 m_root.filePath(QStringLiteral("Formulare/Etiketten/verweis.png"))));
     }
     // The template lies in Formulare/Etiketten; the form folder is Formulare.
-    PreparedReport run(const QString& script, const QString& pictureAttrs = {})
+    PreparedReport run(const QString& script, const QString& pictureAttrs = {},
+                       QList<ReportDataSet*> dataSets = {})
     {
         const QString body =
             band("TfrxReportTitle", "Titel", "OnBeforePrint=\"TitelOnBeforePrint\"",
@@ -127,6 +128,7 @@ class ScriptSandbox : public ::testing::Test
         EXPECT_TRUE(f.open(QIODevice::WriteOnly)); // the folder is read from the file's place
         PrepareContext ctx;
         ctx.pictureFolders = {m_root.filePath(QStringLiteral("Formulare"))};
+        ctx.dataSets = std::move(dataSets);
         return prepareScript(t, ctx);
     }
     QString fileLink(const PreparedReport& r)
@@ -193,14 +195,26 @@ TEST_F(ScriptSandbox, FileLinkInTheTemplateIsCheckedToo)
 
 TEST_F(ScriptSandbox, QueriesAreNeverOpened)
 {
-    const PreparedReport r = run(handler(
+    const QString script = handler(
         "Abfrage.Close;\n  Abfrage.SQL.Text := 'DELETE FROM ~MART';\n  Abfrage.ParamByName('x').Value := 1;\n"
-        "  Abfrage.Open;\n  if not Abfrage.Eof then M.Text := Abfrage.FieldByName('x').AsString else M.Text "
-        ":= 'leer';"));
-    const QStringList notes = scriptNotes(r);
-    ASSERT_EQ(notes.size(), 1) << r.notes.join(u'\n').toStdString();
-    EXPECT_TRUE(notes[0].contains(u"die Abfrage \"Abfrage\" wird nicht geöffnet")) << notes[0].toStdString();
-    EXPECT_EQ(printedTexts(r).last(), u"leer");
+        "  Abfrage.Open;\n  Abfrage.Active := True;\n"
+        "  if not Abfrage.Eof then M.Text := Abfrage.FieldByName('x').AsString else M.Text := 'leer';");
+    // The query alone, and served by the program's data set of its name,
+    // whose current row the script reads instead.
+    TableDataSet served(QStringLiteral("Abfrage"), {QStringLiteral("x")}, {{7}, {8}});
+    const struct
+    {
+        QList<ReportDataSet*> dataSets;
+        const char* printed;
+    } cases[] = {{{}, "leer"}, {{&served}, "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        const PreparedReport r = run(script, {}, c.dataSets);
+        const QStringList notes = scriptNotes(r);
+        ASSERT_EQ(notes.size(), 1) << r.notes.join(u'\n').toStdString();
+        EXPECT_TRUE(notes[0].contains(u"Zeile 3: die Abfrage \"Abfrage\" wird nicht geöffnet")) << notes[0].toStdString();
+        EXPECT_EQ(printedTexts(r).last(), QString::fromUtf8(c.printed));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // what the engine does not do are listed with the reason and must fail with
 // a clear message; label templates with bar codes are read back with zbarimg.
 
+#include "QuietUi.h"
 #include "SampleData.h"
 
 #include "report/Engine.h"
@@ -44,16 +45,6 @@ public:
     }
 };
 [[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-// No dialogs, no progress window.
-class QuietUi : public ReportUi
-{
-public:
-    void showPreview(Report&) override {}
-    bool printDialog(QPrinter&, PrintOptionsData&, int) override { return false; }
-    std::unique_ptr<PreparationProgress> startProgress(const QString&) override { return nullptr; }
-    void designReport(Report&) override {}
-};
 
 // Samples that cannot render, with the reason and a part of the message
 // the engine gives for them.
