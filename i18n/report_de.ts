@@ -63,6 +63,44 @@
     </message>
 </context>
 <context>
+    <name>tlp::report::Script</name>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>mehr als %n Anweisung in einem Lauf</numerusform>
+            <numerusform>mehr als %n Anweisungen in einem Lauf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>mehr als %n Schleifendurchlauf in einem Lauf</numerusform>
+            <numerusform>mehr als %n Schleifendurchläufe in einem Lauf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>Aufrufe mehr als %n Ebene tief bei &quot;%1&quot;</numerusform>
+            <numerusform>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; mit %n Argument aufgerufen</numerusform>
+            <numerusform>&quot;%1&quot; mit %n Argumenten aufgerufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>tiefer als %n Ebene verschachtelt</numerusform>
+            <numerusform>tiefer als %n Ebenen verschachtelt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tlp::report::Template</name>
     <message numerus="yes">
         <source>Elemente sind tiefer als %n Ebenen verschachtelt</source>

@@ -522,18 +522,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>Script: event %1 of &quot;%2&quot; is skipped</translation>
     </message>
     <message>
-        <source>mehr als %1 Anweisungen in einem Lauf</source>
-        <translation>more than %1 statements in one run</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
-        <translation>more than %1 loop iterations in one run</translation>
-    </message>
-    <message>
-        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
-        <translation>calls nested more than %1 levels deep at &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
         <translation>nothing can be assigned to &quot;%1&quot;</translation>
     </message>
@@ -560,10 +548,6 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
         <translation>the picture file &quot;%1&quot; is larger than %2 MB</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
-        <translation>&quot;%1&quot; called with %2 arguments</translation>
     </message>
     <message>
         <source>Hauptprogramm</source>
@@ -602,10 +586,6 @@ standard error), 2 wrong arguments.</translation>
         <translation>a name</translation>
     </message>
     <message>
-        <source>tiefer als %1 Ebenen verschachtelt</source>
-        <translation>nested deeper than %1 levels</translation>
-    </message>
-    <message>
         <source>verschachtelte %1</source>
         <translation>nested %1</translation>
     </message>
@@ -620,6 +600,41 @@ standard error), 2 wrong arguments.</translation>
     <message>
         <source>ein Ausdruck</source>
         <translation>an expression</translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>more than %n statement in one run</numerusform>
+            <numerusform>more than %n statements in one run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>more than %n loop iteration in one run</numerusform>
+            <numerusform>more than %n loop iterations in one run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>calls nested more than %n level deep at &quot;%1&quot;</numerusform>
+            <numerusform>calls nested more than %n levels deep at &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; called with %n argument</numerusform>
+            <numerusform>&quot;%1&quot; called with %n arguments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>nested deeper than %n level</numerusform>
+            <numerusform>nested deeper than %n levels</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -522,18 +522,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>Script : l&apos;événement %1 de &quot;%2&quot; est ignoré</translation>
     </message>
     <message>
-        <source>mehr als %1 Anweisungen in einem Lauf</source>
-        <translation>plus de %1 instructions en une exécution</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
-        <translation>plus de %1 itérations de boucle en une exécution</translation>
-    </message>
-    <message>
-        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
-        <translation>appels imbriqués sur plus de %1 niveaux dans &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
         <translation>rien ne peut être affecté à &quot;%1&quot;</translation>
     </message>
@@ -560,10 +548,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
         <translation>le fichier image &quot;%1&quot; dépasse %2 Mo</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
-        <translation>&quot;%1&quot; appelé avec %2 arguments</translation>
     </message>
     <message>
         <source>Hauptprogramm</source>
@@ -602,10 +586,6 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
         <translation>un nom</translation>
     </message>
     <message>
-        <source>tiefer als %1 Ebenen verschachtelt</source>
-        <translation>imbriqué sur plus de %1 niveaux</translation>
-    </message>
-    <message>
         <source>verschachtelte %1</source>
         <translation>%1 imbriquée</translation>
     </message>
@@ -620,6 +600,41 @@ figure sur la sortie d&apos;erreur standard), 2 arguments incorrects.</translati
     <message>
         <source>ein Ausdruck</source>
         <translation>une expression</translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>plus de %n instruction en une exécution</numerusform>
+            <numerusform>plus de %n instructions en une exécution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>plus de %n itération de boucle en une exécution</numerusform>
+            <numerusform>plus de %n itérations de boucle en une exécution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>appels imbriqués sur plus de %n niveau dans &quot;%1&quot;</numerusform>
+            <numerusform>appels imbriqués sur plus de %n niveaux dans &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; appelé avec %n argument</numerusform>
+            <numerusform>&quot;%1&quot; appelé avec %n arguments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>imbriqué sur plus de %n niveau</numerusform>
+            <numerusform>imbriqué sur plus de %n niveaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -522,18 +522,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>Script: l&apos;evento %1 di &quot;%2&quot; viene ignorato</translation>
     </message>
     <message>
-        <source>mehr als %1 Anweisungen in einem Lauf</source>
-        <translation>più di %1 istruzioni in un&apos;esecuzione</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
-        <translation>più di %1 iterazioni di ciclo in un&apos;esecuzione</translation>
-    </message>
-    <message>
-        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
-        <translation>chiamate annidate oltre %1 livelli in &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
         <translation>non si può assegnare nulla a &quot;%1&quot;</translation>
     </message>
@@ -560,10 +548,6 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
         <translation>il file immagine &quot;%1&quot; supera %2 MB</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
-        <translation>&quot;%1&quot; chiamato con %2 argomenti</translation>
     </message>
     <message>
         <source>Hauptprogramm</source>
@@ -602,10 +586,6 @@ sullo standard error), 2 argomenti errati.</translation>
         <translation>un nome</translation>
     </message>
     <message>
-        <source>tiefer als %1 Ebenen verschachtelt</source>
-        <translation>annidato oltre %1 livelli</translation>
-    </message>
-    <message>
         <source>verschachtelte %1</source>
         <translation>%1 annidata</translation>
     </message>
@@ -620,6 +600,41 @@ sullo standard error), 2 argomenti errati.</translation>
     <message>
         <source>ein Ausdruck</source>
         <translation>un&apos;espressione</translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>più di %n istruzione in un&apos;esecuzione</numerusform>
+            <numerusform>più di %n istruzioni in un&apos;esecuzione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>più di %n iterazione di ciclo in un&apos;esecuzione</numerusform>
+            <numerusform>più di %n iterazioni di ciclo in un&apos;esecuzione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>chiamate annidate oltre %n livello in &quot;%1&quot;</numerusform>
+            <numerusform>chiamate annidate oltre %n livelli in &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; chiamato con %n argomento</numerusform>
+            <numerusform>&quot;%1&quot; chiamato con %n argomenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>annidato oltre %n livello</numerusform>
+            <numerusform>annidato oltre %n livelli</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -522,18 +522,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>Script: gebeurtenis %1 van &quot;%2&quot; wordt overgeslagen</translation>
     </message>
     <message>
-        <source>mehr als %1 Anweisungen in einem Lauf</source>
-        <translation>meer dan %1 opdrachten in één run</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
-        <translation>meer dan %1 lusdoorgangen in één run</translation>
-    </message>
-    <message>
-        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
-        <translation>aanroepen meer dan %1 niveaus diep bij &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
         <translation>aan &quot;%1&quot; kan niets worden toegewezen</translation>
     </message>
@@ -560,10 +548,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
         <translation>het afbeeldingsbestand &quot;%1&quot; is groter dan %2 MB</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
-        <translation>&quot;%1&quot; aangeroepen met %2 argumenten</translation>
     </message>
     <message>
         <source>Hauptprogramm</source>
@@ -602,10 +586,6 @@ standaardfout), 2 verkeerde argumenten.</translation>
         <translation>een naam</translation>
     </message>
     <message>
-        <source>tiefer als %1 Ebenen verschachtelt</source>
-        <translation>dieper dan %1 niveaus genest</translation>
-    </message>
-    <message>
         <source>verschachtelte %1</source>
         <translation>geneste %1</translation>
     </message>
@@ -620,6 +600,41 @@ standaardfout), 2 verkeerde argumenten.</translation>
     <message>
         <source>ein Ausdruck</source>
         <translation>een expressie</translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>meer dan %n opdracht in één run</numerusform>
+            <numerusform>meer dan %n opdrachten in één run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>meer dan %n lusdoorgang in één run</numerusform>
+            <numerusform>meer dan %n lusdoorgangen in één run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>aanroepen meer dan %n niveau diep bij &quot;%1&quot;</numerusform>
+            <numerusform>aanroepen meer dan %n niveaus diep bij &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; aangeroepen met %n argument</numerusform>
+            <numerusform>&quot;%1&quot; aangeroepen met %n argumenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>dieper dan %n niveau genest</numerusform>
+            <numerusform>dieper dan %n niveaus genest</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -529,18 +529,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>Skrypt: zdarzenie %1 obiektu &quot;%2&quot; jest pomijane</translation>
     </message>
     <message>
-        <source>mehr als %1 Anweisungen in einem Lauf</source>
-        <translation>ponad %1 instrukcji w jednym przebiegu</translation>
-    </message>
-    <message>
-        <source>mehr als %1 Schleifendurchläufe in einem Lauf</source>
-        <translation>ponad %1 przebiegów pętli w jednym przebiegu</translation>
-    </message>
-    <message>
-        <source>Aufrufe mehr als %1 Ebenen tief bei &quot;%2&quot;</source>
-        <translation>wywołania zagnieżdżone głębiej niż %1 poziomów w &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; kann nichts zugewiesen werden</source>
         <translation>do &quot;%1&quot; nie można nic przypisać</translation>
     </message>
@@ -567,10 +555,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>die Bilddatei &quot;%1&quot; ist größer als %2 MB</source>
         <translation>plik obrazu &quot;%1&quot; jest większy niż %2 MB</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; mit %2 Argumenten aufgerufen</source>
-        <translation>&quot;%1&quot; wywołane z %2 argumentami</translation>
     </message>
     <message>
         <source>Hauptprogramm</source>
@@ -609,10 +593,6 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
         <translation>nazwa</translation>
     </message>
     <message>
-        <source>tiefer als %1 Ebenen verschachtelt</source>
-        <translation>zagnieżdżone głębiej niż %1 poziomów</translation>
-    </message>
-    <message>
         <source>verschachtelte %1</source>
         <translation>zagnieżdżona %1</translation>
     </message>
@@ -627,6 +607,46 @@ standardowym wyjściu błędów), 2 błędne argumenty.</translation>
     <message>
         <source>ein Ausdruck</source>
         <translation>wyrażenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Anweisungen in einem Lauf</source>
+        <translation>
+            <numerusform>ponad %n instrukcję w jednym przebiegu</numerusform>
+            <numerusform>ponad %n instrukcje w jednym przebiegu</numerusform>
+            <numerusform>ponad %n instrukcji w jednym przebiegu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mehr als %n Schleifendurchläufe in einem Lauf</source>
+        <translation>
+            <numerusform>ponad %n przebieg pętli w jednym przebiegu</numerusform>
+            <numerusform>ponad %n przebiegi pętli w jednym przebiegu</numerusform>
+            <numerusform>ponad %n przebiegów pętli w jednym przebiegu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aufrufe mehr als %n Ebenen tief bei &quot;%1&quot;</source>
+        <translation>
+            <numerusform>wywołania zagnieżdżone głębiej niż na %n poziom w &quot;%1&quot;</numerusform>
+            <numerusform>wywołania zagnieżdżone głębiej niż na %n poziomy w &quot;%1&quot;</numerusform>
+            <numerusform>wywołania zagnieżdżone głębiej niż na %n poziomów w &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; mit %n Argumenten aufgerufen</source>
+        <translation>
+            <numerusform>&quot;%1&quot; wywołane z %n argumentem</numerusform>
+            <numerusform>&quot;%1&quot; wywołane z %n argumentami</numerusform>
+            <numerusform>&quot;%1&quot; wywołane z %n argumentami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiefer als %n Ebenen verschachtelt</source>
+        <translation>
+            <numerusform>zagnieżdżone głębiej niż na %n poziom</numerusform>
+            <numerusform>zagnieżdżone głębiej niż na %n poziomy</numerusform>
+            <numerusform>zagnieżdżone głębiej niż na %n poziomów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

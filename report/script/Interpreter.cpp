@@ -5,7 +5,9 @@
 #include "report/script/ScriptMessages.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tlp::report::script {
 
@@ -13,6 +15,12 @@ namespace {
 
 // Elements a set literal may expand a range to ('a'..'z', 1..100).
 constexpr qlonglong kMaxSetElements = 4096;
+
+// A limit as the count of a message's plural form.
+int countForText(qint64 limit)
+{
+    return int(std::min<qint64>(limit, std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -44,16 +52,15 @@ void Interpreter::countStatement(const Stmt& s)
 {
     m_line = s.line;
     if (++m_statements > m_limits.statements)
-        stop(QCoreApplication::translate("tlp::report::Script", "mehr als %1 Anweisungen in einem Lauf")
-                 .arg(m_limits.statements));
+        stop(QCoreApplication::translate("tlp::report::Script", "mehr als %n Anweisungen in einem Lauf", nullptr,
+                                         countForText(m_limits.statements)));
 }
 
 void Interpreter::countLoopRound()
 {
     if (++m_loopRounds > m_limits.loopRounds)
-        stop(QCoreApplication::translate("tlp::report::Script",
-                                         "mehr als %1 Schleifendurchläufe in einem Lauf")
-                 .arg(m_limits.loopRounds));
+        stop(QCoreApplication::translate("tlp::report::Script", "mehr als %n Schleifendurchläufe in einem Lauf",
+                                         nullptr, countForText(m_limits.loopRounds)));
 }
 
 void Interpreter::initGlobals()
@@ -109,8 +116,8 @@ QVariant Interpreter::callRoutine(int index, std::span<const QVariant> args, con
 {
     const Routine& r = *m_program.routines[size_t(index)];
     if (m_depth + 1 > m_limits.callDepth)
-        stop(QCoreApplication::translate("tlp::report::Script", "Aufrufe mehr als %1 Ebenen tief bei \"%2\"")
-                 .arg(m_limits.callDepth)
+        stop(QCoreApplication::translate("tlp::report::Script", "Aufrufe mehr als %n Ebenen tief bei \"%1\"", nullptr,
+                                         m_limits.callDepth)
                  .arg(r.name));
     ++m_depth;
     Frame f;

@@ -382,9 +382,9 @@ bool Linker::bindOutsideWith(Expr& e, Use use, int argCount)
             required += p.defaultValue ? 0 : 1;
         if (argCount > int(target.params.size()) || argCount < required)
             problem(e.line,
-                    QCoreApplication::translate("tlp::report::Script", "\"%1\" mit %2 Argumenten aufgerufen")
-                        .arg(target.name)
-                        .arg(argCount));
+                    QCoreApplication::translate("tlp::report::Script", "\"%1\" mit %n Argumenten aufgerufen", nullptr,
+                                                argCount)
+                        .arg(target.name));
         if (r)
             r->calls.push_back(routine);
         return true;

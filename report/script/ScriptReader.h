@@ -59,8 +59,8 @@ class ScriptReader
         {
             if (++m_p->m_nesting > kMaxScriptNesting)
                 m_p->fail(
-                    QCoreApplication::translate("tlp::report::Script", "tiefer als %1 Ebenen verschachtelt")
-                        .arg(kMaxScriptNesting));
+                    QCoreApplication::translate("tlp::report::Script", "tiefer als %n Ebenen verschachtelt", nullptr,
+                                                kMaxScriptNesting));
         }
         ~Nesting() { --m_p->m_nesting; }
 
