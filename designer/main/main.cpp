@@ -11,7 +11,6 @@
 #include "platform/ProgramInfo.h"
 #include "report/Report.h"
 #include "report/cli/CsvReader.h"
-#include "report/data/TableDataSet.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,7 +76,7 @@ int main(int argc, char** argv)
     initTranslationResources();
     installDesktopLanguage(app);
     QString templatePath;
-    std::vector<std::unique_ptr<report::TableDataSet>> dataSets;
+    std::vector<std::unique_ptr<report::cli::CsvDataSet>> dataSets;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -97,8 +96,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "talomir-designer: %s\n", error.toLocal8Bit().constData());
                 return 1;
             }
-            dataSets.push_back(std::make_unique<report::TableDataSet>(pair.left(eq).trimmed(),
-                                                                      table.fieldNames, table.rows));
+            dataSets.push_back(
+                std::make_unique<report::cli::CsvDataSet>(pair.left(eq).trimmed(), std::move(table)));
         } else if (a.startsWith(u"--")) {
             return usage(QCoreApplication::translate("tlp::designer::Main", "unbekannte Option %1").arg(a));
         } else if (templatePath.isEmpty()) {
