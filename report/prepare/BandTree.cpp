@@ -3,6 +3,7 @@
 #include "report/model/Defaults.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tlp::report {
 
@@ -133,6 +134,19 @@ BandTree BandTree::build(const FrNode& page)
         }
     }
     return t;
+}
+
+QSet<QString> subreportPageNames(const FrNode& root)
+{
+    QSet<QString> pages;
+    std::function<void(const FrNode&)> find = [&](const FrNode& n) {
+        if (n.tag == u"TfrxSubreport")
+            pages.insert(n.attr(u"Page"));
+        for (const auto& c : n.children)
+            find(*c);
+    };
+    find(root);
+    return pages;
 }
 
 } // namespace tlp::report

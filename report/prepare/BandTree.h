@@ -7,6 +7,7 @@
 #include "report/FrNode.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace tlp::report {
@@ -44,5 +45,9 @@ struct BandTree
 };
 
 int dataBandLevel(QStringView tag);  // 0 for other bands
+
+// The names of the pages that subreports anywhere below root show; such
+// pages are printed only inside their subreports, never on their own.
+QSet<QString> subreportPageNames(const FrNode& root);
 
 } // namespace tlp::report

@@ -45,14 +45,7 @@ LabelSheet labelSheetOf(const Template& tmpl)
     const FrNode* root = tmpl.reportRoot();
     if (!root)
         return sheet;
-    QSet<QString> subreportPages;
-    std::function<void(const FrNode&)> findSub = [&](const FrNode& n) {
-        if (n.tag == u"TfrxSubreport")
-            subreportPages.insert(n.attr(u"Page"));
-        for (const auto& c : n.children)
-            findSub(*c);
-    };
-    findSub(*root);
+    const QSet<QString> subreportPages = subreportPageNames(*root);
     for (const auto& page : root->children) {
         if (page->tag != u"TfrxReportPage" || subreportPages.contains(page->name())
             || !page->boolean(u"Visible", true))

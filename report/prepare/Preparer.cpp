@@ -273,14 +273,7 @@ bool Preparer::run(PreparedReport* out, QString* error)
                         .arg(c->name()));
     }
     // Pages shown only inside subreports are not printed on their own.
-    QSet<QString> subreportPages;
-    std::function<void(const FrNode&)> findSub = [&](const FrNode& n) {
-        if (n.tag == u"TfrxSubreport")
-            subreportPages.insert(n.attr(u"Page"));
-        for (const auto& c : n.children)
-            findSub(*c);
-    };
-    findSub(*root);
+    const QSet<QString> subreportPages = subreportPageNames(*root);
 
     std::vector<std::unique_ptr<BandTree>> trees;
     for (const FrNode* page : pages) {

@@ -1,9 +1,10 @@
 #include "PrintedPdf.h"
 
+#include "support/Process.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -12,19 +13,6 @@
 namespace tlp::testing {
 
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    // One thread: OCR with many threads crawls on a busy machine.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int jobNumber(const QString& name)
 {
@@ -104,7 +92,7 @@ QList<PrintedPdf::Page> PrintedPdf::pages(const QStringList& files, bool withTex
     QList<Page> out;
     for (const QString& pdf : files) {
         const QString prefix = m_work.filePath(QStringLiteral("p%1").arg(++m_serial));
-        run(QStringLiteral("pdftoppm"),
+        test::toolOutput(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
         QStringList images = QDir(m_work.path())
                                  .entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")},
@@ -113,9 +101,9 @@ QList<PrintedPdf::Page> PrintedPdf::pages(const QStringList& files, bool withTex
             Page page;
             const QString path = m_work.filePath(image);
             page.codes =
-                run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path}).split(u'\n', Qt::SkipEmptyParts);
+                test::toolOutput(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path}).split(u'\n', Qt::SkipEmptyParts);
             if (withText)
-                page.text = run(QStringLiteral("tesseract"),
+                page.text = test::toolOutput(QStringLiteral("tesseract"),
                                 {path, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("6")});
             out << page;
         }

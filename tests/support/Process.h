@@ -42,4 +42,13 @@ inline ProcessResult runProcess(const QString& program, const QStringList& args,
     return r;
 }
 
+// What a checking tool (zbarimg, tesseract, ...) writes to standard output.
+// One thread: OCR with many threads crawls on a busy machine.
+inline QString toolOutput(const QString& program, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return runProcess(program, args, env, QString(), 120000).out;
+}
+
 } // namespace tlp::test

@@ -1,34 +1,18 @@
 #include "ThermalPrinters.h"
 
+#include "support/Process.h"
 #include "support/ZplGraphics.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 namespace tlp::testing {
 
-namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
-
 QStringList readCodes(const QString& image)
 {
-    QStringList codes = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
+    QStringList codes = test::toolOutput(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image}).split(u'\n', Qt::SkipEmptyParts);
     codes.sort();
     return codes;
 }
@@ -110,9 +94,9 @@ QList<ReceivedLabel> readLabels(const QList<QByteArray>& jobs, bool withText, QS
             label.dots = dots;
             const QString path = work.filePath(QStringLiteral("label-%1.png").arg(++serial));
             dots.save(path);
-            label.codes = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path}).split(u'\n', Qt::SkipEmptyParts);
+            label.codes = test::toolOutput(QStringLiteral("zbarimg"), {QStringLiteral("-q"), path}).split(u'\n', Qt::SkipEmptyParts);
             if (withDataMatrix) {
-                const QString text = run(QStringLiteral("dmtxread"), {QStringLiteral("-n"), path}).trimmed();
+                const QString text = test::toolOutput(QStringLiteral("dmtxread"), {QStringLiteral("-n"), path}).trimmed();
                 if (!text.isEmpty())
                     label.codes << QStringLiteral("DataMatrix:") + text;
             }
@@ -122,7 +106,7 @@ QList<ReceivedLabel> readLabels(const QList<QByteArray>& jobs, bool withText, QS
                 dots.convertToFormat(QImage::Format_Grayscale8)
                     .scaled(dots.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                     .save(large);
-                label.text = run(QStringLiteral("tesseract"), {large, QStringLiteral("-"), QStringLiteral("--psm"),
+                label.text = test::toolOutput(QStringLiteral("tesseract"), {large, QStringLiteral("-"), QStringLiteral("--psm"),
                                                                QStringLiteral("6")});
             }
             out << label;
