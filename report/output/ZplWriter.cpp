@@ -286,13 +286,20 @@ class Writer
         return false;
     }
 
-    bool barcode(const PreparedItem& item)
+    // A code the printer can draw itself: upright, on a blank background,
+    // with data the engine can encode.
+    static bool uprightCodeOnPaper(const PreparedItem& item, render::BarcodeRequest* request)
     {
         if (clampToInt(item.number(u"Rotation", 0)) % 360 != 0 || !isPaper(render::fillColor(item)))
             return false;
-        render::BarcodeRequest request;
         QString error;
-        if (!render::barcodeRequestFor(item, &request, &error))
+        return render::barcodeRequestFor(item, request, &error);
+    }
+
+    bool barcode(const PreparedItem& item)
+    {
+        render::BarcodeRequest request;
+        if (!uprightCodeOnPaper(item, &request))
             return false;
         QByteArray command;
         QString data = request.data;
@@ -359,11 +366,8 @@ class Writer
 
     bool barcode2D(const PreparedItem& item)
     {
-        if (clampToInt(item.number(u"Rotation", 0)) % 360 != 0 || !isPaper(render::fillColor(item)))
-            return false;
         render::BarcodeRequest request;
-        QString error;
-        if (!render::barcodeRequestFor(item, &request, &error))
+        if (!uprightCodeOnPaper(item, &request))
             return false;
         if ((request.symbology != BARCODE_QRCODE && request.symbology != BARCODE_DATAMATRIX)
             || !isDark(render::parseColor(item.attr(u"ColorBar", QStringLiteral("0")), render::usesArgbColors(item.object))))
