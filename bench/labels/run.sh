@@ -10,7 +10,7 @@
 # BUILD_DIR defaults to ./build; build the benchmark there first
 # (a release build gives the figures that count):
 #   cmake --build BUILD_DIR --target labels_range_bench
-# Settings: TLP_BENCH_MARIADB_PORT (default 33977); TLP_BENCH_ODBC_BLOCKS=0
+# Settings: TLP_BENCH_MARIADB_PORT (default 23977); TLP_BENCH_ODBC_BLOCKS=0
 # reads results value by value, for comparison.
 set -euo pipefail
 
@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 work=${2:-$(mktemp -d)}
-port=${TLP_BENCH_MARIADB_PORT:-33977}
+port=${TLP_BENCH_MARIADB_PORT:-23977}
 bench=$build/bench/labels/labels_range_bench
 [ -x "$bench" ] || { echo "labels_range_bench not found in $build (cmake --build $build --target labels_range_bench)" >&2; exit 2; }
 command -v pdfinfo >/dev/null || { echo "pdfinfo is missing (poppler-utils)" >&2; exit 2; }

@@ -14,7 +14,7 @@
 #   cmake --build BUILD_DIR --target start_bench
 # RUNS defaults to 10 per case. TLP_BENCH_PROGRAM runs another build of the
 # program (for a before/after comparison). Ports: TLP_BENCH_MARIADB_PORT
-# (default 33987), TLP_BENCH_CUPS_PORT (63687).
+# (default 23987), TLP_BENCH_CUPS_PORT (63687).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,7 @@ root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-10}
 work=${3:-$(mktemp -d)}
-db_port=${TLP_BENCH_MARIADB_PORT:-33987}
+db_port=${TLP_BENCH_MARIADB_PORT:-23987}
 cups_port=${TLP_BENCH_CUPS_PORT:-63687}
 bench=$build/bench/start/start_bench
 program=${TLP_BENCH_PROGRAM:-$build/TalomirLabelPrint}

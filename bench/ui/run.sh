@@ -9,14 +9,14 @@
 #
 # Build the benchmark first (a release build gives the figures that count):
 #   cmake --build BUILD_DIR --target ui_search_bench
-# Settings: TLP_BENCH_MARIADB_PORT (default 33979).
+# Settings: TLP_BENCH_MARIADB_PORT (default 23979).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 work=${2:-$(mktemp -d)}
-port=${TLP_BENCH_MARIADB_PORT:-33979}
+port=${TLP_BENCH_MARIADB_PORT:-23979}
 bench=$build/bench/ui/ui_search_bench
 [ -x "$bench" ] || { echo "ui_search_bench not found in $build (cmake --build $build --target ui_search_bench)" >&2; exit 2; }
 mkdir -p "$work"
