@@ -6,7 +6,7 @@
 # the PDF (page count, the bar codes of the first and the last page decoded,
 # their text present) and the targets: at least 8,000 labels/s at 10,000
 # records, the time per label at 100,000 records within 10% of that at
-# 10,000, peak memory below 150 MB at 100,000 records.
+# 10,000, peak memory below 100 MB at 100,000 records.
 #
 #   bench/sheet_bench.sh [PATH/TO/talomir-render] [WORK_DIR]
 #
@@ -84,7 +84,7 @@ if [ -n "${secs[10000]:-}" ] && [ -n "${secs[100000]:-}" ]; then
 fi
 if [ -n "${rss[100000]:-}" ]; then
   awk -v kb="${rss[100000]}" 'BEGIN { m = kb / 1024
-    printf "peak memory at 100,000 labels: %.1f MB (target < 150): %s\n", m, (m < 150 ? "ok" : "MISSED"); exit m < 150 ? 0 : 1 }' || ok=0
+    printf "peak memory at 100,000 labels: %.1f MB (target < 100): %s\n", m, (m < 100 ? "ok" : "MISSED"); exit m < 100 ? 0 : 1 }' || ok=0
 fi
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 [ "$ok" = 1 ]

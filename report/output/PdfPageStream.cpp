@@ -26,6 +26,10 @@ namespace {
 // every core busy on a few thousand labels.
 constexpr int kPartPages = 128;
 constexpr int kPartItems = 1536;
+// Symbols a part keeps: labels mostly carry codes of their own, and a code
+// that repeats from label to label stays found; keeping every label's
+// symbols would cost each drawing thread megabytes.
+constexpr int kPartSymbols = 64;
 
 QDateTime fixedCreationDate(const PdfExportOptions& options)
 {
@@ -62,6 +66,7 @@ void drawPart(Part& part, const PdfExportOptions& options)
         if (!painter.begin(&writer))
             return;
         render::RenderCache cache;
+        cache.setSymbolCapacity(kPartSymbols);
         RenderOptions ro;
         ro.cache = &cache;
         for (int i = 0; i < part.pages.size(); ++i) {

@@ -72,7 +72,7 @@ const BarcodeSymbol& RenderCache::storeSymbol(const QString& key, BarcodeSymbol 
 
 void RenderCache::makeRoomForSymbols(int n)
 {
-    if (m_symbols.size() + n > kSymbolCapacity)
+    if (m_symbols.size() + n > m_symbolCapacity)
         m_symbols.clear();
 }
 

@@ -49,8 +49,10 @@ public:
     QFont font(const QString& family, int pixelSize, int style);
     FontGlyphs& glyphs(const QFont& font);
 
-    // Symbols kept at most; encoding ahead uses half of it.
+    // Symbols kept at most by default; encoding ahead uses half of it.
     static constexpr int kSymbolCapacity = 4096;
+    int symbolCapacity() const { return m_symbolCapacity; }
+    void setSymbolCapacity(int n) { m_symbolCapacity = qMax(1, n); }
     const BarcodeSymbol* symbol(const QString& key) const;
     const BarcodeSymbol& storeSymbol(const QString& key, BarcodeSymbol symbol);
     // Drops the stored symbols when n more would not fit.
@@ -78,6 +80,7 @@ private:
     QHash<QString, FontGlyphs> m_glyphs;
     QHash<QString, BarcodeSymbol> m_symbols;
     qint64 m_symbolsStored = 0;
+    int m_symbolCapacity = kSymbolCapacity;
     QHash<const void*, QImage> m_pictures;
     QHash<QByteArray, QImage> m_blobPictures;
     QStringList m_notes;
