@@ -63,6 +63,30 @@ PrintQueueDevice printQueueDevice(const QString& queue)
     return device;
 }
 
+bool spoolerTakesPdf()
+{
+    return true;
+}
+
+bool sendPdfPrintJob(const QString& queue, const QString& title, const QString& pdfFile,
+                     const QList<QPair<QByteArray, QByteArray>>& options, QString* error)
+{
+    QList<cups_option_t> list;
+    list.reserve(options.size());
+    for (const auto& [name, value] : options)
+        list.append(cups_option_t{const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), pdfFile.toLocal8Bit().constData(),
+                                   title.toLocal8Bit().constData(), int(list.size()), list.isEmpty() ? nullptr : list.data());
+    if (job > 0 && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return true;
+    if (error) {
+        *error = lastPrintJobRefusal();
+        if (error->isEmpty())
+            *error = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    }
+    return false;
+}
+
 bool sendRawPrintJob(const QString& queue, const QString& title, const QByteArray& data, QString* error)
 {
     const QByteArray name = queue.toUtf8();
@@ -88,6 +112,19 @@ bool sendRawPrintJob(const QString& queue, const QString& title, const QByteArra
 }
 
 #else
+
+bool spoolerTakesPdf()
+{
+    return false;
+}
+
+bool sendPdfPrintJob(const QString&, const QString&, const QString&, const QList<QPair<QByteArray, QByteArray>>&,
+                     QString* error)
+{
+    if (error)
+        *error = QStringLiteral("no print spooler");
+    return false;
+}
 
 PrintQueueDevice printQueueDevice(const QString&)
 {

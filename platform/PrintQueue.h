@@ -4,6 +4,9 @@
 // jobs to the spooler without reporting a refusal, so a queue that stopped
 // or rejects jobs would otherwise swallow a print unnoticed.
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace tlp {
@@ -30,6 +33,14 @@ struct PrintQueueDevice
     bool color = true;    // false for printers that print one colour (label printers)
 };
 PrintQueueDevice printQueueDevice(const QString& queue);
+
+// Whether printer queues are the spooler's, which take PDF jobs.
+bool spoolerTakesPdf();
+
+// Hands a PDF file to the queue with job options (name, value), as a
+// printer's print dialog would. False with the spooler's reason in *error.
+bool sendPdfPrintJob(const QString& queue, const QString& title, const QString& pdfFile,
+                     const QList<QPair<QByteArray, QByteArray>>& options, QString* error);
 
 // Hands data to the queue as they are, past its driver (ZPL for a label
 // printer). False with the spooler's reason in *error.

@@ -169,8 +169,9 @@ bool Report::Print()
     PrintCalibration calibration;
     calibration.offsetMm = QPointF(options.OffsetXMm, options.OffsetYMm);
     calibration.scale = options.ScalePercent / 100.0;
+    // Settings made in a print dialog may be known to Qt's print engine only.
     if (!printPages(printer, m_prepared, pages, options.Copies, options.Collate, OnPrintPage, &error, &m_notes,
-                    calibration))
+                    calibration, options.ShowDialog))
         throw ReportError(error);
     return true;
 }

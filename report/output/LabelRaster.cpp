@@ -51,3 +51,15 @@ QSizeF dotsToMm(QSize pixels, double dpi)
 }
 
 } // namespace tlp::report
+
+namespace tlp::report {
+
+void drawPageDots(QPainter& painter, const QImage& dots, double dpi)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.drawImage(QRectF(QPointF(0, 0), dotsToMm(dots.size(), dpi)), dots);
+    painter.restore();
+}
+
+} // namespace tlp::report

@@ -11,6 +11,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace tlp::report {
 
 namespace render {
@@ -24,5 +26,11 @@ QImage renderPageDots(const PreparedPage& page, const render::DeviceGrid& grid, 
 
 // Size in millimetres of an image of `pixels` at `dpi`.
 QSizeF dotsToMm(QSize pixels, double dpi);
+
+// Draws dots made by renderPageDots() at the paper's top-left corner of a
+// page set up with setupPainterForPage(), losslessly: a PDF would otherwise
+// store them as a JPEG picture, whose blur a printer's driver turns into
+// dots that were never there.
+void drawPageDots(QPainter& painter, const QImage& dots, double dpi);
 
 } // namespace tlp::report

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace tlp::report {
@@ -174,13 +175,108 @@ render::DeviceGrid printerGrid(const QPrinter& printer)
     return grid;
 }
 
+namespace {
+
+// The job options Qt's print engine sends with a PDF to the spooler: the
+// paper by the printer's name for it, copies, two-sided printing and the
+// orientation, from the printer set up for the job's last page.
+QList<QPair<QByteArray, QByteArray>> spoolerOptions(const QPrinter& printer, int copies, bool collate)
+{
+    QList<QPair<QByteArray, QByteArray>> options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) { options.append({name, value}); };
+    const QPageLayout layout = printer.pageLayout();
+    add("media", layout.pageSize().key().toLocal8Bit());
+    if (copies > 1)
+        add("copies", QByteArray::number(copies));
+    if (copies > 1 && collate)
+        add("Collate", "True");
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        add("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        add("landscape", "");
+    return options;
+}
+
+// Draws the pages into a PDF on all cores, as the PDF export does, and hands
+// it to the printer's spooler queue.
+bool printPagesAsPdfJob(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
+                        bool collate, const std::function<void(int, int)>& onPage, QString* error,
+                        QStringList* notes, const PrintCalibration& calibration)
+{
+    const QString name = printer.printerName();
+    const auto failed = [&] {
+        if (error)
+            *error = QCoreApplication::translate("tlp::report::Output", "Der Druck auf \"%1\" ist fehlgeschlagen.")
+                         .arg(name);
+        return false;
+    };
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return failed();
+    const QString file = folder.filePath(QStringLiteral("job.pdf"));
+    PdfExportOptions options;
+    options.title = printer.docName();
+    options.printing = true;
+    options.device = printerGrid(printer);
+    options.calibration = calibration;
+    QStringList drawNotes;
+    options.notes = &drawNotes;
+    options.onPageWritten = [&](int i) {
+        if (onPage)
+            onPage(pages.at(i) + 1, 1);
+    };
+    {
+        PdfPageStream stream(file, options);
+        for (int p : pages)
+            if (!stream.addPage(PreparedPage(report.pages.at(p))))
+                break;
+        QString streamError;
+        if (!stream.finish(&streamError))
+            return failed();
+    }
+    tracePhase("drawn");
+    if (notes)
+        notes->append(drawNotes);
+    printer.setPageLayout(pageLayoutFor(report.pages.at(pages.last())));
+    // An instance of a queue ("queue/instance") prints on the queue itself.
+    const QString queue = name.section(QLatin1Char('/'), 0, 0);
+    QString refusal;
+    const bool sent = sendPdfPrintJob(queue, printer.docName(), file, spoolerOptions(printer, copies, collate), &refusal);
+    tracePhase("submitted");
+    if (!sent) {
+        if (error)
+            *error = QCoreApplication::translate("tlp::report::Output", "Der Druckauftrag wurde von \"%1\" nicht angenommen: %2")
+                         .arg(name, refusal);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
                 bool collate, const std::function<void(int, int)>& onPage, QString* error, QStringList* notes,
-                const PrintCalibration& calibration)
+                const PrintCalibration& calibration, bool qtEngineOnly)
 {
     if (pages.isEmpty())
         return true;
     copies = qMax(1, copies);
+    if (!qtEngineOnly && printer.outputFormat() == QPrinter::NativeFormat && spoolerTakesPdf()) {
+        printer.setFullPage(true);
+        return printPagesAsPdfJob(printer, report, pages, copies, collate, onPage, error, notes, calibration);
+    }
     printer.setFullPage(true);
     int paintedCopies = copies;
     if (copies > 1 && printer.supportsMultipleCopies()) {
@@ -246,7 +342,7 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         if (grid.monochrome) {
             // A label printer gets its dots (see LabelRaster.h), one pixel each.
             const QImage dots = renderPageDots(page, grid, cache, true, calibration.scale);
-            painter.drawImage(QRectF(QPointF(0, 0), dotsToMm(dots.size(), grid.dpi)), dots);
+            drawPageDots(painter, dots, grid.dpi);
         } else {
             painter.scale(calibration.scale, calibration.scale);
             renderPage(painter, page, ro);

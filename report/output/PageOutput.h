@@ -19,6 +19,14 @@ QPageLayout pageLayoutFor(const PreparedPage& page);
 // One page as an image at dpi, on white.
 QImage renderPageImage(const PreparedReport& report, int pageIndex, double dpi, QStringList* notes = nullptr);
 
+// A printer's calibration: everything printed moves by offsetMm and grows
+// by scale (around the paper's top-left corner).
+struct PrintCalibration
+{
+    QPointF offsetMm;
+    double scale = 1;
+};
+
 struct PdfExportOptions
 {
     QString title;
@@ -28,6 +36,15 @@ struct PdfExportOptions
     // SOURCE_DATE_EPOCH (seconds since 1970) when that is set, else the
     // moment of writing. With a fixed date the same pages give the same bytes.
     QDateTime creationDate;
+    // Drawn for a printer: objects that are not printable are left out,
+    // codes fit its dot grid, the calibration applies, and a one-colour
+    // printer gets its dots (see LabelRaster.h).
+    bool printing = false;
+    render::DeviceGrid device;
+    PrintCalibration calibration;
+    // Runs on the writing thread once a page is in the file, with the
+    // page's zero-based position in the order the pages were given.
+    std::function<void(int)> onPageWritten;
 };
 
 // Vector PDF with selectable text and embedded fonts.
@@ -47,20 +64,16 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
 // spooler tells its resolution.
 render::DeviceGrid printerGrid(const QPrinter& printer);
 
-// A printer's calibration: everything printed moves by offsetMm and grows
-// by scale (around the paper's top-left corner).
-struct PrintCalibration
-{
-    QPointF offsetMm;
-    double scale = 1;
-};
-
 // Paints the pages (zero-based indexes) on printer. With copies > 1 the
 // printer makes the copies when it can; otherwise they are painted here,
 // collated (1,2,3,1,2,3) or not (1,1,2,2,3,3). onPage(page, copy), both
-// one-based, runs after each page has been sent.
+// one-based, runs after each page has been sent. A spooler queue that takes
+// PDF gets the pages drawn on all cores and the job options Qt's print
+// engine would send, unless qtEngineOnly: a print dialog may have set
+// options only that engine knows.
 bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int>& pages, int copies,
                 bool collate, const std::function<void(int page, int copy)>& onPage, QString* error,
-                QStringList* notes = nullptr, const PrintCalibration& calibration = {});
+                QStringList* notes = nullptr, const PrintCalibration& calibration = {},
+                bool qtEngineOnly = false);
 
 } // namespace tlp::report

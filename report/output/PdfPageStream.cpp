@@ -1,6 +1,7 @@
 #include "report/output/PdfPageStream.h"
 
 #include "report/PageRenderer.h"
+#include "report/output/LabelRaster.h"
 #include "report/output/PdfJoiner.h"
 #include "report/render/RenderCache.h"
 
@@ -43,6 +44,7 @@ QDateTime fixedCreationDate(const PdfExportOptions& options)
 struct Part
 {
     QList<PreparedPage> pages;
+    int pageCount = 0;
     QByteArray pdf;       // empty when drawing failed
     QStringList notes;
     bool done = false;
@@ -69,13 +71,28 @@ void drawPart(Part& part, const PdfExportOptions& options)
         cache.setSymbolCapacity(kPartSymbols);
         RenderOptions ro;
         ro.cache = &cache;
+        ro.printing = options.printing;
+        ro.device = options.device;
+        const PrintCalibration& calibration = options.calibration;
         for (int i = 0; i < part.pages.size(); ++i) {
+            const PreparedPage& page = part.pages.at(i);
             if (i > 0) {
-                writer.setPageLayout(pageLayoutFor(part.pages.at(i)));
+                writer.setPageLayout(pageLayoutFor(page));
                 writer.newPage();
             }
             setupPainterForPage(painter, writer.resolution(), writer.resolution());
-            renderPage(painter, part.pages.at(i), ro);
+            if (!options.printing) {
+                renderPage(painter, page, ro);
+                continue;
+            }
+            painter.translate(calibration.offsetMm);
+            if (options.device.monochrome) {
+                const QImage dots = renderPageDots(page, options.device, cache, true, calibration.scale);
+                drawPageDots(painter, dots, options.device.dpi);
+            } else {
+                painter.scale(calibration.scale, calibration.scale);
+                renderPage(painter, page, ro);
+            }
         }
         part.notes = cache.notes();
         if (!painter.end())
@@ -95,7 +112,9 @@ struct PdfPageStream::Private
 
     void startWorkers();
     void work();
-    void submit();
+    // Hands the gathered pages to the workers as a part, or draws them on
+    // this thread (here).
+    void submit(bool here = false);
     // Joins the finished parts that are next in order; with wait, waits until
     // no more than maxPending parts are drawn or waiting.
     void joinFinished(size_t maxPending);
@@ -119,6 +138,7 @@ struct PdfPageStream::Private
     std::map<int, std::shared_ptr<Part>> pending;   // submitted, not yet joined
     int nextPart = 0;
     int nextToJoin = 0;
+    int pagesWritten = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
     size_t maxPending = 2;
@@ -152,14 +172,23 @@ void PdfPageStream::Private::work()
     }
 }
 
-void PdfPageStream::Private::submit()
+void PdfPageStream::Private::submit(bool here)
 {
     if (gathering.isEmpty())
         return;
     auto part = std::make_shared<Part>();
     part->pages = std::move(gathering);
+    part->pageCount = int(part->pages.size());
     gathering = {};
     gatheringItems = 0;
+    if (here) {
+        drawPart(*part, options);
+        part->pages.clear();
+        part->done = true;
+        std::lock_guard<std::mutex> lock(mutex);
+        pending.emplace(nextPart++, part);
+        return;
+    }
     startWorkers();
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -204,6 +233,9 @@ void PdfPageStream::Private::joinFinished(size_t maxWaiting)
         for (const QString& n : part->notes)
             if (!notes.contains(n))
                 notes.append(n);
+        if (options.onPageWritten)
+            for (int i = 0; i < part->pageCount; ++i)
+                options.onPageWritten(pagesWritten++);
     }
 }
 
@@ -247,7 +279,9 @@ bool PdfPageStream::addPage(PreparedPage&& page)
 
 bool PdfPageStream::finish(QString* error)
 {
-    d->submit();
+    // A file of one part (a label or a few pages) is drawn right here: no
+    // threads to start, no fonts to load a second time.
+    d->submit(d->nextPart == 0);
     d->joinFinished(0);
     d->stopWorkers();
     bool ok = !d->failed;

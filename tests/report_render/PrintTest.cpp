@@ -80,7 +80,9 @@ protected:
         return out;
     }
 
-    QStringList print(const QList<int>& pages, int copies, bool collate, QList<QPair<int, int>>* sent = nullptr)
+    // Prints and returns the job file the queue wrote (moved out of the queue's folder).
+    QString printJob(const QList<int>& pages, int copies, bool collate, QList<QPair<int, int>>* sent = nullptr,
+                     const PrintCalibration& calibration = {}, bool qtEngineOnly = false)
     {
         QPrinter printer(QPrinter::HighResolution);
         QString error;
@@ -90,12 +92,37 @@ protected:
                                    if (sent)
                                        sent->append({page, copy});
                                },
-                               &error))
+                               &error, nullptr, calibration, qtEngineOnly))
             << error.toStdString();
         const QString job = waitForJob();
         EXPECT_FALSE(job.isEmpty()) << "no job file in " << env.outDir.toStdString();
+        if (job.isEmpty())
+            return {};
+        const QString kept = dir.filePath(QStringLiteral("job-%1.pdf").arg(++jobs));
+        EXPECT_TRUE(QFile::rename(job, kept));
+        return kept;
+    }
+
+    QStringList print(const QList<int>& pages, int copies, bool collate, QList<QPair<int, int>>* sent = nullptr)
+    {
+        const QString job = printJob(pages, copies, collate, sent);
         return job.isEmpty() ? QStringList() : pagesOf(job);
     }
+
+    // One page of a printed file as an image.
+    QImage pageImage(const QString& pdf, int page)
+    {
+        const QString prefix = dir.filePath(QStringLiteral("img"));
+        const QString n = QString::number(page);
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), n,
+                                         QStringLiteral("-l"), n, QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                                         pdf, prefix});
+        QImage image(prefix + QStringLiteral(".png"));
+        QFile::remove(prefix + QStringLiteral(".png"));
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    int jobs = 0;
 
     CupsTestServer env;
     QTemporaryDir dir;
@@ -120,6 +147,62 @@ TEST_F(Printing, UncollatedCopies)
 {
     EXPECT_EQ(print({0, 1, 2}, 2, false),
               (QStringList{"SEITE-1", "SEITE-1", "SEITE-2", "SEITE-2", "SEITE-3", "SEITE-3"}));
+}
+
+// A job of more pages than one drawing part holds is drawn on all cores: the
+// pages come out in the order chosen, copies included, each page reported
+// once in order, and the paper shows what Qt's own print engine puts there,
+// the printer's calibration included.
+TEST_F(Printing, ALongJobDrawnOnAllCoresPrintsWhatQtsEnginePrints)
+{
+    report.pages.clear();
+    const FrNode* memo = builder.add(QStringLiteral("TfrxMemoView"), {{"Font.Height", QStringLiteral("-11")}});
+    for (int i = 1; i <= 60; ++i) {
+        PreparedPage page;
+        page.paperSize = QSizeF(100, 60);
+        page.items = {item(code, QRectF(5, 35, 90, 20), QStringLiteral("SEITE-%1").arg(i)),
+                      item(memo, QRectF(5, 2, 60, 6), QStringLiteral("Seite %1 von 60").arg(i))};
+        for (int k = 0; k < 60; ++k)   // enough items per page for several parts
+            page.items.append(item(memo, QRectF(5 + (k % 10) * 9, 10 + (k / 10) * 4, 8, 4), QString::number(k)));
+        report.pages.append(page);
+    }
+    QList<int> chosen;
+    for (int i = 59; i >= 0; i -= 2)
+        chosen.append(i);   // 60, 58, ..., 2 (one-based)
+    PrintCalibration calibration;
+    calibration.offsetMm = QPointF(3, -2);
+    calibration.scale = 0.95;
+
+    QList<QPair<int, int>> sent;
+    const QString job = printJob(chosen, 2, true, &sent, calibration);
+    ASSERT_FALSE(job.isEmpty());
+    QList<QPair<int, int>> expectedSent;
+    for (int i : chosen)
+        expectedSent.append({i + 1, 1});
+    EXPECT_EQ(sent, expectedSent);
+    QStringList expectedCodes;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i : chosen)
+            expectedCodes.append(QStringLiteral("SEITE-%1").arg(i + 1));
+    EXPECT_EQ(pagesOf(job), expectedCodes);
+
+    const QString qtJob = printJob(chosen, 1, true, nullptr, calibration, true);
+    ASSERT_FALSE(qtJob.isEmpty());
+    for (int page : {1, 14, 30}) {
+        SCOPED_TRACE(page);
+        const QImage ours = pageImage(job, page);
+        const QImage qts = pageImage(qtJob, page);
+        ASSERT_FALSE(ours.isNull());
+        ASSERT_EQ(ours.size(), qts.size());
+        qint64 differing = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                differing += ours.pixel(x, y) != qts.pixel(x, y);
+        EXPECT_LE(differing, ours.width() * ours.height() / 1000) << differing << " pixels differ";
+        const QString prefix = dir.filePath(QStringLiteral("code"));
+        ours.save(prefix + QStringLiteral(".png"));
+        EXPECT_EQ(zbarDecode(prefix + QStringLiteral(".png")), QStringList{QStringLiteral("SEITE-%1").arg(chosen.at(page - 1) + 1)});
+    }
 }
 
 TEST_F(Printing, DefaultPrinterWhenNameEmpty)
