@@ -45,8 +45,11 @@ void SheetPicture::paintEvent(QPaintEvent*)
             p.fillRect(r, QBrush(line, Qt::BDiagPattern));
         else if (pos == m_position)
             p.fillRect(r, palette().highlight());
+        // A rectangle's outline takes one pixel more than the rectangle:
+        // drawn one smaller, neighbours share their line and the last
+        // column and row keep theirs inside the picture.
         p.setPen(line);
-        p.drawRect(r);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(pos == m_position ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
         if (r.height() >= 12)
             p.drawText(r, Qt::AlignCenter, QString::number(pos));

@@ -1,10 +1,11 @@
 // The INI look on a window's controls, the Tag exemptions, the icon sets,
-// grid columns from field definitions, and moving the focus.
+// grid columns from field definitions, moving the focus, and the sheet picture.
 
 #include "ListTable.h"
 
 #include "db/AdoQueryModel.h"
 #include "ui/IconSets.h"
+#include "ui/SheetPicture.h"
 #include "ui/WindowStyle.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -221,4 +223,41 @@ TEST(FocusAndSelect, FocusesWhatCanTakeIt)
     EXPECT_FALSE(edit->hasSelectedText());
     EXPECT_TRUE(FocusAndSelect(edit, true));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("abc"));
+}
+
+// The whole sheet shows: the outer frame lies inside the picture, each cell
+// is framed, and a click anywhere in a cell picks that cell.
+TEST(SheetPictureTest, TheWholeSheetIsDrawnAndEveryCellAnswersClicks)
+{
+    for (const auto& [columns, rows] : {std::pair{3, 8}, std::pair{2, 7}, std::pair{4, 11}}) {
+        SCOPED_TRACE(::testing::Message() << columns << " x " << rows);
+        report::LabelSheet sheet;
+        sheet.columns = columns;
+        sheet.rows = rows;
+        SheetPicture picture(sheet);
+        picture.resize(picture.sizeHint());
+        const QImage image = picture.grab().toImage();
+        const QRgb base = picture.palette().color(QPalette::Base).rgb();
+        auto framed = [&](int x, int y) { return image.pixel(x, y) != base; };
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        for (int y = 1; y < bottom; y += 5) {
+            EXPECT_TRUE(framed(0, y)) << "left edge at y " << y;
+            EXPECT_TRUE(framed(right, y)) << "right edge at y " << y;
+        }
+        for (int x = 1; x < right; x += 5) {
+            EXPECT_TRUE(framed(x, 0)) << "top edge at x " << x;
+            EXPECT_TRUE(framed(x, bottom)) << "bottom edge at x " << x;
+        }
+        QList<int> picked;
+        QObject::connect(&picture, &SheetPicture::positionClicked, [&](int p) { picked.append(p); });
+        for (int pos = 1; pos <= sheet.positions(); ++pos) {
+            const QRect r = picture.cellRect(pos);
+            EXPECT_TRUE(QRect(QPoint(0, 0), picture.size()).contains(r)) << pos;
+            for (const QPoint at : {r.topLeft() + QPoint(1, 1), r.center(), r.bottomRight() - QPoint(1, 1)}) {
+                picked.clear();
+                QTest::mouseClick(&picture, Qt::LeftButton, {}, at);
+                EXPECT_EQ(picked, QList<int>{pos}) << "position " << pos << " clicked at " << at.x() << "," << at.y();
+            }
+        }
+    }
 }
