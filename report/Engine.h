@@ -101,6 +101,12 @@ struct PrepareContext
     // memory stays flat however many pages the report has. A page from the
     // first of two passes (for the total page count) is never handed over.
     std::function<void(PreparedPage&& page)> pageDone;
+    // With pageDone: a report with a script hands its pages over as they
+    // are made too. Should the script stop, this runs first (the pages
+    // handed over so far no longer count) and the report is handed over
+    // again, prepared without the script. Unset, such a report keeps its
+    // pages until the script has run to its end.
+    std::function<void()> pagesWithdrawn;
     // Folders besides the template's own from which the template's script
     // and its pictures may read files (the installation's form folder).
     QStringList pictureFolders;

@@ -102,7 +102,8 @@ bool Report::PrepareReport(bool clearLastReport)
     return true;
 }
 
-bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result)
+bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result,
+                     const std::function<void()>& pagesWithdrawn)
 {
     PrepareContext context;
     context.dataSets = enabledDataSets();
@@ -113,6 +114,7 @@ bool Report::prepare(const std::function<void(PreparedPage&&)>& pageDone, Prepar
         return value;
     };
     context.pageDone = pageDone;
+    context.pagesWithdrawn = pagesWithdrawn;
     context.pictureFolders = PictureFolders;
     context.skipLabels = SkipLabels;
     std::unique_ptr<PreparationProgress> progress = reportUi().startProgress(
@@ -220,13 +222,19 @@ void Report::exportTo(ExportFormat format, const QString& path, double dpi)
         if (m_isPrepared || !m_template) {
             ok = exportPdf(m_prepared, path, &error, options);
         } else {
-            // Written while it is prepared: the pages are not kept.
-            PdfPageStream stream(path, options);
+            // Written while it is prepared: the pages are not kept. Should the
+            // template's script stop, the file is begun again.
+            auto stream = std::make_unique<PdfPageStream>(path, options);
             PreparedReport result;
-            if (!prepare([&stream](PreparedPage&& page) { stream.addPage(std::move(page)); }, &result))
+            const auto addPage = [&stream](PreparedPage&& page) { stream->addPage(std::move(page)); };
+            const auto startOver = [&] {
+                stream.reset();
+                stream = std::make_unique<PdfPageStream>(path, options);
+            };
+            if (!prepare(addPage, &result, startOver))
                 return;
             m_notes.append(result.notes);
-            ok = stream.finish(&error);
+            ok = stream->finish(&error);
         }
         if (!ok)
             throw ReportError(error);

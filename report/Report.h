@@ -120,7 +120,9 @@ private:
     void printZpl(const QString& printerName, const PrintOptionsData& options, const QList<int>& pages);
     // Prepares the current template with the progress seam; pages go to
     // pageDone when set. False when cancelled; errors throw.
-    bool prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result);
+    // pagesWithdrawn: see PrepareContext.
+    bool prepare(const std::function<void(PreparedPage&&)>& pageDone, PreparedReport* result,
+                 const std::function<void()>& pagesWithdrawn = {});
 
     struct DataSetEntry
     {

@@ -56,22 +56,30 @@ PreparedReport prepareWithoutScript(const std::shared_ptr<const Template>& tmpl,
     return report;
 }
 
-// With the template's script: the pages are kept until the script has run
-// to its end (a script that stops has the report prepared again without
-// it), then handed over. Two passes when the template may print the total
-// page count or asks for them; the script sees which one is the last.
+// With the template's script. Pages are handed over as they are made when
+// the caller can take them back (a script that stops has the report
+// prepared again without it); otherwise they are kept until the script has
+// run to its end, then handed over. Two passes when the template may print
+// the total page count or asks for them; the script sees which one is the
+// last.
 PreparedReport prepareWithScript(const std::shared_ptr<const Template>& tmpl, const PrepareContext& contextIn,
                                  const std::shared_ptr<const script::CompiledScript>& script, QString* error)
 {
+    const bool streaming = contextIn.pageDone && contextIn.pagesWithdrawn;
     PrepareContext context = contextIn;
-    context.pageDone = nullptr;
+    if (!streaming)
+        context.pageDone = nullptr;
     const FrNode& root = *tmpl->reportRoot();
     PreparedReport report;
     if (mayUseTotalPages(root) || root.boolean(u"EngineOptions.DoublePass", false)) {
-        Preparer first(tmpl, context, 0, script, false);
+        PrepareContext counting = context;
+        int counted = 0;
+        if (streaming)
+            counting.pageDone = [&counted](PreparedPage&&) { ++counted; };
+        Preparer first(tmpl, counting, 0, script, false);
         if (!first.run(&report, error))
             return PreparedReport();
-        const int total = int(report.pages.size());
+        const int total = streaming ? counted : int(report.pages.size());
         report = PreparedReport();
         Preparer second(tmpl, context, total, script, true);
         if (!second.run(&report, error))
@@ -81,7 +89,7 @@ PreparedReport prepareWithScript(const std::shared_ptr<const Template>& tmpl, co
         if (!only.run(&report, error))
             return PreparedReport();
     }
-    if (contextIn.pageDone) {
+    if (contextIn.pageDone && !streaming) {
         for (PreparedPage& page : report.pages)
             contextIn.pageDone(std::move(page));
         report.pages.clear();
@@ -119,6 +127,8 @@ PreparedReport prepareReport(const std::shared_ptr<const Template>& tmpl, const 
         } catch (const script::ScriptStopped& stopped) {
             offNote = stopped.note;
             notes.clear();
+            if (context.pageDone && context.pagesWithdrawn)
+                context.pagesWithdrawn();
         }
     }
     if (!done)

@@ -90,6 +90,58 @@ TEST(ScriptBounds, StatementsAreCountedPerRun)
     EXPECT_TRUE(scriptNotes(prepareScript(scriptTemplate(script, body), ctx)).isEmpty());
 }
 
+// Pages go out as they are made also with a script, when the taker can
+// withdraw them: a script that runs through gives each page once with its
+// effect (one pass and two passes for the page total); one that stops after
+// pages went out has them withdrawn, and the report comes again without it.
+TEST(ScriptStreaming, PagesGoOutAsMadeAndAreWithdrawnWhenTheScriptStops)
+{
+    const QString script = QStringLiteral("var n: Integer;\nprocedure MDOnBeforePrint(Sender: "
+                                          "TfrxComponent);\nbegin\n  n := n + 1;\n  M.Text := 'S' + IntToStr(n) "
+                                          "+ M.Text;\nend;\nbegin\nend.");
+    for (const bool withTotal : {false, true}) {
+        SCOPED_TRACE(withTotal ? "with the page total" : "one pass");
+        const QString text = withTotal ? QStringLiteral(" [Line#]/[TotalPages#]") : QStringLiteral(" [Line#]");
+        const auto tmpl = scriptTemplate(
+            script, band("TfrxMasterData", "MD", "RowCount=\"40\" StartNewPage=\"True\" OnBeforePrint=\"MDOnBeforePrint\"",
+                         memo("M", text)));
+        for (const int statementBound : {0, 100}) {
+            SCOPED_TRACE(statementBound ? "the script stops" : "the script runs through");
+            QStringList handedOver;
+            int withdrawn = 0, pagesBeforeWithdrawal = 0;
+            PrepareContext ctx;
+            if (statementBound)
+                ctx.scriptLimits.statements = statementBound;
+            ctx.pageDone = [&](PreparedPage&& page) {
+                QString t;
+                for (const PreparedItem& item : page.items)
+                    t += item.text;
+                handedOver.append(t);
+            };
+            ctx.pagesWithdrawn = [&] {
+                ++withdrawn;
+                pagesBeforeWithdrawal = int(handedOver.size());
+                handedOver.clear();
+            };
+            const PreparedReport r = prepareScript(tmpl, ctx);
+            EXPECT_TRUE(r.pages.isEmpty());
+            QStringList expected;
+            for (int i = 1; i <= 40; ++i) {
+                QString t = QStringLiteral(" %1").arg(i) + (withTotal ? QStringLiteral("/40") : QString());
+                expected.append(statementBound ? t : QStringLiteral("S%1").arg(i) + t);
+            }
+            EXPECT_EQ(handedOver, expected);
+            EXPECT_EQ(withdrawn, statementBound ? 1 : 0);
+            if (statementBound) {
+                // With the page total the script stops in the counting pass, before any page went out.
+                if (!withTotal)
+                    EXPECT_GT(pagesBeforeWithdrawal, 0) << "pages went out only after the script had run";
+                ASSERT_EQ(scriptNotes(r).size(), 1);
+            }
+        }
+    }
+}
+
 // Pictures come only from the template's folder and the form folder, and
 // queries of the template are never opened.
 class ScriptSandbox : public ::testing::Test
