@@ -205,6 +205,26 @@ TEST_F(Printing, ALongJobDrawnOnAllCoresPrintsWhatQtsEnginePrints)
     }
 }
 
+// A queue that starts refusing jobs after it was chosen: the print fails
+// with the spooler's reason, whichever way the job is drawn.
+TEST_F(Printing, AJobTheQueueRefusesIsReportedAsFailed)
+{
+    for (const bool qtEngineOnly : {false, true}) {
+        SCOPED_TRACE(qtEngineOnly ? "Qt's print engine" : "drawn on all cores");
+        QPrinter printer(QPrinter::HighResolution);
+        QString error;
+        ASSERT_TRUE(selectPrinter(printer, env.queue, &error)) << error.toStdString();
+        ASSERT_EQ(run(QStringLiteral("cupsreject"), {env.queue}).exitCode, 0);
+        const bool printed = printPages(printer, report, {0, 1}, 1, true, {}, &error, nullptr, {}, qtEngineOnly);
+        ASSERT_EQ(run(QStringLiteral("cupsaccept"), {env.queue}).exitCode, 0);
+        EXPECT_FALSE(printed);
+        EXPECT_TRUE(error.contains(QStringLiteral("nicht angenommen"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(env.queue)) << error.toStdString();
+    }
+    QThread::msleep(1500);
+    EXPECT_TRUE(QDir(env.outDir).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(Printing, DefaultPrinterWhenNameEmpty)
 {
     QPrinter printer(QPrinter::HighResolution);
