@@ -1,5 +1,7 @@
 #include "report/expr/Lexer.h"
 
+#include "report/expr/Expression.h"
+
 #include <QCoreApplication>
 
 namespace tlp::report {
@@ -22,6 +24,18 @@ bool isHexDigit(QChar c)
 }
 
 } // namespace
+
+int comparisonOp(const Token& t)
+{
+    if (t.type != Token::Symbol)
+        return OpNone;
+    static const std::pair<const char*, int> kOps[] = {{"=", OpEq},  {"<>", OpNe}, {"<", OpLt},
+                                                       {">", OpGt},  {"<=", OpLe}, {">=", OpGe}};
+    for (const auto& [symbol, op] : kOps)
+        if (t.text == QLatin1String(symbol))
+            return op;
+    return OpNone;
+}
 
 bool Lexer::next(Token* t, QString* error)
 {

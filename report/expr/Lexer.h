@@ -43,4 +43,8 @@ private:
     qsizetype m_p = 0;
 };
 
+// The comparison (OpEq ... OpGe, see Expression.h) a symbol token stands
+// for; OpNone for any other token. The same in expressions and scripts.
+int comparisonOp(const Token& t);
+
 } // namespace tlp::report

@@ -165,19 +165,7 @@ private:
     {
         auto left = parseAdd();
         while (left) {
-            int op = OpNone;
-            if (isSymbol("="))
-                op = OpEq;
-            else if (isSymbol("<>"))
-                op = OpNe;
-            else if (isSymbol("<"))
-                op = OpLt;
-            else if (isSymbol(">"))
-                op = OpGt;
-            else if (isSymbol("<="))
-                op = OpLe;
-            else if (isSymbol(">="))
-                op = OpGe;
+            const int op = comparisonOp(m_tok);
             if (op == OpNone)
                 break;
             if (!advance())

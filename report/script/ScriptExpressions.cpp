@@ -71,19 +71,7 @@ std::unique_ptr<Expr> ScriptReader::comparison()
 {
     auto left = additive();
     while (true) {
-        int op = OpNone;
-        if (isSymbol("="))
-            op = OpEq;
-        else if (isSymbol("<>"))
-            op = OpNe;
-        else if (isSymbol("<"))
-            op = OpLt;
-        else if (isSymbol(">"))
-            op = OpGt;
-        else if (isSymbol("<="))
-            op = OpLe;
-        else if (isSymbol(">="))
-            op = OpGe;
+        const int op = comparisonOp(m_tok);
         const int at = line();
         if (isWord("in")) {
             advance();

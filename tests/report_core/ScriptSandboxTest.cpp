@@ -134,8 +134,9 @@ TEST(ScriptStreaming, PagesGoOutAsMadeAndAreWithdrawnWhenTheScriptStops)
             EXPECT_EQ(withdrawn, statementBound ? 1 : 0);
             if (statementBound) {
                 // With the page total the script stops in the counting pass, before any page went out.
-                if (!withTotal)
+                if (!withTotal) {
                     EXPECT_GT(pagesBeforeWithdrawal, 0) << "pages went out only after the script had run";
+                }
                 ASSERT_EQ(scriptNotes(r).size(), 1);
             }
         }
