@@ -161,6 +161,20 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
     return false;
 }
 
+void drawPageForPrinter(QPainter& painter, const PreparedPage& page, const RenderOptions& options,
+                        const PrintCalibration& calibration)
+{
+    painter.translate(calibration.offsetMm);
+    if (options.device.monochrome) {
+        // A label printer gets its dots (see LabelRaster.h), one pixel each.
+        const QImage dots = renderPageDots(page, options.device, *options.cache, true, calibration.scale);
+        drawPageDots(painter, dots, options.device.dpi);
+    } else {
+        painter.scale(calibration.scale, calibration.scale);
+        renderPage(painter, page, options);
+    }
+}
+
 render::DeviceGrid printerGrid(const QPrinter& printer)
 {
     render::DeviceGrid grid;
@@ -338,15 +352,7 @@ bool printPages(QPrinter& printer, const PreparedReport& report, const QList<int
         setupPainterForPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
         const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
         painter.translate(paper.left() * 25.4 / printer.logicalDpiX(), paper.top() * 25.4 / printer.logicalDpiY());
-        painter.translate(calibration.offsetMm);
-        if (grid.monochrome) {
-            // A label printer gets its dots (see LabelRaster.h), one pixel each.
-            const QImage dots = renderPageDots(page, grid, cache, true, calibration.scale);
-            drawPageDots(painter, dots, grid.dpi);
-        } else {
-            painter.scale(calibration.scale, calibration.scale);
-            renderPage(painter, page, ro);
-        }
+        drawPageForPrinter(painter, page, ro, calibration);
     }
     tracePhase("drawn");
     const bool ok = painter.end();

@@ -9,9 +9,12 @@
 #include <QPageLayout>
 #include <functional>
 
+class QPainter;
 class QPrinter;
 
 namespace tlp::report {
+
+struct RenderOptions;
 
 // Exact paper of the page, no margins; landscape when wider than high.
 QPageLayout pageLayoutFor(const PreparedPage& page);
@@ -63,6 +66,12 @@ bool selectPrinter(QPrinter& printer, const QString& printerName, QString* error
 // The dot grid of the printer behind a native printer's queue, when the
 // spooler tells its resolution.
 render::DeviceGrid printerGrid(const QPrinter& printer);
+
+// Draws a page for a printer on a painter set up with setupPainterForPage()
+// at the paper's corner: moved and grown by the calibration, and as dots on
+// a one-colour printer (options.device; options.cache must be set).
+void drawPageForPrinter(QPainter& painter, const PreparedPage& page, const RenderOptions& options,
+                        const PrintCalibration& calibration);
 
 // Paints the pages (zero-based indexes) on printer. With copies > 1 the
 // printer makes the copies when it can; otherwise they are painted here,

@@ -1,7 +1,6 @@
 #include "report/output/PdfPageStream.h"
 
 #include "report/PageRenderer.h"
-#include "report/output/LabelRaster.h"
 #include "report/output/PdfJoiner.h"
 #include "report/render/RenderCache.h"
 
@@ -73,7 +72,6 @@ void drawPart(Part& part, const PdfExportOptions& options)
         ro.cache = &cache;
         ro.printing = options.printing;
         ro.device = options.device;
-        const PrintCalibration& calibration = options.calibration;
         for (int i = 0; i < part.pages.size(); ++i) {
             const PreparedPage& page = part.pages.at(i);
             if (i > 0) {
@@ -81,18 +79,10 @@ void drawPart(Part& part, const PdfExportOptions& options)
                 writer.newPage();
             }
             setupPainterForPage(painter, writer.resolution(), writer.resolution());
-            if (!options.printing) {
+            if (options.printing)
+                drawPageForPrinter(painter, page, ro, options.calibration);
+            else
                 renderPage(painter, page, ro);
-                continue;
-            }
-            painter.translate(calibration.offsetMm);
-            if (options.device.monochrome) {
-                const QImage dots = renderPageDots(page, options.device, cache, true, calibration.scale);
-                drawPageDots(painter, dots, options.device.dpi);
-            } else {
-                painter.scale(calibration.scale, calibration.scale);
-                renderPage(painter, page, ro);
-            }
         }
         part.notes = cache.notes();
         if (!painter.end())
